@@ -1,0 +1,124 @@
+#include "engine/app/app.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/presenter.h"
+#include "engine/input/script_input.h"
+#include "engine/platform/data_dir.h"
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/sqlite_preference_store.h"
+#include "engine/scene/world.h"
+
+namespace zz {
+
+std::string ContentRoot() {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv("ZADOZIZ_ROOT"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+      if (fs::exists(dir / "data" / "levels.json", ec) || fs::exists(dir / "assets" / "sprites", ec)) return dir.string();
+  }
+  return ZZ_SOURCE_ROOT;
+}
+
+int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
+  AppOptions options;
+  std::string error;
+  if (!ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+
+  std::vector<ScriptEvent> script;
+  if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, script, error)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return 2;
+  }
+
+  Log startLog;
+  std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  Services services;
+  services.prefs = SqlitePreferenceStore::Open(PreferenceStorePath(dataDir), startLog);
+  services.clock = std::make_unique<DesktopClock>();
+  services.haptics = std::make_unique<DesktopHaptics>();
+  services.urls = std::make_unique<SdlUrlOpener>(startLog);
+  services.contentRoot = ContentRoot();
+  if (options.seed) services.seed = *options.seed;
+
+  // The presenter outlives the world, whose systems may hold its renderer and audio device.
+  std::unique_ptr<Presenter> presenter = MakePresenter(options);
+  World world(std::move(services));
+  if (!options.traceFile.empty() && !world.trace().Open(options.traceFile, &error)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return 2;
+  }
+
+  setup(world);
+  if (!world.HasScene(options.scene)) {
+    std::fprintf(stderr, "zadoziz: bad value '%d' for --scene: no scene has that build index\n", options.scene);
+    return 2;
+  }
+
+  if (!presenter->Start(world, options, error)) {
+    std::fprintf(stderr, "zadoziz: cannot start: %s\n", error.c_str());
+    return 1;
+  }
+
+  if (!options.prefInts.empty() || !options.prefTexts.empty()) {
+    for (const auto& [key, value] : options.prefInts) world.prefs().SetInt(key, value);
+    for (const auto& [key, value] : options.prefTexts) world.prefs().SetString(key, value);
+    world.prefs().Save();
+  }
+
+  world.LoadSceneNow(options.scene);
+
+  const bool fixedFrames = options.headless;
+  std::optional<int64_t> frameLimit = options.frames;
+  if (options.seconds && fixedFrames) {
+    int64_t n = static_cast<int64_t>(std::ceil(*options.seconds * 60.0 - 1e-9));
+    frameLimit = frameLimit ? std::min(*frameLimit, n) : n;
+  }
+  int64_t shotFrame = options.screenshotFrame.value_or(1);
+  bool shotPending = !options.screenshotFile.empty();
+  if (shotPending && fixedFrames && !frameLimit) frameLimit = shotFrame;
+
+  ScriptPlayer player(std::move(script));
+  double elapsed = 0.0;
+  double dt = 1.0 / 60.0;
+  int exitCode = 0;
+  for (int64_t frame = 1;; ++frame) {
+    if (!presenter->PumpEvents(world)) break;
+    for (bool focused : player.Feed(elapsed + dt, world.input(), world.screen().size())) {
+      world.SendApplicationFocus(focused);
+      world.SendApplicationPause(!focused);
+    }
+    world.Frame(static_cast<float>(dt));
+    elapsed += dt;
+    presenter->Present(world);
+    if (shotPending && frame >= shotFrame) {
+      shotPending = false;
+      if (!presenter->SaveScreenshot(world, options.screenshotFile, error)) {
+        std::fprintf(stderr, "zadoziz: screenshot failed: %s\n", error.c_str());
+        exitCode = 1;
+        break;
+      }
+    }
+    if (frameLimit && frame >= *frameLimit) break;
+    if (!fixedFrames && options.seconds && elapsed >= *options.seconds) break;
+    dt = fixedFrames ? 1.0 / 60.0 : presenter->WaitFrame(world);
+  }
+  world.trace().Emit("exit", {{"frames", static_cast<int64_t>(world.time().frameCount())}});
+  presenter->Stop(world);
+  return exitCode;
+}
+
+}  // namespace zz

@@ -1,0 +1,23 @@
+#pragma once
+// The zadoziz program: command line, services, scenes, and the loop
+// events -> fixed physics steps -> frame -> draw -> present.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/command_line.h"
+
+namespace zz {
+
+class World;
+
+// Registers the game's scenes (and anything else the game adds to a fresh world).
+using GameSetup = std::function<void(World&)>;
+
+// Exit codes: 0 done, 1 could not start, 2 bad command line.
+int RunApp(const std::vector<std::string>& args, const GameSetup& setup);
+
+// Folder of data/ and assets/: $ZADOZIZ_ROOT, else next to the program, else the source tree.
+std::string ContentRoot();
+
+}  // namespace zz

@@ -1,0 +1,34 @@
+#pragma once
+// The zadoziz command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zz {
+
+struct AppOptions {
+  int scene = 0;
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  std::optional<uint32_t> seed;
+  std::string dataDir;  // empty: the platform's per-user data folder
+  std::vector<std::pair<std::string, int>> prefInts;
+  std::vector<std::pair<std::string, std::string>> prefTexts;
+  std::string inputFile;
+  std::string traceFile;
+  std::string screenshotFile;
+  std::optional<int64_t> screenshotFrame;
+  bool windowed = false;
+  bool fullscreen = false;
+  std::optional<std::pair<int, int>> size;
+  bool help = false;
+};
+
+// False with a message naming the flag on an unknown flag or a bad value.
+bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+std::string UsageText();
+
+}  // namespace zz

@@ -1,0 +1,317 @@
+#include "engine/platform/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace zz {
+
+namespace {
+
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT)";
+constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+// Another copy of the game mid-save is waited for only briefly: saves happen on the frame thread,
+// and a failed save is retried at the next one anyway.
+constexpr int kBusyTimeoutMs = 200;
+
+// Candidates for "<path>.corrupt-<n>"; more than this many moved-aside files means something else is wrong.
+constexpr int kMaxCorruptCopies = 1000;
+
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+
+bool IsCorruption(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // SQLITE_STATIC: the text outlives the step that uses it.
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+bool PathExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, Log& log) {
+  auto store = std::make_unique<SqlitePreferenceStore>(PassKey{}, path, log);
+  store->OpenOrRecover();
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(PassKey, std::string path, Log& log)
+    : path_(std::move(path)), log_(log) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (db_ && hasPendingChanges()) {
+    log_.Info("preference store '" + path_ + "' closed with " + std::to_string(pending_.size() + (deleteAllPending_ ? 1 : 0)) +
+              " unsaved change(s); they were never saved and are dropped");
+  }
+}
+
+void SqlitePreferenceStore::OpenOrRecover() {
+  if (path_.empty()) {
+    log_.Error("preference store has no file path; progress is kept in memory only");
+    return;
+  }
+
+  const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+  if (!parent.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (ec) {
+      log_.Error("cannot create the folder '" + parent.string() + "' for the preference store (" + ec.message() +
+                 "); progress is kept in memory only");
+      return;
+    }
+  }
+
+  std::string error;
+  OpenResult result = TryOpen(error);
+  if (result == OpenResult::Corrupt) {
+    std::string moveError;
+    if (!MoveAside(moveError)) {
+      log_.Error("preference store '" + path_ + "' is unreadable (" + error + ") and cannot be moved aside (" +
+                 moveError + "); progress is kept in memory only");
+      return;
+    }
+    log_.Error("preference store '" + path_ + "' was unreadable (" + error + "); moved it to '" + movedAsidePath_ +
+               "' and started an empty store");
+    result = TryOpen(error);
+  }
+  if (result != OpenResult::Ok) {
+    log_.Error("cannot open the preference store '" + path_ + "' (" + error + "); progress is kept in memory only");
+  }
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& error) {
+  sqlite3* rawDb = nullptr;
+  const int openRc = sqlite3_open_v2(path_.c_str(), &rawDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle db(rawDb);  // a failed open still hands out a handle that must be closed
+  if (openRc != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(openRc);
+    return IsCorruption(openRc) ? OpenResult::Corrupt : OpenResult::Failed;
+  }
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+
+  // A locked or unwritable file is not corrupt: only NOTADB/CORRUPT (and a table we cannot read)
+  // justify moving the player's file aside.
+  const auto fail = [&](int rc, bool schemaProblem = false) {
+    error = sqlite3_errmsg(db.get());
+    const bool corrupt = IsCorruption(rc) || (schemaProblem && (rc & 0xff) == SQLITE_ERROR);
+    return corrupt ? OpenResult::Corrupt : OpenResult::Failed;
+  };
+  const auto prepare = [&](const char* sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+  };
+
+  // Journal mode is the first statement that reads the file, so it is where garbage shows up.
+  {
+    Statement journal;
+    int rc = prepare("PRAGMA journal_mode=WAL", journal);
+    if (rc == SQLITE_OK) rc = sqlite3_step(journal.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    const std::string mode = ColumnText(journal.get(), 0);
+    if (mode != "wal") log_.Warning("preference store '" + path_ + "' runs in journal mode '" + mode + "', not WAL");
+  }
+  // WAL with NORMAL sync survives a crash of the game; only a power cut may drop the latest saves.
+  if (const int rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    return fail(rc);
+  if (const int rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    return fail(rc, true);
+
+  PreferenceValues loaded;
+  int skipped = 0;
+  {
+    Statement select;
+    if (const int rc = prepare(kSelectAll, select); rc != SQLITE_OK) return fail(rc, true);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+      sqlite3_stmt* row = select.get();
+      if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        ++skipped;
+        continue;
+      }
+      const std::string key = ColumnText(row, 0);
+      const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+      if (kind == kKindInt && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value >= INT_MIN && value <= INT_MAX) {
+          loaded.Set(key, static_cast<int>(value));
+          continue;
+        }
+      } else if (kind == kKindText && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
+        loaded.Set(key, ColumnText(row, 3));
+        continue;
+      }
+      ++skipped;
+    }
+    if (rc != SQLITE_DONE) return fail(rc, true);
+  }
+
+  Statement upsert, deleteOne, deleteAll;
+  const std::pair<const char*, Statement*> writers[] = {{kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
+  for (const auto& [sql, statement] : writers) {
+    if (const int rc = prepare(sql, *statement); rc != SQLITE_OK) return fail(rc, true);
+  }
+
+  if (skipped > 0) {
+    // Rows the game never writes (another tool, an older layout); they stay in the file untouched.
+    log_.Warning("preference store '" + path_ + "': ignored " + std::to_string(skipped) +
+                 " row(s) without a valid integer or text value");
+  }
+  cache_ = std::move(loaded);
+  db_ = std::move(db);
+  upsert_ = std::move(upsert);
+  deleteOne_ = std::move(deleteOne);
+  deleteAll_ = std::move(deleteAll);
+  return OpenResult::Ok;
+}
+
+bool SqlitePreferenceStore::MoveAside(std::string& error) {
+  namespace fs = std::filesystem;
+  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+    const std::string target = path_ + ".corrupt-" + std::to_string(n);
+    if (PathExists(target) || PathExists(target + "-wal") || PathExists(target + "-shm")) continue;
+
+    std::error_code ec;
+    fs::rename(path_, target, ec);
+    if (ec) {
+      error = "rename to '" + target + "' failed: " + ec.message();
+      return false;
+    }
+    // The companions go too: a stale WAL next to a fresh file would be replayed into it.
+    for (const char* suffix : kCompanionSuffixes) {
+      const std::string companion = path_ + suffix;
+      if (!PathExists(companion)) continue;
+      fs::rename(companion, target + suffix, ec);
+      if (ec) {
+        error = "rename of '" + companion + "' failed: " + ec.message();
+        return false;
+      }
+    }
+    movedAsidePath_ = target;
+    return true;
+  }
+  error = "too many '" + path_ + ".corrupt-*' files";
+  return false;
+}
+
+int SqlitePreferenceStore::DoGetInt(std::string_view key, int defaultValue) const {
+  return cache_.GetInt(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::DoGetString(std::string_view key, std::string_view defaultValue) const {
+  return cache_.GetString(key, defaultValue);
+}
+
+bool SqlitePreferenceStore::DoHasKey(std::string_view key) const { return cache_.Has(key); }
+
+void SqlitePreferenceStore::DoSetInt(std::string_view key, int value) {
+  cache_.Set(key, value);
+  pending_.insert_or_assign(std::string(key), PreferenceValue(value));
+}
+
+void SqlitePreferenceStore::DoSetString(std::string_view key, std::string_view value) {
+  cache_.Set(key, std::string(value));
+  pending_.insert_or_assign(std::string(key), PreferenceValue(std::string(value)));
+}
+
+void SqlitePreferenceStore::DoDeleteKey(std::string_view key) {
+  cache_.Erase(key);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void SqlitePreferenceStore::DoDeleteAll() {
+  cache_.Clear();
+  // Everything written before is wiped by the table-wide delete, so those entries are moot.
+  pending_.clear();
+  deleteAllPending_ = true;
+}
+
+void SqlitePreferenceStore::DoSave() {
+  if (!hasPendingChanges()) return;
+  if (!db_) {
+    log_.Once(LogLevel::Warning,
+              "preference store '" + path_ + "' is in memory only; progress is not written to disk");
+    return;
+  }
+  std::string error;
+  if (!WritePending(error)) {
+    log_.Error("cannot save the preference store '" + path_ + "' (" + error + "); will retry at the next save");
+    return;
+  }
+  pending_.clear();
+  deleteAllPending_ = false;
+}
+
+bool SqlitePreferenceStore::WritePending(std::string& error) {
+  sqlite3* db = db_.get();
+  const auto fail = [&] {
+    if (error.empty()) error = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+  // Steps a prepared statement once and leaves it ready for the next use.
+  const auto run = [&](sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+  };
+
+  // IMMEDIATE takes the write lock up front, so a busy file fails here rather than halfway.
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (deleteAllPending_ && !run(deleteAll_.get())) return fail();
+  for (const auto& [key, change] : pending_) {
+    sqlite3_stmt* statement = change ? upsert_.get() : deleteOne_.get();
+    BindText(statement, 1, key);
+    if (change) {
+      if (const int* number = std::get_if<int>(&*change)) {
+        sqlite3_bind_int(statement, 2, kKindInt);
+        sqlite3_bind_int(statement, 3, *number);
+        sqlite3_bind_null(statement, 4);
+      } else {
+        sqlite3_bind_int(statement, 2, kKindText);
+        sqlite3_bind_null(statement, 3);
+        BindText(statement, 4, std::get<std::string>(*change));
+      }
+    }
+    if (!run(statement)) return fail();
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  return true;
+}
+
+}  // namespace zz

@@ -1,0 +1,92 @@
+#pragma once
+// The base of every behaviour. The world calls the hooks below in this order:
+//   Awake (when the object first becomes active) -> OnEnable (each activation; the first before Start)
+//   -> Start (once, just before the first physics step or frame call) -> FixedUpdate / Update /
+//   LateUpdate -> OnDisable -> OnDestroy.
+// A disabled component or one on an inactive object gets no frame or contact calls.
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/contact.h"
+#include "engine/scene/handle.h"
+#include "engine/time/sequence.h"
+
+namespace zz {
+
+class World;
+class GameObject;
+class Time;
+class Input;
+class Random;
+class PreferenceStore;
+
+enum class RemoveReason { Play, SceneTeardown, Shutdown };
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  World& world() const { return *world_; }
+  GameObject& gameObject() const;
+  ObjectRef object() const { return ObjectRef(world_, objectId_); }
+  Ref<Component> self() const { return Ref<Component>(world_, id_); }
+  template <class T>
+  Ref<T> SelfAs() const { return Ref<T>(world_, id_); }
+  SlotId id() const { return id_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled, on an active object, and its OnEnable has run.
+  bool isActiveAndEnabled() const { return live_; }
+  bool started() const { return started_; }
+
+  // Timed sequences owned by this component; they stop when it is disabled or removed.
+  SequenceId StartSequence(Sequence sequence);
+  void StopSequence(SequenceId id);
+  void StopAllSequences();
+  bool IsSequenceRunning(SequenceId id) const;
+
+  // Shortcuts to the world's services.
+  Time& time() const;
+  Input& input() const;
+  Random& random() const;
+  PreferenceStore& prefs() const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  // Play: removed during the game; SceneTeardown: its scene is being unloaded; Shutdown: the program ends.
+  virtual void OnDestroy(RemoveReason) {}
+  virtual void OnSceneLoaded(int /*buildIndex*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Contact hooks, called after each physics step.
+  virtual void OnCollisionEnter(const Contact&) {}
+  virtual void OnCollisionStay(const Contact&) {}
+  virtual void OnCollisionExit(const Contact&) {}
+  virtual void OnTriggerEnter(const Contact&) {}
+  virtual void OnTriggerStay(const Contact&) {}
+  virtual void OnTriggerExit(const Contact&) {}
+
+ private:
+  friend class World;
+  World* world_ = nullptr;
+  SlotId id_;
+  SlotId objectId_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool removed_ = false;
+};
+
+}  // namespace zz

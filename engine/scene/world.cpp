@@ -1,0 +1,668 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/memory_preference_store.h"
+#include "engine/platform/test_device.h"
+
+namespace zz {
+
+void StaleHandleAbort(const char* what) {
+  std::fprintf(stderr, "fatal: a handle to a removed %s was dereferenced\n", what);
+  std::abort();
+}
+
+GameObject* ResolveObject(const World* world, SlotId id) { return world->ResolveObjectSlot(id); }
+Component* ResolveComponent(const World* world, SlotId id) { return world->ResolveComponentSlot(id); }
+
+World::World(Services services)
+    : random_(services.seed),
+      contentRoot_(std::move(services.contentRoot)),
+      prefs_(std::move(services.prefs)),
+      clock_(std::move(services.clock)),
+      haptics_(std::move(services.haptics)),
+      urls_(std::move(services.urls)) {
+  if (!prefs_) prefs_ = std::make_unique<MemoryPreferenceStore>();
+  if (!clock_) clock_ = std::make_unique<DesktopClock>();
+  if (!haptics_) haptics_ = std::make_unique<RecordingHaptics>();
+  if (!urls_) urls_ = std::make_unique<RecordingUrlOpener>();
+
+  trace_.SetClock([this] { return std::pair<double, double>{time_.unscaledTime(), time_.time()}; });
+  time_.onTimeScaleChanged = [this](float scale) { trace_.Emit("timescale", {{"value", scale}}); };
+  prefs_->onIntWritten = [this](std::string_view key, int value) {
+    trace_.Emit("pref", {{"key", key}, {"value", value}});
+  };
+  prefs_->onTextWritten = [this](std::string_view key, std::string_view value) {
+    trace_.Emit("pref", {{"key", key}, {"value", value}});
+  };
+  prefs_->onSaved = [this] { trace_.Emit("save"); };
+}
+
+World::~World() {
+  shuttingDown_ = true;
+  for (auto& e : sequences_) DestroySequence(*e);
+  sequences_.clear();
+  std::vector<ObjectRef> roots = roots_;
+  for (ObjectRef r : roots)
+    if (GameObject* o = r.get()) RemoveNow(*o, RemoveReason::Shutdown);
+  for (auto& e : sequences_) DestroySequence(*e);
+  sequences_.clear();
+  objects_.clear();
+  components_.clear();
+  systems_.clear();
+}
+
+// ---- slots -------------------------------------------------------------------------------------
+
+GameObject* World::ResolveObjectSlot(SlotId id) const {
+  if (id.index >= objects_.size()) return nullptr;
+  const ObjectSlot& s = objects_[id.index];
+  return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+Component* World::ResolveComponentSlot(SlotId id) const {
+  if (id.index >= components_.size()) return nullptr;
+  const ComponentSlot& s = components_[id.index];
+  return s.generation == id.generation ? s.component.get() : nullptr;
+}
+
+SlotId World::NewObjectSlot(std::unique_ptr<GameObject> o) {
+  uint32_t index;
+  if (!freeObjects_.empty()) {
+    index = freeObjects_.back();
+    freeObjects_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  objects_[index].object = std::move(o);
+  return {index, objects_[index].generation};
+}
+
+SlotId World::NewComponentSlot(std::unique_ptr<Component> c) {
+  uint32_t index;
+  if (!freeComponents_.empty()) {
+    index = freeComponents_.back();
+    freeComponents_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(components_.size());
+    components_.emplace_back();
+  }
+  components_[index].component = std::move(c);
+  return {index, components_[index].generation};
+}
+
+size_t World::objectCount() const {
+  size_t n = 0;
+  for (const auto& s : objects_)
+    if (s.object) ++n;
+  return n;
+}
+
+// ---- objects and components --------------------------------------------------------------------
+
+ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject());
+  GameObject& o = *obj;
+  o.world_ = this;
+  o.name_ = std::move(name);
+  o.id_ = NewObjectSlot(std::move(obj));
+  objectOrder_.push_back(o.id_);
+  GameObject* p = parent.get();
+  if (p && p->pendingRemoval_) p = nullptr;
+  if (p) {
+    o.parent_ = parent;
+    p->children_.push_back(o.self());
+    o.activeInHierarchy_ = p->activeInHierarchy_;
+  } else {
+    roots_.push_back(o.self());
+    o.activeInHierarchy_ = true;
+  }
+  return o.self();
+}
+
+Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> c) {
+  Component& comp = *c;
+  comp.world_ = this;
+  comp.objectId_ = o.id_;
+  comp.id_ = NewComponentSlot(std::move(c));
+  componentOrder_.push_back(comp.id_);
+  o.components_.push_back(comp.self());
+  if (o.activeInHierarchy_ && !o.pendingRemoval_) Activate(comp);
+  return comp.self();
+}
+
+void World::Activate(Component& c) {
+  if (c.removed_) return;
+  if (building_ > 0 && !c.awoken_) {
+    pendingActivation_.push_back(c.self());
+    return;
+  }
+  GameObject* o = ResolveObjectSlot(c.objectId_);
+  if (!o || !o->activeInHierarchy_ || o->pendingRemoval_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    o = ResolveObjectSlot(c.objectId_);
+    if (!o || !o->activeInHierarchy_ || c.removed_) return;
+  }
+  if (c.enabled_ && !c.live_) {
+    c.live_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::Deactivate(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  StopSequencesOf(c.id_);
+  c.OnDisable();
+  StopSequencesOf(c.id_);
+}
+
+void World::SetComponentEnabled(Component& c, bool on) {
+  if (c.enabled_ == on) return;
+  c.enabled_ = on;
+  if (on)
+    Activate(c);
+  else
+    Deactivate(c);
+}
+
+void World::RefreshActivation(GameObject& o) {
+  GameObject* parent = o.parent_.get();
+  bool now = o.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+  if (now == o.activeInHierarchy_) return;
+  o.activeInHierarchy_ = now;
+  SlotId self = o.id_;
+  std::vector<Ref<Component>> comps = o.components_;
+  for (const auto& r : comps)
+    if (Component* c = r.get()) {
+      if (now)
+        Activate(*c);
+      else
+        Deactivate(*c);
+    }
+  GameObject* me = ResolveObjectSlot(self);
+  if (!me) return;
+  std::vector<ObjectRef> kids = me->children_;
+  for (ObjectRef k : kids)
+    if (GameObject* ko = k.get()) RefreshActivation(*ko);
+}
+
+void World::SetObjectActive(GameObject& o, bool active) {
+  if (o.activeSelf_ == active) return;
+  o.activeSelf_ = active;
+  RefreshActivation(o);
+}
+
+std::vector<ObjectRef>& World::SiblingsOf(GameObject& o) {
+  if (GameObject* p = o.parent_.get()) return p->children_;
+  return roots_;
+}
+
+void World::SetObjectParent(GameObject& o, ObjectRef parent, bool keepWorldPose) {
+  GameObject* p = parent.get();
+  if (p == &o || (p && p->IsChildOf(o.self()))) {
+    log_.Warning("SetParent refused: '" + o.name_ + "' cannot become a child of itself or its descendant");
+    return;
+  }
+  if (o.parent_ == parent && (p || std::find(roots_.begin(), roots_.end(), o.self()) != roots_.end())) return;
+  Pose world = o.worldPose();
+  auto& oldSibs = SiblingsOf(o);
+  oldSibs.erase(std::remove(oldSibs.begin(), oldSibs.end(), o.self()), oldSibs.end());
+  o.parent_ = p ? parent : ObjectRef{};
+  if (p) {
+    p->children_.push_back(o.self());
+    o.persistent_ = false;
+  } else {
+    roots_.push_back(o.self());
+  }
+  if (keepWorldPose) {
+    if (p) {
+      Pose pp = p->worldPose();
+      o.local_.position = p->InverseTransformPoint(world.position);
+      o.local_.rotation = world.rotation - pp.rotation;
+      o.local_.scale = {pp.scale.x != 0 ? world.scale.x / pp.scale.x : world.scale.x,
+                        pp.scale.y != 0 ? world.scale.y / pp.scale.y : world.scale.y};
+    } else {
+      o.local_ = world;
+    }
+  }
+  RefreshActivation(o);
+}
+
+void World::DontDestroyOnLoad(ObjectRef object) {
+  GameObject* o = object.get();
+  if (!o) return;
+  while (GameObject* p = o->parent_.get()) o = p;
+  o->persistent_ = true;
+}
+
+void World::EndBuild() {
+  if (building_ <= 0) return;
+  if (--building_ > 0) return;
+  // Activation may spawn more objects, which queue more work; drain until quiet.
+  while (!pendingActivation_.empty()) {
+    std::vector<Ref<Component>> pending = std::move(pendingActivation_);
+    pendingActivation_.clear();
+    for (const auto& r : pending)
+      if (Component* c = r.get()) Activate(*c);
+  }
+}
+
+// ---- templates ---------------------------------------------------------------------------------
+
+ObjectRef World::SpawnAt(const Prefab& prefab, const Pose& pose, ObjectRef parent, bool worldPose) {
+  if (!prefab) {
+    log_.Warning("spawn of an empty template '" + prefab.name + "' ignored");
+    return {};
+  }
+  BeginBuild();
+  ObjectRef root = CreateObject(prefab.name.empty() ? "Object" : prefab.name, parent);
+  root->SetActive(prefab.active);
+  prefab.build(*root);
+  if (GameObject* r = root.get()) {
+    if (worldPose) {
+      r->SetPosition(pose.position);
+      r->SetRotation(pose.rotation);
+      r->SetLocalScale(prefab.pose.scale);
+    } else {
+      r->SetLocalPose(prefab.pose);
+    }
+  }
+  EndBuild();
+  return root;
+}
+
+ObjectRef World::Spawn(const Prefab& prefab) { return SpawnAt(prefab, prefab.pose, {}, false); }
+ObjectRef World::Spawn(const Prefab& prefab, ObjectRef parent) { return SpawnAt(prefab, prefab.pose, parent, false); }
+ObjectRef World::Spawn(const Prefab& prefab, Vec2 position, float rotation, ObjectRef parent) {
+  return SpawnAt(prefab, Pose{position, rotation, prefab.pose.scale}, parent, true);
+}
+
+// ---- removal -----------------------------------------------------------------------------------
+
+void World::MarkPendingRemoval(GameObject& o) {
+  o.pendingRemoval_ = true;
+  for (ObjectRef k : o.children_)
+    if (GameObject* ko = k.get()) MarkPendingRemoval(*ko);
+}
+
+void World::Destroy(ObjectRef object) {
+  GameObject* o = object.get();
+  if (!o || o->pendingRemoval_ || shuttingDown_) return;
+  MarkPendingRemoval(*o);
+  removals_.push_back(object);
+}
+
+void World::Destroy(ObjectRef object, float delaySeconds) {
+  if (delaySeconds <= 0.0f) {
+    Destroy(object);
+    return;
+  }
+  if (object) delayedRemovals_.push_back({object, delaySeconds});
+}
+
+void World::Destroy(Ref<Component> component) {
+  if (component && !shuttingDown_) componentRemovals_.push_back(component);
+}
+
+void World::RemoveComponentNow(Component& c, RemoveReason reason) {
+  if (c.removed_) return;
+  Deactivate(c);
+  c.removed_ = true;
+  if (c.awoken_) c.OnDestroy(reason);
+  SlotId id = c.id_;
+  if (GameObject* o = ResolveObjectSlot(c.objectId_)) {
+    auto& v = o->components_;
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Component>& r) { return r.id() == id; }), v.end());
+  }
+  ComponentSlot& s = components_[id.index];
+  ++s.generation;
+  s.component.reset();
+  freeComponents_.push_back(id.index);
+  ordersDirty_ = true;
+}
+
+void World::RemoveNow(GameObject& root, RemoveReason reason) {
+  // Collect the subtree by id so hooks that touch the hierarchy cannot leave us with dangling refs.
+  std::vector<SlotId> subtree;
+  std::vector<SlotId> stack{root.id_};
+  while (!stack.empty()) {
+    SlotId id = stack.back();
+    stack.pop_back();
+    GameObject* o = ResolveObjectSlot(id);
+    if (!o) continue;
+    o->pendingRemoval_ = true;
+    subtree.push_back(id);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->id());
+  }
+  for (SlotId id : subtree)
+    if (GameObject* o = ResolveObjectSlot(id)) {
+      std::vector<Ref<Component>> comps = o->components_;
+      for (const auto& r : comps)
+        if (Component* c = r.get()) Deactivate(*c);
+    }
+  for (SlotId id : subtree)
+    if (GameObject* o = ResolveObjectSlot(id)) {
+      std::vector<Ref<Component>> comps = o->components_;
+      for (const auto& r : comps)
+        if (Component* c = r.get(); c && !c->removed_) {
+          c->removed_ = true;
+          if (c->awoken_) c->OnDestroy(reason);
+        }
+    }
+  if (GameObject* r = ResolveObjectSlot(root.id_)) {
+    auto& sibs = SiblingsOf(*r);
+    sibs.erase(std::remove(sibs.begin(), sibs.end(), r->self()), sibs.end());
+  }
+  for (SlotId id : subtree)
+    if (GameObject* o = ResolveObjectSlot(id)) FreeObject(*o);
+  ordersDirty_ = true;
+}
+
+void World::FreeObject(GameObject& o) {
+  for (const auto& r : o.components_) {
+    SlotId cid = r.id();
+    if (cid.index < components_.size() && components_[cid.index].generation == cid.generation) {
+      ++components_[cid.index].generation;
+      components_[cid.index].component.reset();
+      freeComponents_.push_back(cid.index);
+    }
+  }
+  SlotId id = o.id_;
+  ObjectSlot& s = objects_[id.index];
+  ++s.generation;
+  s.object.reset();
+  freeObjects_.push_back(id.index);
+}
+
+void World::ProcessRemovals() {
+  while (!removals_.empty() || !componentRemovals_.empty()) {
+    auto comps = std::move(componentRemovals_);
+    componentRemovals_.clear();
+    for (const auto& r : comps)
+      if (Component* c = r.get()) RemoveComponentNow(*c, RemoveReason::Play);
+    auto objs = std::move(removals_);
+    removals_.clear();
+    for (ObjectRef r : objs)
+      if (GameObject* o = r.get()) RemoveNow(*o, RemoveReason::Play);
+  }
+}
+
+void World::CompactOrders() {
+  if (!ordersDirty_) return;
+  ordersDirty_ = false;
+  std::erase_if(objectOrder_, [this](SlotId id) { return ResolveObjectSlot(id) == nullptr; });
+  std::erase_if(componentOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
+}
+
+// ---- look-ups ----------------------------------------------------------------------------------
+
+ObjectRef World::FindWithTag(std::string_view tag) const {
+  for (SlotId id : objectOrder_) {
+    GameObject* o = ResolveObjectSlot(id);
+    if (o && o->activeInHierarchy_ && !o->pendingRemoval_ && o->tag_ == tag) return o->self();
+  }
+  return {};
+}
+
+std::vector<ObjectRef> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<ObjectRef> out;
+  for (SlotId id : objectOrder_) {
+    GameObject* o = ResolveObjectSlot(id);
+    if (o && o->activeInHierarchy_ && !o->pendingRemoval_ && o->tag_ == tag) out.push_back(o->self());
+  }
+  return out;
+}
+
+int World::CountWithTag(std::string_view tag) const {
+  int n = 0;
+  for (SlotId id : objectOrder_) {
+    GameObject* o = ResolveObjectSlot(id);
+    if (o && o->activeInHierarchy_ && !o->pendingRemoval_ && o->tag_ == tag) ++n;
+  }
+  return n;
+}
+
+ObjectRef World::Find(std::string_view name) const {
+  for (SlotId id : objectOrder_) {
+    GameObject* o = ResolveObjectSlot(id);
+    if (o && o->activeInHierarchy_ && !o->pendingRemoval_ && o->name_ == name) return o->self();
+  }
+  return {};
+}
+
+// ---- timed sequences ---------------------------------------------------------------------------
+
+SequenceId World::StartSequenceFor(Component& owner, Sequence sequence) {
+  if (!sequence) return 0;
+  if (!owner.live_) {
+    log_.Warning("a timed sequence was started on an inactive component; it does not run");
+    return 0;
+  }
+  auto e = std::make_unique<SequenceEntry>();
+  e->id = nextSequenceId_++;
+  e->owner = owner.id_;
+  e->stack.push_back(sequence.Release());
+  SequenceEntry& ref = *e;
+  sequences_.push_back(std::move(e));
+  StepSequence(ref);  // the first step runs now
+  return ref.id;
+}
+
+bool World::WaitDone(Sequence::Wait& w) const {
+  uint64_t frame = time_.frameCount();
+  constexpr double kEpsilon = 1e-6;
+  switch (w.kind) {
+    case WaitKind::Start: return true;
+    case WaitKind::Scaled: return frame > w.frame && time_.time() + kEpsilon >= w.target;
+    case WaitKind::Real: return frame > w.frame && time_.unscaledTime() + kEpsilon >= w.target;
+    case WaitKind::Frame: return frame > w.frame;
+    case WaitKind::Until: return frame > w.frame && (!w.condition || w.condition());
+    case WaitKind::Child: return false;
+  }
+  return false;
+}
+
+void World::ArmWait(Sequence::Wait& w) const {
+  w.armed = true;
+  w.frame = time_.frameCount();
+  if (w.kind == WaitKind::Scaled) w.target = time_.time() + w.seconds;
+  if (w.kind == WaitKind::Real) w.target = time_.unscaledTime() + w.seconds;
+}
+
+void World::StepSequence(SequenceEntry& e) {
+  e.running = true;
+  while (!e.stack.empty() && !e.stopRequested) {
+    Sequence::Handle h = e.stack.back();
+    Sequence::Wait& w = h.promise().wait;
+    if (w.kind != WaitKind::Child && !WaitDone(w)) break;
+    h.resume();
+    if (e.stopRequested) break;
+    if (h.done()) {
+      h.destroy();
+      e.stack.pop_back();
+      continue;  // a waiting parent resumes at once
+    }
+    if (Sequence::Handle child = std::exchange(h.promise().child, {})) {
+      child.promise().wait = {};
+      e.stack.push_back(child);
+      continue;
+    }
+    ArmWait(h.promise().wait);
+    break;
+  }
+  e.running = false;
+}
+
+void World::DestroySequence(SequenceEntry& e) {
+  e.stopRequested = true;
+  if (e.running) return;  // destroyed once it suspends
+  while (!e.stack.empty()) {
+    Sequence::Handle h = e.stack.back();
+    e.stack.pop_back();
+    if (Sequence::Handle child = std::exchange(h.promise().child, {})) child.destroy();
+    h.destroy();
+  }
+}
+
+void World::StopSequence(SequenceId id) {
+  for (auto& e : sequences_)
+    if (e->id == id) DestroySequence(*e);
+}
+
+void World::StopSequencesOf(SlotId owner) {
+  for (auto& e : sequences_)
+    if (e->owner == owner && !e->stopRequested) DestroySequence(*e);
+}
+
+bool World::IsSequenceRunning(SequenceId id) const {
+  for (const auto& e : sequences_)
+    if (e->id == id) return !e->stopRequested && !e->stack.empty();
+  return false;
+}
+
+void World::RunSequences() {
+  size_t n = sequences_.size();
+  for (size_t i = 0; i < n; ++i) {
+    SequenceEntry& e = *sequences_[i];
+    if (e.stopRequested || e.stack.empty()) continue;
+    Component* owner = ResolveComponentSlot(e.owner);
+    if (!owner || !owner->live_) {
+      DestroySequence(e);
+      continue;
+    }
+    StepSequence(e);
+  }
+  for (auto& e : sequences_)
+    if (e->stopRequested && !e->running) DestroySequence(*e);
+  std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
+    return !e->running && (e->stopRequested || e->stack.empty());
+  });
+}
+
+// ---- frame -------------------------------------------------------------------------------------
+
+template <class Hook>
+void World::ForEachLive(Hook&& hook, bool callStart) {
+  size_t n = componentOrder_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = ResolveComponentSlot(componentOrder_[i]);
+    if (!c || !c->live_) continue;
+    GameObject* o = ResolveObjectSlot(c->objectId_);
+    if (!o || o->pendingRemoval_) continue;
+    if (callStart && !c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (!c->live_) continue;
+    }
+    hook(*c);
+  }
+}
+
+void World::RunPhysicsSteps() {
+  constexpr float kStep = Time::kFixedDeltaTime;
+  if (time_.timeScale() > 0.0f) physicsAccumulator_ += time_.deltaTime();
+  int steps = 0;
+  while (physicsAccumulator_ >= kStep - 1e-6f && steps < 8) {
+    physicsAccumulator_ -= kStep;
+    time_.SetInFixedStep(true);
+    ForEachLive([](Component& c) { c.FixedUpdate(); }, true);
+    for (auto& s : systems_) s->PhysicsStep(*this, kStep);
+    time_.SetInFixedStep(false);
+    time_.AdvanceFixed();
+    ++steps;
+  }
+  if (physicsAccumulator_ < 0.0f || steps == 8) physicsAccumulator_ = std::max(0.0f, std::min(physicsAccumulator_, kStep));
+  time_.SetInterpolationAlpha(Clamp01(physicsAccumulator_ / kStep));
+}
+
+void World::Frame(float realDeltaSeconds) {
+  time_.BeginFrame(realDeltaSeconds);
+  input_.BeginFrame();
+  RunPhysicsSteps();
+  for (auto& s : systems_) s->AfterPhysics(*this);
+  ForEachLive([](Component& c) { c.Update(); }, true);
+  RunSequences();
+  ForEachLive([](Component& c) { c.LateUpdate(); }, false);
+
+  if (!delayedRemovals_.empty()) {
+    float dt = time_.deltaTime();
+    for (auto& d : delayedRemovals_) {
+      d.remaining -= dt;
+      if (d.remaining <= 0.0f) Destroy(d.object);
+    }
+    std::erase_if(delayedRemovals_, [](const DelayedRemoval& d) { return d.remaining <= 0.0f || !d.object; });
+  }
+
+  for (auto& s : systems_) s->Draw(*this);
+  ProcessRemovals();
+  if (pendingScene_) {
+    int index = *pendingScene_;
+    pendingScene_.reset();
+    PerformSceneLoad(index);
+  }
+  CompactOrders();
+  for (auto& s : systems_) s->EndFrame(*this);
+  time_.EndFrame();
+}
+
+void World::SendApplicationFocus(bool focused) {
+  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+  scenes_[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+}
+
+bool World::LoadScene(int buildIndex) {
+  if (!HasScene(buildIndex)) {
+    log_.Error("no scene is registered at build index " + std::to_string(buildIndex) + "; staying in this one");
+    return false;
+  }
+  pendingScene_ = buildIndex;
+  return true;
+}
+
+bool World::LoadSceneNow(int buildIndex) {
+  if (!HasScene(buildIndex)) {
+    log_.Error("no scene is registered at build index " + std::to_string(buildIndex));
+    return false;
+  }
+  ProcessRemovals();
+  PerformSceneLoad(buildIndex);
+  CompactOrders();
+  return true;
+}
+
+void World::PerformSceneLoad(int buildIndex) {
+  std::vector<ObjectRef> roots = roots_;
+  for (ObjectRef r : roots)
+    if (GameObject* o = r.get(); o && !o->persistent_) RemoveNow(*o, RemoveReason::SceneTeardown);
+  ProcessRemovals();
+  ordersDirty_ = true;
+  CompactOrders();
+
+  const SceneEntry& entry = scenes_.at(buildIndex);
+  currentScene_ = buildIndex;
+  currentSceneName_ = entry.name;
+  trace_.Emit("scene", {{"index", buildIndex}, {"name", entry.name}});
+  SceneBuilder builder = entry.builder;  // a builder may register scenes
+  BeginBuild();
+  builder(*this);
+  EndBuild();
+  for (auto& s : systems_) s->SceneLoaded(*this, buildIndex);
+  ForEachLive([buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, false);
+}
+
+}  // namespace zz

@@ -1,0 +1,267 @@
+#pragma once
+// The world: owner of every object and component, the frame loop, scene loading and the services.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preference_store.h"
+#include "engine/platform/trace.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/system.h"
+#include "engine/time/random.h"
+#include "engine/time/sequence.h"
+#include "engine/time/time.h"
+
+namespace zz {
+
+// The explicit services of the engine. Anything left empty gets a harmless stand-in.
+struct Services {
+  std::unique_ptr<PreferenceStore> prefs;
+  std::unique_ptr<DeviceClock> clock;
+  std::unique_ptr<Haptics> haptics;
+  std::unique_ptr<UrlOpener> urls;
+  uint32_t seed = 5489u;
+  std::string contentRoot = ".";  // folder holding data/ and assets/
+};
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  explicit World(Services services = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Services.
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Trace& trace() { return trace_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  DeviceClock& clock() { return *clock_; }
+  Haptics& haptics() { return *haptics_; }
+  UrlOpener& urls() { return *urls_; }
+  Screen& screen() { return screen_; }
+  const std::string& contentRoot() const { return contentRoot_; }
+  // Path of a file under the content root, e.g. ContentPath("data/levels.json").
+  std::string ContentPath(std::string_view relative) const { return contentRoot_ + "/" + std::string(relative); }
+
+  // Systems, owned by the world.
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto sys = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *sys;
+    systems_.push_back(std::move(sys));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* p = dynamic_cast<T*>(s.get())) return p;
+    return nullptr;
+  }
+
+  // Objects.
+  ObjectRef CreateObject(std::string name, ObjectRef parent = {});
+  // Deferred to the end of the frame; the object and its descendants leave look-ups at once.
+  void Destroy(ObjectRef object);
+  // Removal after a delay of scaled time.
+  void Destroy(ObjectRef object, float delaySeconds);
+  void Destroy(Ref<Component> component);
+  // Keeps a root object across scene loads.
+  void DontDestroyOnLoad(ObjectRef object);
+
+  // Templates: the copy gets the template's pose, or the given world pose, optionally under a parent.
+  ObjectRef Spawn(const Prefab& prefab);
+  ObjectRef Spawn(const Prefab& prefab, ObjectRef parent);
+  ObjectRef Spawn(const Prefab& prefab, Vec2 position, float rotation = 0.0f, ObjectRef parent = {});
+
+  // Look-ups see active objects that are not pending removal, in creation order.
+  ObjectRef FindWithTag(std::string_view tag) const;
+  std::vector<ObjectRef> FindAllWithTag(std::string_view tag) const;
+  int CountWithTag(std::string_view tag) const;
+  ObjectRef Find(std::string_view name) const;
+  template <class T>
+  Ref<T> FindObjectOfType() const;
+  template <class T>
+  std::vector<Ref<T>> FindObjectsOfType() const;
+  // Root objects in sibling order.
+  const std::vector<ObjectRef>& roots() const { return roots_; }
+  size_t objectCount() const;
+
+  // Scenes by build index.
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+  // Loads at the end of the current frame; an unregistered index logs and changes nothing.
+  bool LoadScene(int buildIndex);
+  // Loads at once (start-up, tests).
+  bool LoadSceneNow(int buildIndex);
+  int currentScene() const { return currentScene_; }
+  const std::string& currentSceneName() const { return currentSceneName_; }
+
+  // Building: lifecycle calls of components created inside a build are held until it ends, so a
+  // builder can set fields before Awake.
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+  template <class F>
+  void Build(F&& f) {
+    BeginBuild();
+    f();
+    EndBuild();
+  }
+
+  // One frame: physics steps, frame calls, sequences, late calls, draw, removals, scene load.
+  void Frame(float realDeltaSeconds);
+  // Application events, sent to every live component.
+  void SendApplicationFocus(bool focused);
+  void SendApplicationPause(bool paused);
+
+  // Engine internals used by handles and components.
+  GameObject* ResolveObjectSlot(SlotId id) const;
+  Component* ResolveComponentSlot(SlotId id) const;
+  void SetComponentEnabled(Component& c, bool on);
+  SequenceId StartSequenceFor(Component& owner, Sequence sequence);
+  void StopSequence(SequenceId id);
+  void StopSequencesOf(SlotId owner);
+  bool IsSequenceRunning(SequenceId id) const;
+  void SetObjectActive(GameObject& o, bool active);
+  void SetObjectParent(GameObject& o, ObjectRef parent, bool keepWorldPose);
+  std::vector<ObjectRef>& SiblingsOf(GameObject& o);
+  Ref<Component> AttachComponent(GameObject& o, std::unique_ptr<Component> c);
+
+  // Visits every live component of type T in creation order (physics and drawing use this).
+  template <class T, class F>
+  void ForEach(F&& f) const;
+
+ private:
+  struct ObjectSlot {
+    uint32_t generation = 1;
+    std::unique_ptr<GameObject> object;
+  };
+  struct ComponentSlot {
+    uint32_t generation = 1;
+    std::unique_ptr<Component> component;
+  };
+  struct SequenceEntry {
+    SequenceId id = 0;
+    SlotId owner;
+    std::vector<Sequence::Handle> stack;  // innermost last
+    bool running = false;
+    bool stopRequested = false;
+  };
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  struct DelayedRemoval {
+    ObjectRef object;
+    float remaining;
+  };
+
+  SlotId NewObjectSlot(std::unique_ptr<GameObject> o);
+  SlotId NewComponentSlot(std::unique_ptr<Component> c);
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void RefreshActivation(GameObject& o);
+  void MarkPendingRemoval(GameObject& o);
+  void RemoveNow(GameObject& o, RemoveReason reason);
+  void FreeObject(GameObject& o);
+  void RemoveComponentNow(Component& c, RemoveReason reason);
+  void ProcessRemovals();
+  void RunPhysicsSteps();
+  template <class Hook>
+  void ForEachLive(Hook&& hook, bool callStart);
+  void RunSequences();
+  void StepSequence(SequenceEntry& e);
+  bool WaitDone(Sequence::Wait& w) const;
+  void ArmWait(Sequence::Wait& w) const;
+  void DestroySequence(SequenceEntry& e);
+  void CompactOrders();
+  void PerformSceneLoad(int buildIndex);
+  ObjectRef SpawnAt(const Prefab& prefab, const Pose& pose, ObjectRef parent, bool worldPose);
+
+  Time time_;
+  Input input_;
+  Random random_;
+  Log log_;
+  Trace trace_;
+  Screen screen_;
+  std::string contentRoot_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<DeviceClock> clock_;
+  std::unique_ptr<Haptics> haptics_;
+  std::unique_ptr<UrlOpener> urls_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+  std::vector<ObjectSlot> objects_;
+  std::vector<uint32_t> freeObjects_;
+  std::vector<ComponentSlot> components_;
+  std::vector<uint32_t> freeComponents_;
+  std::vector<SlotId> objectOrder_;     // creation order
+  std::vector<SlotId> componentOrder_;  // creation order, the order of frame calls
+  std::vector<ObjectRef> roots_;
+  bool ordersDirty_ = false;
+
+  std::vector<ObjectRef> removals_;
+  std::vector<Ref<Component>> componentRemovals_;
+  std::vector<DelayedRemoval> delayedRemovals_;
+  std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+  SequenceId nextSequenceId_ = 1;
+
+  int building_ = 0;
+  std::vector<Ref<Component>> pendingActivation_;
+
+  std::map<int, SceneEntry> scenes_;
+  int currentScene_ = -1;
+  std::string currentSceneName_;
+  std::optional<int> pendingScene_;
+  float physicsAccumulator_ = 0.0f;
+  bool shuttingDown_ = false;
+};
+
+template <class T>
+Ref<T> World::FindObjectOfType() const {
+  for (SlotId id : componentOrder_) {
+    Component* c = ResolveComponentSlot(id);
+    if (!c || !dynamic_cast<T*>(c)) continue;
+    GameObject& o = c->gameObject();
+    if (o.activeInHierarchy() && !o.pendingRemoval() && c->enabled()) return Ref<T>(const_cast<World*>(this), id);
+  }
+  return {};
+}
+
+template <class T>
+std::vector<Ref<T>> World::FindObjectsOfType() const {
+  std::vector<Ref<T>> out;
+  for (SlotId id : componentOrder_) {
+    Component* c = ResolveComponentSlot(id);
+    if (!c || !dynamic_cast<T*>(c)) continue;
+    GameObject& o = c->gameObject();
+    if (o.activeInHierarchy() && !o.pendingRemoval() && c->enabled()) out.emplace_back(const_cast<World*>(this), id);
+  }
+  return out;
+}
+
+template <class T, class F>
+void World::ForEach(F&& f) const {
+  for (SlotId id : componentOrder_) {
+    Component* c = ResolveComponentSlot(id);
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (T* t = dynamic_cast<T*>(c)) f(*t);
+  }
+}
+
+}  // namespace zz
