@@ -1,0 +1,32 @@
+#pragma once
+// A picture drawn in the world at its object's pose.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+
+namespace zz {
+
+enum class SpriteMaterial {
+  Default,
+  White,  // solid fill in the sprite's colour, from the picture's silhouette
+};
+
+class Sprite : public Component {
+ public:
+  // Picture name: a path under assets/sprites/ without extension, e.g. "zadoziz/run_0". Empty draws nothing.
+  std::string picture;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  // Drawing order: by layer, then by order within the layer, then by creation.
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  SpriteMaterial material = SpriteMaterial::Default;
+  // A hidden sprite keeps its state but is not drawn.
+  bool visible = true;
+  // World units per picture pixel at scale 1 (100 pixels make one unit).
+  float pixelsPerUnit = 100.0f;
+};
+
+}  // namespace zz
