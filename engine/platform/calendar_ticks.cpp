@@ -31,8 +31,8 @@ int64_t TicksFromLocalTime(int y, int m, int d, int hour, int minute, int second
 std::string DateTextFromTicks(int64_t ticks) {
   const year_month_day date{kFirstDay + std::chrono::days{FloorDiv(ticks, kTicksPerDay)}};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 

@@ -22,7 +22,8 @@ LocalNow ReadLocalNow() {
   const auto sinceEpoch = system_clock::now().time_since_epoch();
   const auto wholeSeconds = floor<seconds>(sinceEpoch);
   LocalNow now;
-  now.subSecondTicks = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(sinceEpoch - wholeSeconds).count();
+  now.subSecondTicks =
+      duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(sinceEpoch - wholeSeconds).count();
   const std::time_t time = static_cast<std::time_t>(wholeSeconds.count());
   localtime_r(&time, &now.local);  // the reentrant form: no shared static buffer
   return now;

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -18,8 +20,7 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT)";
 constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
-constexpr const char* kUpsert =
-    "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
@@ -43,9 +44,39 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// One row of kSelectAll into the map; false for a row that holds no valid value of its kind.
+bool LoadRow(sqlite3_stmt* row, PreferenceValues& into) {
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) return false;
+  const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+  if (kind == kKindInt && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    if (value < INT_MIN || value > INT_MAX) return false;
+    into.Set(ColumnText(row, 0), static_cast<int>(value));
+    return true;
+  }
+  if (kind == kKindText && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
+    into.Set(ColumnText(row, 0), ColumnText(row, 3));
+    return true;
+  }
+  return false;
+}
+
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   // SQLITE_STATIC: the text outlives the step that uses it.
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// SQLite meets a garbage file only after it has opened (and may tidy away) the -wal and -shm
+// beside it, so plain garbage is recognised here first. An empty file is a database that has not
+// been written yet (its pages may still sit in the WAL), so it passes.
+bool HasDatabaseHeader(const std::string& path) {
+  static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with the terminating zero
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;  // missing or unreadable: leave the verdict to SQLite
+  char bytes[sizeof kHeader] = {};
+  in.read(bytes, sizeof bytes);
+  if (in.gcount() == 0) return true;
+  return in.gcount() == sizeof bytes && std::memcmp(bytes, kHeader, sizeof bytes) == 0;
 }
 
 bool PathExists(const std::filesystem::path& path) {
@@ -66,12 +97,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(PassKey, std::string path, Log& log)
-    : path_(std::move(path)), log_(log) {}
+SqlitePreferenceStore::SqlitePreferenceStore(PassKey, std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (db_ && hasPendingChanges()) {
-    log_.Info("preference store '" + path_ + "' closed with " + std::to_string(pending_.size() + (deleteAllPending_ ? 1 : 0)) +
+    log_.Info("preference store '" + path_ + "' closed with " +
+              std::to_string(pending_.size() + (deleteAllPending_ ? 1 : 0)) +
               " unsaved change(s); they were never saved and are dropped");
   }
 }
@@ -94,7 +125,12 @@ void SqlitePreferenceStore::OpenOrRecover() {
   }
 
   std::string error;
-  OpenResult result = TryOpen(error);
+  OpenResult result = OpenResult::Corrupt;
+  if (HasDatabaseHeader(path_)) {
+    result = TryOpen(error);
+  } else {
+    error = "not a database file";
+  }
   if (result == OpenResult::Corrupt) {
     std::string moveError;
     if (!MoveAside(moveError)) {
@@ -135,7 +171,26 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
     return rc;
   };
 
-  // Journal mode is the first statement that reads the file, so it is where garbage shows up.
+  // Everything is read before anything is written, so a file that turns out to be broken is moved
+  // aside exactly as it was found.
+  PreferenceValues loaded;
+  int skipped = 0;
+  {
+    Statement exists;
+    int rc = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", exists);
+    if (rc == SQLITE_OK) rc = sqlite3_step(exists.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+    if (rc == SQLITE_ROW) {
+      Statement select;
+      // An error here means the table has some other layout.
+      if (rc = prepare(kSelectAll, select); rc != SQLITE_OK) return fail(rc, true);
+      while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (!LoadRow(select.get(), loaded)) ++skipped;
+      }
+      if (rc != SQLITE_DONE) return fail(rc);
+    }
+  }
+
   {
     Statement journal;
     int rc = prepare("PRAGMA journal_mode=WAL", journal);
@@ -150,37 +205,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
   if (const int rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
     return fail(rc, true);
 
-  PreferenceValues loaded;
-  int skipped = 0;
-  {
-    Statement select;
-    if (const int rc = prepare(kSelectAll, select); rc != SQLITE_OK) return fail(rc, true);
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-      sqlite3_stmt* row = select.get();
-      if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-        ++skipped;
-        continue;
-      }
-      const std::string key = ColumnText(row, 0);
-      const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
-      if (kind == kKindInt && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value >= INT_MIN && value <= INT_MAX) {
-          loaded.Set(key, static_cast<int>(value));
-          continue;
-        }
-      } else if (kind == kKindText && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
-        loaded.Set(key, ColumnText(row, 3));
-        continue;
-      }
-      ++skipped;
-    }
-    if (rc != SQLITE_DONE) return fail(rc, true);
-  }
-
   Statement upsert, deleteOne, deleteAll;
-  const std::pair<const char*, Statement*> writers[] = {{kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
+  const std::pair<const char*, Statement*> writers[] = {
+      {kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
   for (const auto& [sql, statement] : writers) {
     if (const int rc = prepare(sql, *statement); rc != SQLITE_OK) return fail(rc, true);
   }
@@ -262,8 +289,7 @@ void SqlitePreferenceStore::DoDeleteAll() {
 void SqlitePreferenceStore::DoSave() {
   if (!hasPendingChanges()) return;
   if (!db_) {
-    log_.Once(LogLevel::Warning,
-              "preference store '" + path_ + "' is in memory only; progress is not written to disk");
+    log_.Once(LogLevel::Warning, "preference store '" + path_ + "' is in memory only; progress is not written to disk");
     return;
   }
   std::string error;

@@ -4,8 +4,8 @@
 //
 // The whole table is read into memory when the store opens, so reads never touch the disk. Writes
 // change the memory copy and are remembered as pending; Save writes every pending change in one
-// transaction. The destructor closes the file WITHOUT saving: the game saves explicitly, and
-// changes made after the last Save are dropped (the game relies on this, e.g. an abandoned run).
+// transaction. The destructor closes the file WITHOUT saving: the game saves explicitly at the
+// moments it chooses, and whatever it wrote after its last Save is dropped, as when a phone kills the app.
 //
 // Nothing here fails towards the game:
 //  - a missing file or directory is created;

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for the device in tests: a clock the test sets, and recorders for pulses and addresses.
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/device.h"

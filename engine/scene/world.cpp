@@ -454,8 +454,13 @@ SequenceId World::StartSequenceFor(Component& owner, Sequence sequence) {
   return ref.id;
 }
 
+int64_t World::WaitFrame() const {
+  // Between frames the counter already names the coming frame; a wait begun then ends in it.
+  return static_cast<int64_t>(time_.frameCount()) - (inFrame_ ? 0 : 1);
+}
+
 bool World::WaitDone(Sequence::Wait& w) const {
-  uint64_t frame = time_.frameCount();
+  int64_t frame = static_cast<int64_t>(time_.frameCount());
   constexpr double kEpsilon = 1e-6;
   switch (w.kind) {
     case WaitKind::Start: return true;
@@ -470,7 +475,7 @@ bool World::WaitDone(Sequence::Wait& w) const {
 
 void World::ArmWait(Sequence::Wait& w) const {
   w.armed = true;
-  w.frame = time_.frameCount();
+  w.frame = WaitFrame();
   if (w.kind == WaitKind::Scaled) w.target = time_.time() + w.seconds;
   if (w.kind == WaitKind::Real) w.target = time_.unscaledTime() + w.seconds;
 }
@@ -548,14 +553,15 @@ void World::RunSequences() {
 // ---- frame -------------------------------------------------------------------------------------
 
 template <class Hook>
-void World::ForEachLive(Hook&& hook, bool callStart) {
+void World::ForEachLive(Hook&& hook, Pass pass) {
   size_t n = componentOrder_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = ResolveComponentSlot(componentOrder_[i]);
     if (!c || !c->live_) continue;
     GameObject* o = ResolveObjectSlot(c->objectId_);
     if (!o || o->pendingRemoval_) continue;
-    if (callStart && !c->started_) {
+    if (!c->started_ && pass != Pass::Broadcast) {
+      if (pass == Pass::Late) continue;  // late calls wait for the first frame call
       c->started_ = true;
       c->Start();
       if (!c->live_) continue;
@@ -571,7 +577,7 @@ void World::RunPhysicsSteps() {
   while (physicsAccumulator_ >= kStep - 1e-6f && steps < 8) {
     physicsAccumulator_ -= kStep;
     time_.SetInFixedStep(true);
-    ForEachLive([](Component& c) { c.FixedUpdate(); }, true);
+    ForEachLive([](Component& c) { c.FixedUpdate(); }, Pass::Step);
     for (auto& s : systems_) s->PhysicsStep(*this, kStep);
     time_.SetInFixedStep(false);
     time_.AdvanceFixed();
@@ -582,13 +588,14 @@ void World::RunPhysicsSteps() {
 }
 
 void World::Frame(float realDeltaSeconds) {
+  inFrame_ = true;
   time_.BeginFrame(realDeltaSeconds);
   input_.BeginFrame();
   RunPhysicsSteps();
   for (auto& s : systems_) s->AfterPhysics(*this);
-  ForEachLive([](Component& c) { c.Update(); }, true);
+  ForEachLive([](Component& c) { c.Update(); }, Pass::Step);
   RunSequences();
-  ForEachLive([](Component& c) { c.LateUpdate(); }, false);
+  ForEachLive([](Component& c) { c.LateUpdate(); }, Pass::Late);
 
   if (!delayedRemovals_.empty()) {
     float dt = time_.deltaTime();
@@ -609,14 +616,15 @@ void World::Frame(float realDeltaSeconds) {
   CompactOrders();
   for (auto& s : systems_) s->EndFrame(*this);
   time_.EndFrame();
+  inFrame_ = false;
 }
 
 void World::SendApplicationFocus(bool focused) {
-  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
+  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); }, Pass::Broadcast);
 }
 
 void World::SendApplicationPause(bool paused) {
-  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, Pass::Broadcast);
 }
 
 // ---- scenes ------------------------------------------------------------------------------------
@@ -662,7 +670,7 @@ void World::PerformSceneLoad(int buildIndex) {
   builder(*this);
   EndBuild();
   for (auto& s : systems_) s->SceneLoaded(*this, buildIndex);
-  ForEachLive([buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, false);
+  ForEachLive([buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, Pass::Broadcast);
 }
 
 }  // namespace zz

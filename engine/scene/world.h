@@ -182,11 +182,14 @@ class World {
   void RemoveComponentNow(Component& c, RemoveReason reason);
   void ProcessRemovals();
   void RunPhysicsSteps();
+  // Step: calls Start first where due; Late: skips components not started yet; Broadcast: every live one.
+  enum class Pass { Step, Late, Broadcast };
   template <class Hook>
-  void ForEachLive(Hook&& hook, bool callStart);
+  void ForEachLive(Hook&& hook, Pass pass);
   void RunSequences();
   void StepSequence(SequenceEntry& e);
   bool WaitDone(Sequence::Wait& w) const;
+  int64_t WaitFrame() const;
   void ArmWait(Sequence::Wait& w) const;
   void DestroySequence(SequenceEntry& e);
   void CompactOrders();
@@ -230,6 +233,7 @@ class World {
   std::optional<int> pendingScene_;
   float physicsAccumulator_ = 0.0f;
   bool shuttingDown_ = false;
+  bool inFrame_ = false;
 };
 
 template <class T>

@@ -34,7 +34,7 @@ class Sequence {
     std::function<bool()> condition;
     bool armed = false;
     double target = 0.0;  // scaled or real clock value to reach
-    uint64_t frame = 0;   // frame the wait began in; no wait but Start ends in that frame
+    int64_t frame = 0;    // frame the wait began in; no wait but Start ends in that frame
   };
 
   struct promise_type {

@@ -64,7 +64,7 @@ TEST(CalendarTicksTest, KnownMoments) {
       {1, 12, 31, 23, 59, 59, 364 * kTicksPerDay + 86399 * kTicksPerSecond, "0001-12-31"},
       {1970, 1, 1, 0, 0, 0, 621355968000000000, "1970-01-01"},
       {2000, 2, 29, 0, 0, 0, 630873792000000000, "2000-02-29"},  // a leap day in a century year
-      {2100, 3, 1, 0, 0, 0, 662496768000000000, "2100-03-01"},   // 2100 is not a leap year
+      {2100, 3, 1, 0, 0, 0, 662431392000000000, "2100-03-01"},   // 2100 is not a leap year
       {2026, 12, 22, 0, 0, 0, 639334944000000000, "2026-12-22"},
       {2026, 12, 22, 13, 45, 30, dec22 + (13 * 3600 + 45 * 60 + 30) * kTicksPerSecond, "2026-12-22"},
       {2026, 12, 22, 23, 59, 59, dec22 + kTicksPerDay - kTicksPerSecond, "2026-12-22"},
@@ -83,8 +83,8 @@ TEST(CalendarTicksTest, KnownMoments) {
 
 int64_t UtcNowTicks() {
   using namespace std::chrono;
-  const auto sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(
-      system_clock::now().time_since_epoch());
+  const auto sinceEpoch =
+      duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(system_clock::now().time_since_epoch());
   return TicksFromLocalTime(1970, 1, 1) + sinceEpoch.count();
 }
 

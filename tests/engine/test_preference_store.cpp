@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,25 @@ constexpr const char* kNoText = "<none>";
 
 enum class StoreKind { Memory, Sqlite, SqliteReopened };
 
+const char* StoreKindName(StoreKind kind) {
+  switch (kind) {
+    case StoreKind::Memory:
+      return "Memory";
+    case StoreKind::Sqlite:
+      return "Sqlite";
+    case StoreKind::SqliteReopened:
+      return "SqliteReopened";
+  }
+  return "Unknown";
+}
+
+void PrintTo(StoreKind kind, std::ostream* out) { *out << StoreKindName(kind); }
+
 struct ContractCase {
   const char* name;
   std::function<void(PreferenceStore&)> arrange;
   const char* key;
-  int expectInt;  // read with default kNoInt
+  int expectInt;           // read with default kNoInt
   std::string expectText;  // read with default kNoText
   bool expectHas;
 };
@@ -113,32 +128,54 @@ struct ContractCase {
 const std::vector<ContractCase>& ContractCases() {
   static const std::vector<ContractCase> cases = {
       {"absent key gives the reader's default", [](PreferenceStore&) {}, "Coins", kNoInt, kNoText, false},
-      {"integer reads back; a text reader gets its default", [](PreferenceStore& s) { s.SetInt("Coins", 42); },
-       "Coins", 42, kNoText, true},
+      {"integer reads back; a text reader gets its default", [](PreferenceStore& s) { s.SetInt("Coins", 42); }, "Coins",
+       42, kNoText, true},
       {"numeric text is not an integer", [](PreferenceStore& s) { s.SetString("LastRoulette", "12345"); },
        "LastRoulette", kNoInt, "12345", true},
-      {"zero is a value, not absence", [](PreferenceStore& s) { s.SetInt("PowerUp", 0); }, "PowerUp", 0, kNoText,
+      {"zero is a value, not absence", [](PreferenceStore& s) { s.SetInt("PowerUp", 0); }, "PowerUp", 0, kNoText, true},
+      {"empty text is a value, not absence", [](PreferenceStore& s) { s.SetString("Name", ""); }, "Name", kNoInt, "",
        true},
-      {"empty text is a value, not absence", [](PreferenceStore& s) { s.SetString("Name", ""); }, "Name", kNoInt,
-       "", true},
-      {"later write wins", [](PreferenceStore& s) { s.SetInt("Coins", 1); s.SetInt("Coins", 2); }, "Coins", 2,
-       kNoText, true},
+      {"later write wins",
+       [](PreferenceStore& s) {
+         s.SetInt("Coins", 1);
+         s.SetInt("Coins", 2);
+       },
+       "Coins", 2, kNoText, true},
       {"later write changes the kind",
-       [](PreferenceStore& s) { s.SetInt("Mixed", 1); s.SetString("Mixed", "one"); }, "Mixed", kNoInt, "one", true},
-      {"keys are case-sensitive", [](PreferenceStore& s) { s.SetInt("coins", 5); }, "Coins", kNoInt, kNoText,
-       false},
+       [](PreferenceStore& s) {
+         s.SetInt("Mixed", 1);
+         s.SetString("Mixed", "one");
+       },
+       "Mixed", kNoInt, "one", true},
+      {"keys are case-sensitive", [](PreferenceStore& s) { s.SetInt("coins", 5); }, "Coins", kNoInt, kNoText, false},
       {"delete removes the key",
-       [](PreferenceStore& s) { s.SetInt("TotalCoins", 9); s.DeleteKey("TotalCoins"); }, "TotalCoins", kNoInt,
-       kNoText, false},
+       [](PreferenceStore& s) {
+         s.SetInt("TotalCoins", 9);
+         s.DeleteKey("TotalCoins");
+       },
+       "TotalCoins", kNoInt, kNoText, false},
       {"delete leaves other keys",
-       [](PreferenceStore& s) { s.SetInt("Keep", 3); s.SetInt("Gone", 4); s.DeleteKey("Gone"); }, "Keep", 3,
-       kNoText, true},
+       [](PreferenceStore& s) {
+         s.SetInt("Keep", 3);
+         s.SetInt("Gone", 4);
+         s.DeleteKey("Gone");
+       },
+       "Keep", 3, kNoText, true},
       {"delete of an absent key is harmless", [](PreferenceStore& s) { s.DeleteKey("Never"); }, "Never", kNoInt,
        kNoText, false},
       {"delete all removes every key",
-       [](PreferenceStore& s) { s.SetInt("A", 1); s.SetString("B", "b"); s.DeleteAll(); }, "B", kNoInt, kNoText,
-       false},
-      {"write after delete all stays", [](PreferenceStore& s) { s.SetInt("A", 1); s.DeleteAll(); s.SetInt("A", 7); },
+       [](PreferenceStore& s) {
+         s.SetInt("A", 1);
+         s.SetString("B", "b");
+         s.DeleteAll();
+       },
+       "B", kNoInt, kNoText, false},
+      {"write after delete all stays",
+       [](PreferenceStore& s) {
+         s.SetInt("A", 1);
+         s.DeleteAll();
+         s.SetInt("A", 7);
+       },
        "A", 7, kNoText, true},
   };
   return cases;
@@ -146,7 +183,10 @@ const std::vector<ContractCase>& ContractCases() {
 
 class StoreContractTest : public ::testing::TestWithParam<StoreKind> {
  protected:
+  StoreContractTest() { log.SetSink(capture.Sink()); }
+
   TempDir dir;
+  LogCapture capture;
   Log log;
 };
 
@@ -177,14 +217,7 @@ TEST_P(StoreContractTest, GetSetHasDelete) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContractTest,
                          ::testing::Values(StoreKind::Memory, StoreKind::Sqlite, StoreKind::SqliteReopened),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case StoreKind::Memory: return std::string("Memory");
-                             case StoreKind::Sqlite: return std::string("Sqlite");
-                             case StoreKind::SqliteReopened: return std::string("SqliteReopened");
-                           }
-                           return std::string("Unknown");
-                         });
+                         [](const auto& info) { return std::string(StoreKindName(info.param)); });
 
 TEST(MemoryPreferenceStoreTest, CountsSaves) {
   MemoryPreferenceStore store;
@@ -362,6 +395,8 @@ struct CorruptCase {
   std::function<void(const fs::path&)> spoil;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+
 class SqliteCorruptFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(SqliteCorruptFileTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -375,8 +410,9 @@ TEST_P(SqliteCorruptFileTest, IsMovedAsideAndAFreshStoreStarts) {
     EXPECT_FALSE(store->HasKey("Coins"));
     const fs::path aside = path.string() + ".corrupt-1";
     EXPECT_EQ(store->movedAsidePath(), aside.string());
-    EXPECT_EQ(ReadFile(aside), oldBytes);
-    EXPECT_TRUE(capture.Contains("moved it to '" + aside.string() + "'")) << "log: " << testing::PrintToString(capture.lines);
+    EXPECT_TRUE(ReadFile(aside) == oldBytes) << "the moved file must keep the old bytes";
+    EXPECT_TRUE(capture.Contains("moved it to '" + aside.string() + "'"))
+        << "log: " << testing::PrintToString(capture.lines);
     EXPECT_EQ(capture.lines.size(), 1u);
 
     store->SetInt("Coins", 3);
@@ -395,6 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(p, garbage);
                     }},
         CorruptCase{"TextFile", [](const fs::path& p) { WriteFile(p, "coins=999\nthis is not a database\n"); }},
+        CorruptCase{
+            "HeaderThenGarbage",
+            [](const fs::path& p) { WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')); }},
         CorruptCase{"TableOfAnotherLayout",
                     [](const fs::path& p) { RawDb(p).Exec("CREATE TABLE prefs(name TEXT, data BLOB)"); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -405,8 +444,8 @@ TEST_F(SqliteStoreTest, EveryCorruptCopyIsKept) {
   WriteFile(path, std::string(2048, 'B'));
   Open();
 
-  EXPECT_EQ(ReadFile(path.string() + ".corrupt-1"), std::string(2048, 'A'));
-  EXPECT_EQ(ReadFile(path.string() + ".corrupt-2"), std::string(2048, 'B'));
+  EXPECT_TRUE(ReadFile(path.string() + ".corrupt-1") == std::string(2048, 'A'));
+  EXPECT_TRUE(ReadFile(path.string() + ".corrupt-2") == std::string(2048, 'B'));
 }
 
 // A write-ahead log left beside a garbage file goes with it; otherwise the fresh file would get it.
@@ -423,6 +462,8 @@ struct UnwritableCase {
   const char* name;
   std::function<fs::path(const fs::path& dir)> makePath;
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 
 class SqliteUnwritableTest : public SqliteStoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/input/script_input.h"
+
+namespace zz {
+namespace {
+
+TEST(Input, TouchPhasesAcrossFrames) {
+  Input in;
+  in.mouseAsTouch = false;
+  in.QueueTouchDown(3, {100, 100});
+  in.BeginFrame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+  in.BeginFrame();
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Stationary);
+  in.QueueTouchMove(3, {120, 90});
+  in.BeginFrame();
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(in.touches()[0].deltaPosition, (Vec2{20, -10}));
+  in.QueueTouchUp(3, {120, 90});
+  in.BeginFrame();
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+  in.BeginFrame();
+  EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(Input, ATouchThatBeginsAndEndsInOneFrameIsSeenInBothPhases) {
+  Input in;
+  in.QueueTouchDown(0, {1, 1});
+  in.QueueTouchUp(0, {1, 1});
+  in.BeginFrame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+  in.BeginFrame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST(Input, MouseIsFingerZeroAndFocusLossCancels) {
+  Input in;
+  in.QueueMouseButton(0, true, {5, 6});
+  in.BeginFrame();
+  EXPECT_TRUE(in.GetMouseButtonDown(0));
+  ASSERT_NE(in.FindTouch(0), nullptr);
+  EXPECT_EQ(in.FindTouch(0)->phase, TouchPhase::Began);
+  in.QueueMouseMove({7, 6});
+  in.QueueKey(Key::Space, true);
+  in.BeginFrame();
+  EXPECT_EQ(in.FindTouch(0)->phase, TouchPhase::Moved);
+  EXPECT_TRUE(in.GetKeyDown(Key::Space));
+  in.BeginFrame();
+  EXPECT_FALSE(in.GetKeyDown(Key::Space));
+  EXPECT_TRUE(in.GetKey(Key::Space));
+  in.QueueReleaseAll();
+  in.BeginFrame();
+  EXPECT_TRUE(in.GetKeyUp(Key::Space));
+  EXPECT_EQ(in.FindTouch(0)->phase, TouchPhase::Cancelled);
+}
+
+TEST(InputScript, ParsesEveryVerbAndConvertsFractionsToScreenPixels) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("# a comment\n1.50 down 0 0.75 0.40\n1.60 move 0 0.80 0.35\n1.70 up 0 0.80 0.35\n"
+                               "2.00 tap 0.25 0.50\n2.10 key space\n2.2 focus 0\n",
+                               events, error))
+      << error;
+  ASSERT_EQ(events.size(), 6u);
+  ScriptPlayer player(events);
+  Input in;
+  player.Feed(1.55, in, {1920, 1080});
+  in.BeginFrame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_FLOAT_EQ(in.touches()[0].position.x, 1440.0f);
+  EXPECT_FLOAT_EQ(in.touches()[0].position.y, 648.0f) << "origin top-left in the script, bottom-left in the game";
+  auto focus = player.Feed(3.0, in, {1920, 1080});
+  EXPECT_EQ(focus, std::vector<bool>{false});
+}
+
+TEST(InputScript, BadLinesNameTheLine) {
+  struct Case { const char* text; const char* mentions; };
+  for (Case c : {Case{"1.0 jump\n", "line 1"}, Case{"\n\nx down 0 0 0\n", "line 3"}, Case{"1 down 0 1.5 0\n", "fractions"},
+                 Case{"1 key nosuchkey\n", "unknown key"}, Case{"1 tap 0.5 0.5 extra\n", "unexpected"},
+                 Case{"-1 tap 0 0\n", "time"}}) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(c.text, events, error)) << c.text;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace zz
