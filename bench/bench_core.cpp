@@ -1,0 +1,77 @@
+// One frame of the engine core with 500 objects of 3 components each: time per frame and heap
+// allocations per steady frame (the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/world.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// The replaced pair matches; GCC cannot see that through malloc/free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace zz;
+
+struct Mover : Component {
+  Vec2 velocity{1.0f, 0.5f};
+  void Update() override {
+    GameObject& o = gameObject();
+    Vec2 p = o.localPosition() + velocity * time().deltaTime();
+    if (p.x > 10) p.x = -10;
+    if (p.y > 6) p.y = -6;
+    o.SetLocalPosition(p);
+  }
+};
+
+struct Spinner : Component {
+  void FixedUpdate() override { gameObject().SetLocalRotation(gameObject().localRotation() + 1.0f); }
+};
+
+struct Blinker : Component {
+  float counter = 0;
+  void LateUpdate() override {
+    counter += time().unscaledDeltaTime();
+    if (counter > 1.0f) counter = 0;
+  }
+};
+
+void BM_CoreFrame500x3(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < 500; ++i) {
+    ObjectRef o = world.CreateObject("Thing");
+    o->SetLocalPosition({static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) * 0.5f - 6});
+    o->AddComponent<Mover>();
+    o->AddComponent<Spinner>();
+    o->AddComponent<Blinker>();
+  }
+  for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);  // settle: Start calls, first steps
+
+  long before = allocations.load();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    world.Frame(1.0f / 60.0f);
+    ++frames;
+  }
+  long allocs = allocations.load() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+  state.counters["objects"] = 500;
+}
+BENCHMARK(BM_CoreFrame500x3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
