@@ -1,0 +1,168 @@
+#include "game/core/level_catalogue.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace zz {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads one row, naming the first field that is missing or out of range.
+class RowReader {
+ public:
+  RowReader(const json& row, std::string& field, std::string& problem) : row_(row), field_(field), problem_(problem) {}
+
+  bool Int(const char* name, int& out, int lo, int hi, bool required = true) {
+    field_ = name;
+    if (!row_.contains(name)) return required ? Fail("is missing") : true;
+    const json& v = row_[name];
+    if (!v.is_number_integer()) return Fail("must be a whole number");
+    long long n = v.get<long long>();
+    if (n < lo || n > hi) return Fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    out = static_cast<int>(n);
+    return true;
+  }
+  bool Float(const char* name, float& out, float lo, float hi, bool openLow = false) {
+    field_ = name;
+    if (!row_.contains(name)) return Fail("is missing");
+    const json& v = row_[name];
+    if (!v.is_number()) return Fail("must be a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d) || d > hi || (openLow ? d <= lo : d < lo)) {
+      std::ostringstream s;
+      s << "must be a number " << (openLow ? "above " : "from ") << lo << (openLow ? " and at most " : " to ") << hi;
+      return Fail(s.str());
+    }
+    out = static_cast<float>(d);
+    return true;
+  }
+  bool Text(const char* name, std::string& out, bool allowEmpty) {
+    field_ = name;
+    if (!row_.contains(name)) return Fail("is missing");
+    const json& v = row_[name];
+    if (!v.is_string()) return Fail("must be a text");
+    out = v.get<std::string>();
+    if (!allowEmpty && out.empty()) return Fail("must not be empty");
+    return true;
+  }
+  bool Bool(const char* name, bool& out) {
+    field_ = name;
+    if (!row_.contains(name)) return true;
+    if (!row_[name].is_boolean()) return Fail("must be true or false");
+    out = row_[name].get<bool>();
+    return true;
+  }
+  bool Fail(const std::string& why) {
+    problem_ = why;
+    return false;
+  }
+
+ private:
+  const json& row_;
+  std::string& field_;
+  std::string& problem_;
+};
+
+}  // namespace
+
+bool LevelCatalogue::Load(const std::string& path, LevelCatalogue& out, std::string& error) {
+  std::ifstream f(path);
+  if (!f) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return Parse(ss.str(), path, out, error);
+}
+
+bool LevelCatalogue::Parse(const std::string& text, const std::string& fileName, LevelCatalogue& out,
+                           std::string& error) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = fileName + ": not valid JSON";
+    return false;
+  }
+  if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
+    error = fileName + ": expected an object with a \"levels\" array";
+    return false;
+  }
+  std::vector<LevelInfo> levels;
+  std::set<int> levelIndices, buildIndices;
+  int rowNumber = 0;
+  for (const json& row : doc["levels"]) {
+    ++rowNumber;
+    std::string field, problem;
+    auto fail = [&](const LevelInfo* l) {
+      error = fileName + ": row " + std::to_string(rowNumber);
+      if (l && l->levelIndex >= 0) error += " (level " + std::to_string(l->levelIndex) + ")";
+      error += ": field '" + field + "' " + problem;
+      return false;
+    };
+    if (!row.is_object()) {
+      field = "(row)";
+      problem = "must be an object";
+      return fail(nullptr);
+    }
+    LevelInfo l;
+    l.levelIndex = -1;
+    RowReader r(row, field, problem);
+    if (!r.Int("level", l.levelIndex, 0, 99)) return fail(nullptr);
+    if (!r.Int("build", l.buildIndex, 2, 99) || !r.Int("zone", l.zone, 0, 7) || !r.Int("node", l.node, 0, 37) ||
+        !r.Text("name", l.name, false) || !r.Text("faction", l.faction, false) || !r.Text("look", l.look, false) ||
+        !r.Int("levelType", l.levelType, 0, 3) || !r.Int("waterLevelType", l.waterLevelType, -1, 3) ||
+        !r.Text("boss", l.boss, true) || !r.Int("bossIndex", l.bossIndex, -1, 7) ||
+        !r.Float("playTime", l.playTime, 0.0f, 600.0f, true) || !r.Float("hardSpeed", l.hardSpeed, 0.0f, 40.0f, true) ||
+        !r.Float("hardEnemySpawn", l.hardEnemySpawn, 0.0f, 60.0f, true) ||
+        !r.Float("hardDonutSpawn", l.hardDonutSpawn, 0.0f, 60.0f, true) ||
+        !r.Float("jutsuMult", l.jutsuMult, 1.0f, 10.0f) || !r.Float("nextTime", l.nextTime, 0.0f, 30.0f) ||
+        !r.Float("gameOverTime", l.gameOverTime, 0.0f, 30.0f) || !r.Bool("tutorial", l.tutorial))
+      return fail(&l);
+    if (l.buildIndex == 33) {
+      field = "build";
+      problem = "33 is the credits scene";
+      return fail(&l);
+    }
+    if (l.boss.empty() != (l.bossIndex < 0)) {
+      field = "bossIndex";
+      problem = "must be -1 exactly when \"boss\" is empty";
+      return fail(&l);
+    }
+    if (!levelIndices.insert(l.levelIndex).second) {
+      field = "level";
+      problem = "repeats level " + std::to_string(l.levelIndex);
+      return fail(&l);
+    }
+    if (!buildIndices.insert(l.buildIndex).second) {
+      field = "build";
+      problem = "repeats build index " + std::to_string(l.buildIndex);
+      return fail(&l);
+    }
+    levels.push_back(std::move(l));
+  }
+  if (levels.empty()) {
+    error = fileName + ": the \"levels\" array is empty";
+    return false;
+  }
+  out.levels_ = std::move(levels);
+  return true;
+}
+
+const LevelInfo* LevelCatalogue::ByLevel(int levelIndex) const {
+  for (const auto& l : levels_)
+    if (l.levelIndex == levelIndex) return &l;
+  return nullptr;
+}
+
+const LevelInfo* LevelCatalogue::ByBuild(int buildIndex) const {
+  for (const auto& l : levels_)
+    if (l.buildIndex == buildIndex) return &l;
+  return nullptr;
+}
+
+}  // namespace zz
