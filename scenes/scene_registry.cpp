@@ -5,9 +5,10 @@
 
 namespace zz {
 
-void RegisterScenes(World& world) {
+bool RegisterScenes(World& world, std::string& /*error*/) {
   // Build index 0 shows the engine demo until the title exists.
   world.RegisterScene(0, "Demo", BuildDemoScene);
+  return true;
 }
 
 }  // namespace zz

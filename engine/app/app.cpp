@@ -62,7 +62,10 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
     return 2;
   }
 
-  setup(world);
+  if (!setup(world, error)) {
+    std::fprintf(stderr, "zadoziz: cannot start: %s\n", error.c_str());
+    return 1;
+  }
   if (!world.HasScene(options.scene)) {
     std::fprintf(stderr, "zadoziz: bad value '%d' for --scene: no scene has that build index\n", options.scene);
     return 2;

@@ -11,8 +11,9 @@ namespace zz {
 
 class World;
 
-// Registers the game's scenes (and anything else the game adds to a fresh world).
-using GameSetup = std::function<void(World&)>;
+// Registers the game's scenes (and anything else the game adds to a fresh world). False with a message
+// stops start-up (a broken data file, say).
+using GameSetup = std::function<bool(World&, std::string& error)>;
 
 // Exit codes: 0 done, 1 could not start, 2 bad command line.
 int RunApp(const std::vector<std::string>& args, const GameSetup& setup);
