@@ -1,0 +1,106 @@
+#pragma once
+// Plays every audio source in the world. Source states (waiting, playing, paused, position) are kept
+// here and advanced by real frame time, so delays and sounds run on while the game is paused with a
+// time scale of 0, and the states are the same with or without a sound device.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_group.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/system.h"
+
+namespace zz {
+
+class AudioSource;
+class World;
+
+class AudioSystem : public EngineSystem {
+ public:
+  static constexpr float kDefaultCutoffHz = 22000.0f;  // transparent
+  static constexpr float kDefaultResonance = 1.0f;
+  static constexpr float kMaxCutoffHz = 22000.0f;
+
+  // The world's audio system, added (without a device) on first use.
+  static AudioSystem& Get(World& world);
+
+  explicit AudioSystem(World& world);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Moves to the sound device; false (and the null backend stays) when none opens. Clips already loaded
+  // get their device sound; voices already playing stay unheard until they start again.
+  bool OpenDevice();
+  void CloseDevice();
+  bool hasDevice() const { return backend_->hasDevice(); }
+  // The device backend when one is open (tests look at its channels).
+  const AudioBackend& backend() const { return *backend_; }
+
+  // A clip under the content root, e.g. "assets/sound/jump.wav", loaded once. A file that is missing or
+  // unreadable logs once and gives a silent clip of length 0.
+  std::shared_ptr<AudioClip> LoadClip(std::string_view relativePath);
+
+  // Mixer parameters: "musicFreq", "soundFreq" (low-pass cutoff in Hz, 10..22000) and "musicRes",
+  // "soundRes" (resonance Q, 0.1..10). Unknown names and non-finite values return false and log once.
+  bool SetFloat(std::string_view name, float value);
+  bool GetFloat(std::string_view name, float& out) const;
+
+  // Voices alive (waiting, playing or paused), over all sources.
+  size_t voiceCount() const { return voices_.size(); }
+
+  void AfterPhysics(World& world) override;
+
+ private:
+  friend class AudioSource;
+
+  struct Voice {
+    SlotId source;
+    bool oneShot = false;
+    std::shared_ptr<AudioClip> clip;
+    int pitchKey = 100;
+    bool loop = false;
+    AudioGroup group = AudioGroup::SoundEffects;
+    float volumeScale = 1.0f;
+    double position = 0.0;  // seconds into the clip
+    float delay = 0.0f;     // real seconds until it starts
+    bool paused = false;
+    int channel = -1;
+    float heardVolume = -1.0f;
+  };
+  struct Filter {
+    float cutoff = kDefaultCutoffHz;
+    float resonance = kDefaultResonance;
+  };
+
+  // Used by AudioSource.
+  void Play(AudioSource& source, float delaySeconds);
+  void PlayOneShot(AudioSource& source, float volumeScale);
+  void Stop(SlotId source);
+  void SetPaused(SlotId source, bool paused);
+  bool IsPlaying(SlotId source) const;
+  bool IsWaiting(SlotId source) const;
+  bool IsPaused(SlotId source) const;
+  int InstanceCount(SlotId source) const;
+  float TimeOf(SlotId source) const;
+
+  void AddVoice(AudioSource& source, bool oneShot, float delaySeconds, float volumeScale);
+  void StartVoice(Voice& v, const AudioSource& source);
+  void EndVoice(Voice& v, bool cut);
+  float VolumeOf(const Voice& v, const AudioSource& source) const;
+  Filter* FindFilter(std::string_view name, bool& isCutoff);
+  void ApplyFilters();
+
+  World* world_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+  std::vector<Voice> voices_;
+  Filter filters_[kAudioGroupCount];
+};
+
+}  // namespace zz

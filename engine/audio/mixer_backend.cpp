@@ -1,0 +1,162 @@
+#include "engine/audio/mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/log.h"
+
+namespace zz {
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(Log& log, std::string& error) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  // The mixer is one per process; a second world stays on the null backend.
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+    error = "the audio device is already open";
+    return nullptr;
+  }
+  bool quitSdlAudio = false;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = std::string("cannot start SDL audio: ") + SDL_GetError();
+      return nullptr;
+    }
+    quitSdlAudio = true;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    log.Once(LogLevel::Warning, std::string("audio: no Ogg support (") + Mix_GetError() + "); only WAV sounds play");
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, MIX_DEFAULT_CHANNELS, 1024) != 0) {
+    error = std::string("cannot open the audio device: ") + Mix_GetError();
+    Mix_Quit();
+    if (quitSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (format != AUDIO_S16SYS || channels <= 0 || channels > LowPassFilter::kMaxChannels || rate <= 0) {
+    error = "the audio device opened in a format the mixer cannot filter";
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (quitSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::unique_ptr<MixerBackend>(new MixerBackend(log, rate, channels, quitSdlAudio));
+}
+
+MixerBackend::MixerBackend(Log& log, int rate, int deviceChannels, bool quitSdlAudio)
+    : log_(log), rate_(rate), deviceChannels_(deviceChannels), quitSdlAudio_(quitSdlAudio) {
+  channels_.reserve(kChannels);
+  for (int i = 0; i < kChannels; ++i) {
+    auto c = std::make_unique<Channel>();
+    c->filters = &filters_;
+    c->sampleRate = rate;
+    c->deviceChannels = deviceChannels;
+    channels_.push_back(std::move(c));
+  }
+}
+
+MixerBackend::~MixerBackend() {
+  // Halting removes the effects, so no callback sees the channels after this.
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  if (quitSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerBackend::FilterEffect(int, void* stream, int length, void* userData) {
+  auto& c = *static_cast<Channel*>(userData);
+  unsigned serial = c.serial.load(std::memory_order_acquire);
+  if (serial != c.filteredSerial) {
+    c.filter.Reset();
+    c.filteredSerial = serial;
+  }
+  const GroupFilter& f = (*c.filters)[static_cast<size_t>(c.group.load(std::memory_order_relaxed))];
+  int frames = length / static_cast<int>(sizeof(int16_t) * static_cast<size_t>(c.deviceChannels));
+  c.filter.Process(static_cast<int16_t*>(stream), frames, c.deviceChannels, c.sampleRate,
+                   f.cutoff.load(std::memory_order_relaxed), f.resonance.load(std::memory_order_relaxed));
+}
+
+bool MixerBackend::LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) {
+  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+  if (!file) {
+    error = SDL_GetError();
+    return false;
+  }
+  MixChunkPtr chunk(Mix_LoadWAV_RW(file, 1));
+  if (!chunk) {
+    error = Mix_GetError();
+    return false;
+  }
+  clip.AttachChunk(std::move(chunk), deviceChannels_, rate_);
+  return true;
+}
+
+int MixerBackend::Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) {
+  Mix_Chunk* chunk = clip.ChunkAtPitch(pitchKey);
+  if (!chunk) return -1;
+  const bool music = group == AudioGroup::Music;
+  const int first = music ? 0 : kMusicChannels;
+  const int last = music ? kMusicChannels : kChannels;
+  int channel = -1;
+  for (int i = first; i < last && channel < 0; ++i)
+    if (!channels_[static_cast<size_t>(i)]->owned && Mix_Playing(i) == 0) channel = i;
+  if (channel < 0) {
+    log_.Once(LogLevel::Warning, std::string("audio: every ") + (music ? "music" : "sound") +
+                                     " channel is busy; extra sounds are not heard");
+    return -1;
+  }
+  Channel& c = *channels_[static_cast<size_t>(channel)];
+  c.group.store(GroupIndex(group), std::memory_order_relaxed);
+  c.serial.fetch_add(1, std::memory_order_release);
+  Mix_UnregisterAllEffects(channel);
+  if (Mix_RegisterEffect(channel, &MixerBackend::FilterEffect, nullptr, &c) == 0)
+    log_.Once(LogLevel::Warning, std::string("audio: cannot add the low-pass filter: ") + Mix_GetError());
+  SetVolume(channel, volume);
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Mix_UnregisterAllEffects(channel);
+    log_.Once(LogLevel::Warning, std::string("audio: cannot play '") + clip.path() + "': " + Mix_GetError());
+    return -1;
+  }
+  c.owned = true;
+  return channel;
+}
+
+void MixerBackend::Halt(int channel) {
+  if (!Valid(channel)) return;
+  Mix_HaltChannel(channel);
+  channels_[static_cast<size_t>(channel)]->owned = false;
+}
+
+void MixerBackend::Release(int channel) {
+  if (Valid(channel)) channels_[static_cast<size_t>(channel)]->owned = false;
+}
+
+void MixerBackend::SetPaused(int channel, bool paused) {
+  if (!Valid(channel)) return;
+  if (paused)
+    Mix_Pause(channel);
+  else
+    Mix_Resume(channel);
+}
+
+void MixerBackend::SetVolume(int channel, float volume) {
+  if (!Valid(channel)) return;
+  if (!std::isfinite(volume)) volume = 0.0f;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerBackend::SetFilter(AudioGroup group, float cutoffHz, float resonance) {
+  GroupFilter& f = filters_[static_cast<size_t>(GroupIndex(group))];
+  f.cutoff.store(cutoffHz, std::memory_order_relaxed);
+  f.resonance.store(resonance, std::memory_order_relaxed);
+}
+
+bool MixerBackend::ChannelPlaying(int channel) const { return Valid(channel) && Mix_Playing(channel) != 0; }
+
+bool MixerBackend::ChannelPaused(int channel) const { return Valid(channel) && Mix_Paused(channel) != 0; }
+
+}  // namespace zz

@@ -1,0 +1,75 @@
+#pragma once
+// The SDL_mixer device. Every voice is a chunk on a channel: music too, because the game cross-fades
+// two tracks and keeps two shop tracks running in step, which the mixer's single music stream cannot.
+// The first channels are kept for music so a burst of effects never takes a track's channel.
+// Each channel carries a low-pass effect that reads its group's cutoff and resonance. Voices end by the
+// audio system's clock, so the mixer's channel-finished hook (which has no user data) is not needed.
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/low_pass_filter.h"
+
+namespace zz {
+
+class Log;
+
+class MixerBackend final : public AudioBackend {
+ public:
+  static constexpr int kMusicChannels = 8;
+  static constexpr int kChannels = 64;
+
+  // Opens the default device; null with a reason when there is none (or another world holds it).
+  static std::unique_ptr<MixerBackend> Open(Log& log, std::string& error);
+  ~MixerBackend() override;
+
+  bool hasDevice() const override { return true; }
+  bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) override;
+  int Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) override;
+  void Halt(int channel) override;
+  void Release(int channel) override;
+  void SetPaused(int channel, bool paused) override;
+  void SetVolume(int channel, float volume) override;
+  void SetFilter(AudioGroup group, float cutoffHz, float resonance) override;
+
+  int sampleRate() const { return rate_; }
+  int deviceChannels() const { return deviceChannels_; }
+  // Whether the mixer is sounding a channel (tests look at this).
+  bool ChannelPlaying(int channel) const;
+  bool ChannelPaused(int channel) const;
+
+ private:
+  struct GroupFilter {
+    std::atomic<float> cutoff{22000.0f};
+    std::atomic<float> resonance{1.0f};
+  };
+  // Shared with the audio thread through the effect's user data.
+  struct Channel {
+    const std::array<GroupFilter, kAudioGroupCount>* filters = nullptr;
+    int sampleRate = 0;
+    int deviceChannels = 0;
+    std::atomic<int> group{0};
+    std::atomic<unsigned> serial{0};  // bumped on each start so the filter forgets the last sound
+    // Audio thread only.
+    unsigned filteredSerial = 0;
+    LowPassFilter filter;
+    // Main thread only: a voice owns this channel.
+    bool owned = false;
+  };
+
+  MixerBackend(Log& log, int rate, int deviceChannels, bool quitSdlAudio);
+  static void FilterEffect(int channel, void* stream, int length, void* userData);
+  bool Valid(int channel) const { return channel >= 0 && channel < static_cast<int>(channels_.size()); }
+
+  Log& log_;
+  int rate_;
+  int deviceChannels_;
+  bool quitSdlAudio_;
+  std::array<GroupFilter, kAudioGroupCount> filters_;
+  std::vector<std::unique_ptr<Channel>> channels_;
+};
+
+}  // namespace zz
