@@ -1,0 +1,128 @@
+#pragma once
+// What the level run asks of the components around it. Each is an abstract component that the real
+// one derives from (the enemy manager from EnemySpawnControl, and so on), so the run finds it by
+// tag and type, works without it when a scene has none, and can be tested on its own.
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/prefab.h"
+#include "engine/audio/audio_source.h"
+
+namespace zz {
+
+// The enemy manager (tag "Enemy Manager").
+class EnemySpawnControl : public Component {
+ public:
+  virtual void SetOgSpawnTime(float seconds) = 0;
+  virtual void ChangeOgSpeed(float factor) = 0;
+  virtual void SetSpawning(bool on) = 0;
+  virtual void SetEnemies(const std::vector<Prefab>& enemies) = 0;
+  virtual void SetBoss(const Prefab& boss) = 0;
+  virtual void ForgetBoss() = 0;
+  virtual void ClearScreen() = 0;
+  virtual void Revive() = 0;
+};
+
+// The food manager (tag "Food Manager").
+class FoodSpawnControl : public Component {
+ public:
+  virtual void SetSpawnTime(float seconds) = 0;
+  virtual float spawnTime() const = 0;
+  virtual void ResetSpawnCounter() = 0;
+  virtual void SetSpawning(bool on) = 0;
+  virtual void ClearFood() = 0;
+};
+
+// The player (tag "Player").
+class RunPlayerControl : public Component {
+ public:
+  virtual void SetClear(bool clear) = 0;
+  virtual void Revive() = 0;
+  virtual void CancelThrow() = 0;
+  virtual bool InSlowMotion() const = 0;
+  virtual void SetImmune(bool immune) = 0;
+  virtual void SetCutscene(bool on, float gravity, bool showPet) = 0;
+  virtual void RestartRun() = 0;  // back to the run animation with the pet shown
+};
+
+// The run statistics (tag "Stats Manager").
+class RunStatistics : public Component {
+ public:
+  virtual void AddKills(int kills) = 0;
+  virtual void AddDonut() = 0;
+  virtual void AddHit() = 0;
+  virtual void SetDistance(int distance) = 0;
+  virtual int distance() const = 0;
+  virtual int donuts() const = 0;
+  virtual int kills() const = 0;
+  virtual int LevelScore() const = 0;
+  virtual int totalCoins() const = 0;
+  virtual int revivePenalty() const = 0;
+  virtual void FinishLevel() = 0;   // adds the level score to the coins
+  virtual void ChargeRevive() = 0;
+};
+
+// The options manager (tag "Options Manager"): sound slots, music and the switches.
+class OptionsControl : public Component {
+ public:
+  virtual void PlaySound(int slot, bool overlap, float delay) = 0;
+  // The source that plays a sound slot; empty for a slot the list lacks.
+  virtual Ref<AudioSource> GetSound(int slot) = 0;
+  virtual void SetFade(int fadeInIndex, bool instant, bool restart) = 0;
+  virtual void RestartBGM() = 0;
+  virtual bool sfxOn() const = 0;
+  virtual bool bgmOn() const = 0;
+  virtual bool vibrationOn() const = 0;
+  virtual void ToggleSFX() = 0;
+  virtual void ToggleBGM() = 0;
+  virtual void ToggleVibrations() = 0;
+};
+
+// The end screen's logic: medal, count-up, texts.
+class EndScreenControl : public Component {
+ public:
+  virtual void SetStats(float distTravelled, float totalDist, int donutsEaten, int totalDonuts, int enemiesKilled,
+                        int totalEnemies, int shurikensHit, int totalShurikens, int coins, int level,
+                        int revivePenalty) = 0;
+  virtual void SetSuccess(bool success) = 0;
+  virtual void InstantText() = 0;
+};
+
+// The revive offer shown after the first death in a scene.
+class ReviveOffer : public Component {
+ public:
+  virtual void SetStartCoins(int coins) = 0;
+  virtual void SetFinalCoins(int coins) = 0;
+};
+
+// The level's scrolling layers (tag "Setting").
+class SceneryControl : public Component {
+ public:
+  virtual void SetSpeed(float speed) = 0;
+  virtual float speed() const = 0;
+  virtual void StopAll() = 0;
+};
+
+// The spawner of decorative foreground pieces.
+class ForegroundControl : public Component {
+ public:
+  virtual void SetFGObjects(const std::vector<Prefab>& objects) = 0;
+  virtual void ClearForeground() = 0;
+};
+
+// The buffet driver (tag "Buffet Manager").
+class BuffetControl : public Component {
+ public:
+  virtual void StartBuffet() = 0;
+  virtual void UpdateStage() = 0;
+  virtual void AYCBProgressSave(int donuts, int kills) = 0;
+};
+
+// The service facade's host (tag "DummyFunctions"): counts stages towards the review prompt.
+class StageCounter : public Component {
+ public:
+  virtual void IncStage() = 0;
+};
+
+}  // namespace zz

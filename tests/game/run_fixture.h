@@ -1,0 +1,84 @@
+#pragma once
+// A level run without its scenery: the level run, its countdown, a stand-in player and statistics.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "game/core/countdown.h"
+#include "game/core/game_manager.h"
+#include "game/core/transition.h"
+
+namespace zz::test {
+
+class FakePlayer : public RunPlayerControl {
+ public:
+  bool clear = false, immune = false, slowMotion = false;
+  int revives = 0, cancelledThrows = 0;
+  void SetClear(bool c) override { clear = c; }
+  void Revive() override { ++revives; }
+  void CancelThrow() override { ++cancelledThrows; }
+  bool InSlowMotion() const override { return slowMotion; }
+  void SetImmune(bool i) override { immune = i; }
+  void SetCutscene(bool, float, bool) override {}
+  void RestartRun() override {}
+};
+
+class FakeStats : public RunStatistics {
+ public:
+  int dist = 0, donutCount = 0, killCount = 0, hits = 0, finished = 0, charged = 0;
+  void AddKills(int k) override { killCount += k; }
+  void AddDonut() override { ++donutCount; }
+  void AddHit() override { ++hits; }
+  void SetDistance(int d) override { dist = d; }
+  int distance() const override { return dist; }
+  int donuts() const override { return donutCount; }
+  int kills() const override { return killCount; }
+  int LevelScore() const override { return dist + 10 * killCount + 5 * donutCount; }
+  int totalCoins() const override { return 0; }
+  int revivePenalty() const override { return 0; }
+  void FinishLevel() override { ++finished; }
+  void ChargeRevive() override { ++charged; }
+};
+
+class RunFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void Build(bool withCountdown = true) {
+    world.Build([&] {
+      ObjectRef p = world.CreateObject("Player");
+      p->SetTag("Player");
+      player = p->AddComponent<FakePlayer>();
+      ObjectRef s = world.CreateObject("Stats");
+      s->SetTag("Stats Manager");
+      stats = s->AddComponent<FakeStats>();
+      ObjectRef g = world.CreateObject("Game Manager");
+      g->SetTag("Game Manager");
+      gm = g->AddComponent<GameManager>();
+      gm->levelIndex = 4;
+      gm->playTime = 10.0f;
+      gm->nextTime = 1.0f;
+      gm->gameOverTime = 2.0f;
+      gm->jutsuMult = 2.0f;
+      if (withCountdown) {
+        ObjectRef c = world.CreateObject("Countdown");
+        countdown = c->AddComponent<Countdown>();
+        gm->countdown = c;
+      }
+      ObjectRef menu = world.CreateObject("Pause Menu");
+      menu->SetActive(false);
+      gm->pauseMenu = menu;
+    });
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  World world;
+  Ref<GameManager> gm;
+  Ref<Countdown> countdown;
+  Ref<FakePlayer> player;
+  Ref<FakeStats> stats;
+};
+
+}  // namespace zz::test
