@@ -1,6 +1,7 @@
 #pragma once
 namespace zz {
 class World;
-// A small scene that exercises the engine: moving objects, a timed sequence, a template spawn.
+// The engine demo: a camera over a hill, sprites in the game's art style, a text in three scripts,
+// a button that throws sprinkles, a slider that sets a spin, and a particle burst.
 void BuildDemoScene(World& world);
 }  // namespace zz

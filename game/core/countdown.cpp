@@ -48,6 +48,7 @@ void Countdown::Update() {
   if (firstFrame_) {
     firstFrame_ = false;
     if (startTaunt && firstTime && !buffet && !unpaused) startTaunt->SetActive(true);
+    world().trace().Emit("countdown", {{"resume", unpaused}});
     if (countdownSound && !soundPlayed) {
       countdownSound->Play();
       soundPlayed = true;
@@ -81,6 +82,7 @@ void Countdown::Update() {
   if (countdownCounter <= 0.0f) {
     pauseCounter += time().deltaTime();
     if (pauseCounter >= pauseTime) {
+      world().trace().Emit("countdown-end", {{"resume", unpaused}});
       if (gameManager) gameManager->SetEnabled(true);
       gameObject().SetActive(false);
     }

@@ -1,0 +1,306 @@
+#include "scenes/level_scene.h"
+
+#include "engine/anim/animation_library.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/slider.h"
+#include "game/core/countdown.h"
+#include "game/core/game_manager.h"
+#include "game/core/pause.h"
+#include "game/core/transition.h"
+#include "game/core/zadoziz_progress.h"
+#include "game/effects/text_flash.h"
+#include "game/effects/white_flash.h"
+#include "scenes/scene_kit.h"
+
+namespace zz {
+
+namespace {
+
+using namespace kit;
+
+// Where each layer of a look sits: centre height in world units, drawing order.
+struct LayerPlace {
+  const char* file;
+  float y;
+  int order;
+};
+constexpr LayerPlace kLayers[] = {
+    {"sky", 0.0f, -60},       {"stars", 2.4f, -55},     {"bigclouds", 2.8f, -50}, {"smallclouds", 3.5f, -45},
+    {"background", 1.5f, -40}, {"midground", -0.5f, -30}, {"foreground", -3.75f, -20},
+};
+
+Color SkyColour(const std::string& look) {
+  if (look == "water" || look == "grey-water") return Color::Hex(0x7FC8E8);
+  if (look == "underwater") return Color::Hex(0x1D4E89);
+  if (look == "canyon" || look == "grey-canyon") return Color::Hex(0xF2B872);
+  if (look == "clouds") return Color::Hex(0xBFE6FF);
+  if (look == "tower") return Color::Hex(0x3A2156);
+  if (look == "noodle") return Color::Hex(0xFFE6A8);
+  return Color::Hex(0xF59E6B);
+}
+
+void BuildScenery(World& world, const LevelInfo& level) {
+  ObjectRef cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->backgroundColor = SkyColour(level.look);
+
+  ObjectRef setting = world.CreateObject("Scenery");
+  for (const LayerPlace& l : kLayers)
+    SpriteObject(world, l.file, "world/" + level.look + "/" + l.file, {0.0f, l.y}, -10, l.order, setting);
+}
+
+// The level run's object: the component with the catalogue's values and the play-area box.
+Ref<GameManager> BuildRun(World& world, const LevelInfo& level) {
+  ObjectRef o = world.CreateObject("Game Manager");
+  o->SetTag("Game Manager");
+  auto box = o->AddComponent<BoxCollider2D>();
+  box->SetTrigger(true);
+  auto gm = o->AddComponent<GameManager>();
+  gm->levelIndex = level.levelIndex;
+  gm->hardDonutSpawn = level.hardDonutSpawn;
+  gm->hardEnemySpawn = level.hardEnemySpawn;
+  gm->hardSpeed = level.hardSpeed;
+  gm->playTime = level.playTime;
+  gm->jutsuMult = level.jutsuMult;
+  gm->nextTime = level.nextTime;
+  gm->gameOverTime = level.gameOverTime;
+  gm->faction = level.faction;
+  gm->bossLevel = level.bossLevel();
+  gm->preCountdownDimensions = {21.0f, 13.0f};
+  gm->postCountdownDimensions = {24.0f, 15.0f};
+  box->SetSize(gm->preCountdownDimensions);
+  gm->coll = box;
+  return gm;
+}
+
+ObjectRef BuildCanvas(World& world, const char* name, int sortOrder) {
+  ObjectRef c = world.CreateObject(name);
+  c->AddComponent<Canvas>()->sortOrder = sortOrder;
+  c->AddComponent<RectTransform>();
+  return c;
+}
+
+ObjectRef Dim(World& world, ObjectRef parent, float alpha) {
+  ObjectRef d = UiFill(world, "Dim", parent);
+  Image(d, "", Color{0.08f, 0.05f, 0.12f, alpha});
+  return d;
+}
+
+void BuildHud(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> run,
+              std::shared_ptr<const AnimationSet> heroSet) {
+  Localization& words = Localization::Get(world);
+
+  // Progress bar with the little runner on it.
+  ObjectRef bar = UiObject(world, "Progress Bar", canvas, {0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 60.0f});
+  Image(bar, "ui/progress_bg")->raycastTarget = false;
+  ObjectRef fill = UiObject(world, "Fill", bar, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 40.0f});
+  auto fillImage = Image(fill, "ui/progress_fill");
+  fillImage->type = ImageType::Filled;
+  fillImage->raycastTarget = false;
+  auto slider = bar->AddComponent<Slider>();
+  slider->interactable = false;
+  slider->fillImage = fillImage;
+  slider->SetMaxValue(std::max(gm.playTime, 0.0001f));
+  slider->SetValueWithoutNotify(0.0f);
+  ObjectRef runnerArea = UiObject(world, "Runner Area", bar, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 60.0f});
+  ObjectRef runner = UiObject(world, "Runner", runnerArea, {0.0f, 0.5f}, {0.0f, 14.0f}, {96.0f, 96.0f});
+  Image(runner, "zadoziz/run_0")->raycastTarget = false;
+  auto runnerAnim = runner->AddComponent<Animator>();
+  if (heroSet) runnerAnim->SetSet(heroSet);
+  auto progress = runner->AddComponent<ZadozizProgress>();
+  if (heroSet) progress->outfits = {heroSet};
+  slider->handleRect = runner->GetComponent<RectTransform>();
+  gm.progressBar = slider;
+
+  // Coin counter.
+  ObjectRef coin = UiObject(world, "Coin Icon", canvas, {1.0f, 1.0f}, {-330.0f, -72.0f}, {88.0f, 88.0f});
+  Image(coin, "ui/coin")->raycastTarget = false;
+  coin->AddComponent<WhiteFlash>();
+  gm.coinsImg = coin;
+  ObjectRef coins = UiObject(world, "Coins", canvas, {1.0f, 1.0f}, {-160.0f, -72.0f}, {240.0f, 90.0f});
+  gm.coinsText = Label(coins, "0000", 64.0f, HorizontalAlign::Left);
+  coins->AddComponent<TextFlash>()->dontFlashStart = true;
+
+  // Pause button.
+  auto pause = MakeButton(world, "Pause Button", canvas, {0.0f, 1.0f}, {100.0f, -90.0f}, {124.0f, 124.0f},
+                          "ui/pause_button", "", "", [run] {
+                            if (run) run->Pause();
+                          });
+  gm.pauseButton = pause->object();
+  gm.pauseButton->SetActive(false);
+
+  // Level-complete banner.
+  ObjectRef banner = UiObject(world, "Level Complete", canvas, {0.5f, 0.5f}, {0.0f, 180.0f}, {1000.0f, 220.0f});
+  Image(banner, "ui/banner")->raycastTarget = false;
+  ObjectRef bannerText = UiObject(world, "Text", banner, {0.5f, 0.5f}, {0.0f, 18.0f}, {800.0f, 120.0f});
+  Label(bannerText, words.Translate("level-complete"), 76.0f);
+  banner->SetActive(false);
+  gm.levelCompleteScreen = banner;
+}
+
+void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> run) {
+  Localization& words = Localization::Get(world);
+  bool hub = world.HasScene(1);
+
+  ObjectRef menu = UiFill(world, "Pause Menu", canvas);
+  Dim(world, menu, 0.55f);
+  ObjectRef panel = UiObject(world, "Panel", menu, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 700.0f});
+  Image(panel, "ui/panel");
+  ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -95.0f}, {700.0f, 110.0f});
+  Label(title, words.Translate("paused"), 84.0f);
+
+  auto resume = MakeButton(world, "Resume", panel, {0.5f, 0.5f}, {0.0f, 95.0f}, {460.0f, 120.0f}, "ui/button",
+                           "ui/icon_play", words.Translate("resume"), [run] {
+                             if (run) run->Pause(false);
+                           });
+  auto restart = MakeButton(world, "Restart", panel, {0.5f, 0.5f}, {0.0f, -40.0f}, {460.0f, 120.0f}, "ui/button",
+                            "ui/icon_restart", words.Translate("restart"), [run] {
+                              if (run) run->Restart();
+                            });
+  auto quit = MakeButton(world, "Quit", panel, {0.5f, 0.5f}, {0.0f, -175.0f}, {460.0f, 120.0f}, "ui/button",
+                         "ui/icon_quit", words.Translate("quit"), [run] {
+                           if (run) run->ToggleQuitConfirmation(true);
+                         });
+  quit->interactable = hub;
+
+  // Sound, music and vibration switches; the level run binds them to the options manager.
+  const float y = -290.0f;
+  gm.sfxButton = MakeButton(world, "Sound", panel, {0.5f, 0.5f}, {-170.0f, y}, {110.0f, 110.0f}, "ui/button_round",
+                            "ui/icon_sound", "", nullptr);
+  gm.bgmButton = MakeButton(world, "Music", panel, {0.5f, 0.5f}, {0.0f, y}, {110.0f, 110.0f}, "ui/button_round",
+                            "ui/icon_music", "", nullptr);
+  gm.vibrationButton = MakeButton(world, "Vibration", panel, {0.5f, 0.5f}, {170.0f, y}, {110.0f, 110.0f},
+                                  "ui/button_round", "ui/icon_vibrate", "", nullptr);
+  for (auto* b : {&gm.sfxButton, &gm.bgmButton, &gm.vibrationButton}) (*b)->interactable = false;
+  gm.sfxImage = gm.sfxButton->gameObject().child(0)->GetComponent<UiImage>();
+  gm.bgmImage = gm.bgmButton->gameObject().child(0)->GetComponent<UiImage>();
+  gm.vibrationImage = gm.vibrationButton->gameObject().child(0)->GetComponent<UiImage>();
+
+  auto fan = menu->AddComponent<Pause>();
+  fan->menuOptions = {resume->object(), restart->object(), quit->object()};
+  fan->pauseButton = gm.pauseButton;
+  menu->SetActive(false);
+  gm.pauseMenu = menu;
+
+  ObjectRef confirm = UiFill(world, "Quit Confirmation", canvas);
+  Dim(world, confirm, 0.4f);
+  ObjectRef box = UiObject(world, "Panel", confirm, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 420.0f});
+  Image(box, "ui/panel");
+  ObjectRef question = UiObject(world, "Question", box, {0.5f, 0.5f}, {0.0f, 70.0f}, {700.0f, 140.0f});
+  Label(question, words.Translate("quit-confirm"), 64.0f);
+  MakeButton(world, "Yes", box, {0.5f, 0.5f}, {-170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
+             words.Translate("yes"), [run] {
+               if (run) run->Quit(false);
+             });
+  MakeButton(world, "No", box, {0.5f, 0.5f}, {170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
+             words.Translate("no"), [run] {
+               if (run) run->ToggleQuitConfirmation(false);
+             });
+  confirm->SetActive(false);
+  gm.quitConfirmation = confirm;
+}
+
+void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> run, const LevelInfo& level,
+                    std::shared_ptr<const AnimationSet> heroSet) {
+  Localization& words = Localization::Get(world);
+  ObjectRef screen = UiFill(world, "End Screen", canvas);
+  Dim(world, screen, 0.5f);
+  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {900.0f, 700.0f});
+  Image(panel, "ui/panel");
+  ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -190.0f}, {800.0f, 80.0f});
+  Label(name, level.name, 56.0f);
+
+  auto sign = [&](const char* objectName, const char* picture, const std::string& text) {
+    ObjectRef s = UiObject(world, objectName, screen, {0.5f, 0.5f}, {0.0f, 330.0f}, {700.0f, 300.0f});
+    Image(s, picture)->raycastTarget = false;
+    ObjectRef t = UiObject(world, "Text", s, {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 130.0f});
+    Label(t, text, 80.0f);
+    s->SetActive(false);
+    return s;
+  };
+  gm.victorySign = sign("Victory Sign", "ui/sign_victory", words.Translate("victory"));
+  gm.gameOverSign = sign("Game Over Sign", "ui/sign_gameover", words.Translate("game-over"));
+
+  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {0.0f, -10.0f}, {240.0f, 240.0f});
+  Image(hero, "zadoziz/celebrate_0")->raycastTarget = false;
+  auto heroAnim = hero->AddComponent<Animator>();
+  if (heroSet) heroAnim->SetSet(heroSet);
+  heroAnim->useUnscaledTime = true;
+  gm.zadozizHandle = hero;
+
+  ObjectRef controls = UiObject(world, "Controls", panel, {0.5f, 0.0f}, {0.0f, 120.0f}, {820.0f, 140.0f});
+  MakeButton(world, "Restart", controls, {0.5f, 0.5f}, {-270.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
+             "ui/icon_restart", "", [run] {
+               if (run) run->Restart();
+             });
+  auto next = MakeButton(world, "Next", controls, {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
+                         "ui/icon_next", "", [run] {
+                           if (run) run->NextLevel();
+                         });
+  next->interactable = world.HasScene(level.buildIndex + 1);
+  auto home = MakeButton(world, "Home", controls, {0.5f, 0.5f}, {270.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
+                         "ui/icon_home", "", [run] {
+                           if (run) run->GoHome();
+                         });
+  home->interactable = world.HasScene(1);
+  controls->SetActive(false);
+  gm.gameControls = controls;
+
+  screen->SetActive(false);
+  gm.gameOverScreen = screen;
+}
+
+void BuildCountdown(World& world, ObjectRef canvas, GameManager& gm) {
+  Localization& words = Localization::Get(world);
+  ObjectRef c = UiFill(world, "Countdown", canvas);
+  auto count = c->AddComponent<Countdown>();
+  ObjectRef tint = UiFill(world, "Tint", c);
+  count->background = Image(tint, "", count->ogBGColor);
+  count->background->raycastTarget = false;
+  count->initialMoveSpeed = 5000.0f;
+  count->middleMoveSpeed = 150.0f;
+  const char* names[] = {"Three", "Two", "One", "Go"};
+  std::string texts[] = {"3", "2", "1", words.Translate("countdown-go")};
+  Ref<UiText>* slots[] = {&count->three, &count->two, &count->one, &count->donuts};
+  for (int i = 0; i < 4; ++i) {
+    ObjectRef t = UiObject(world, names[i], c, {0.5f, 0.5f}, {-1290.0f, 60.0f}, {900.0f, 320.0f});
+    *slots[i] = Label(t, texts[i], i == 3 ? 190.0f : 260.0f, HorizontalAlign::Center, Color::Hex(0xFFD23F));
+  }
+  gm.countdown = c;
+}
+
+void BuildScreenDoor(World& world) {
+  ObjectRef holder = BuildCanvas(world, "Screen Door Canvas", 100);
+  holder->SetTag("Transition");
+  ObjectRef door = UiFill(world, "Screen Door", holder);
+  door->SetTag("Screendoor");
+  auto t = door->AddComponent<Transition>();
+  t->startPosition = {0.0f, 0.0f};
+  t->endPosition = {0.0f, 1120.0f};
+  t->moveTime = 0.45f;
+  ObjectRef left = UiObject(world, "Left", door, {0.5f, 0.5f}, {-480.0f, 0.0f}, {960.0f, 1080.0f});
+  Image(left, "ui/door_left");
+  ObjectRef right = UiObject(world, "Right", door, {0.5f, 0.5f}, {480.0f, 0.0f}, {960.0f, 1080.0f});
+  Image(right, "ui/door_right");
+}
+
+}  // namespace
+
+void BuildLevelScene(World& world, const LevelInfo& level) {
+  auto heroSet = AnimationLibrary::Of(world).Get("zadoziz/plain");
+  BuildScenery(world, level);
+  Ref<GameManager> run = BuildRun(world, level);
+  GameManager& gm = *run;
+  ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
+  BuildHud(world, hud, gm, run, heroSet);
+  BuildCountdown(world, hud, gm);
+  BuildEndScreen(world, hud, gm, run, level, heroSet);
+  BuildPauseMenu(world, hud, gm, run);
+  BuildScreenDoor(world);
+}
+
+}  // namespace zz
