@@ -1,0 +1,305 @@
+"""Zadoziz, the round ninja: every animation picture is one call of draw()
+with a pose, so all frames share proportions, colours and outlines.
+Pictures are 160x160 and face right; the feet touch y = 156."""
+import math
+from svgkit import *  # noqa: F401,F403
+
+SIZE = 160
+SW = 7          # outline width
+R = 50          # body radius
+GROUND = 156
+
+PAL = dict(body='#4b52c8', shade='#353a9c', hi='#8a91ee', face='#ffdcbc', face_shade='#f2b98e',
+           band='#e8413c', band_shade='#b52b2f', eye='#ffffff', pupil='#2b1d2e', foot='#2c2d74',
+           hand='#353a9c', dough='#ffe4ae', dough_shade='#f0c070', spark='#ffd23f', smoke='#f3f0ff',
+           smoke_shade='#cfc8ee', line=OUT)
+GHOST = dict(PAL, body='#e9f3ff', shade='#c6d8f6', hi='#ffffff', face='#ffffff', face_shade='#e1ebfb',
+             band='#b9d0f4', band_shade='#9db8e6', eye='#ffffff', pupil='#6f86b8', foot='#c6d8f6',
+             hand='#c6d8f6', line='#6f86b8')
+
+
+def tail_ribbon(pts, w0, w1, col, line_col, sw=5):
+    """A tapered ribbon along the points (body-local coordinates)."""
+    left, right = [], []
+    m = len(pts)
+    for i, (x, y) in enumerate(pts):
+        if i < m - 1:
+            dx, dy = pts[i + 1][0] - x, pts[i + 1][1] - y
+        else:
+            dx, dy = x - pts[i - 1][0], y - pts[i - 1][1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        t = i / (m - 1)
+        w = (w0 + (w1 - w0) * t) / 2
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    pts_all = left + right[::-1]
+    return path(smooth_d(pts_all, True, 0.8), col, line_col, sw)
+
+
+def tails_for(phase, mode='run', amp=1.0):
+    """Two headband tails starting at the knot (body-local)."""
+    kx, ky = -R * 0.9, -R * 0.56
+    out = []
+    for k, (off, lag) in enumerate(((0, 0.0), (9, 1.3))):
+        pts = []
+        for j in range(6):
+            t = j / 5
+            if mode == 'run':
+                x = kx - 4 - 7 * j
+                y = ky + off * t + 4 * j * 0.3 + amp * (3 + 6 * t) * math.sin(phase - j * 1.1 - lag)
+            elif mode == 'up':      # moving up: tails trail downwards
+                x = kx - 6 - 7 * j + amp * 4 * math.sin(phase - j - lag)
+                y = ky + 4 + 10 * j + off * t * 0.6
+            elif mode == 'down':    # falling: tails stream upwards
+                x = kx - 4 - 6 * j + amp * 4 * math.sin(phase - j - lag)
+                y = ky - 4 - 10 * j + off * t * 0.4
+            elif mode == 'hang':    # idle: tails hang and sway a little
+                x = kx - 6 - 5 * j + amp * 2 * math.sin(phase - j * 0.8 - lag)
+                y = ky + 4 + 9 * j + off * t * 0.5
+            elif mode == 'curl':    # spin: tails wrap around the ball
+                a = math.radians(200 + 24 * j + off * 2)
+                rr = R + 10 + 2 * j
+                x = rr * math.cos(a)
+                y = rr * math.sin(a)
+            elif mode == 'forward':  # hurt: flung forwards and up
+                x = kx + 2 + 4 * j
+                y = ky - 6 - 8 * j + off * t * 0.5
+            pts.append((x, y))
+        out.append(pts)
+    return out
+
+
+def eyes(kind, look=(3, 0), pal=PAL):
+    ex = [(4, -5), (30, -5)]
+    out = []
+    for i, (x, y) in enumerate(ex):
+        rx, ry = (10, 13) if i == 1 else (9, 12)
+        if kind in ('open', 'wide', 'determined'):
+            out.append(ellipse(x, y, rx, ry, pal['eye'], pal['line'], 3.5))
+            pr = 6 if kind != 'wide' else 4.5
+            out.append(circle(x + look[0], y + look[1], pr, pal['pupil']))
+            out.append(circle(x + look[0] + 2, y + look[1] - 3, 2.2, '#ffffff'))
+            if kind == 'determined':
+                out.append(path('M%s %s L%s %s' % (n(x - rx - 1), n(y - ry + 2), n(x + rx + 1), n(y - ry + 7)),
+                                None, pal['line'], 4.5))
+        elif kind == 'happy':
+            out.append(path('M%s %s Q%s %s %s %s' % (n(x - 8), n(y + 3), n(x), n(y - 10), n(x + 8), n(y + 3)),
+                            None, pal['line'], 4.5))
+        elif kind == 'closed':
+            out.append(path('M%s %s Q%s %s %s %s' % (n(x - 8), n(y - 1), n(x), n(y + 7), n(x + 8), n(y - 1)),
+                            None, pal['line'], 4))
+        elif kind == 'hurt':
+            sgn = 1 if i == 0 else -1
+            out.append(path('M%s %s L%s %s L%s %s' % (n(x - 7 * sgn), n(y - 7), n(x + 6 * sgn), n(y),
+                                                    n(x - 7 * sgn), n(y + 7)), None, pal['line'], 4.5))
+        elif kind == 'cross':
+            out.append(path('M%s %s L%s %s M%s %s L%s %s' % (n(x - 7), n(y - 7), n(x + 7), n(y + 7),
+                                                            n(x + 7), n(y - 7), n(x - 7), n(y + 7)),
+                            None, pal['line'], 4.5))
+    return out
+
+
+def body(pose, pal):
+    """Body, face, headband and tails in body-local coordinates."""
+    out = []
+    L = pal['line']
+    tails = pose.get('tails') or []
+    for pts in tails[::-1]:
+        out.append(tail_ribbon([(-R * 0.86, -R * 0.56)] + pts, 13, 7, pal['band'], L, 4.5))
+    out.append(circle(0, 0, R, pal['shade']))
+    out.append(circle(-5, -6, R - 8, pal['body']))
+    out.append(ellipse(-18, -42, 10, 4.5, pal['hi'], transform='rotate(-20 -18 -42)'))
+    out.append(ellipse(-34, 6, 4.5, 10, pal['hi'], opacity=0.55))
+    # face opening
+    out.append(ellipse(15, -3, 32, 19, pal['face'], L, 4))
+    out.append(path('M-14 4 Q15 22 44 4 Q40 15 15 16 Q-10 15 -14 4 Z', pal['face_shade']))
+    out.append(ellipse(15, -3, 32, 19, None, L, 4))
+    out += eyes(pose.get('eyes', 'open'), pose.get('look', (3, 0)), pal)
+    # headband round the forehead
+    out.append(path(band_in_circle_d(0, 0, R, -R * 0.8, -R * 0.5, 3), pal['band'], L, 4))
+    out.append(path(band_in_circle_d(0, 0, R, -R * 0.6, -R * 0.5, 3), pal['band_shade']))
+    out.append(rect(18, -R * 0.78, 14, 11, pal['face'], L, 3, rx=2))   # a little plate on the band
+    out.append(circle(0, 0, R, None, L, SW))
+    # knot
+    out.append(circle(-R * 0.88, -R * 0.6, 8, pal['band'], L, 4))
+    for extra in pose.get('body_extra', []):
+        out.append(extra)
+    return out
+
+
+def foot(x, y, a, pal):
+    return ellipse(0, 0, 14, 8.5, pal['foot'], pal['line'], 5, transform='translate(%s %s) rotate(%s)' % (n(x), n(y), n(a)))
+
+
+def hand(x, y, pal, r=10):
+    return circle(x, y, r, pal['hand'], pal['line'], 5)
+
+
+def draw(pose, name):
+    pal = GHOST if pose.get('ghost') else PAL
+    cx, cy = pose.get('c', (82, 96))
+    sx, sy = pose.get('scale', (1, 1))
+    rot = pose.get('rot', 0)
+    parts = []
+    for e in pose.get('back_extra', []):
+        parts.append(e)
+    feet = pose.get('feet', [])
+    hands = pose.get('hands', [])
+    for (fx, fy, fa) in feet:
+        parts.append(foot(fx, fy, fa, pal))
+    for (hx, hy, front) in hands:
+        if not front:
+            parts.append(hand(hx, hy, pal))
+    for arm in pose.get('arms', []):
+        (ax0, ay0), (ax1, ay1) = arm
+        parts.append(line(ax0, ay0, ax1, ay1, pal['line'], 19))
+        parts.append(line(ax0, ay0, ax1, ay1, pal['shade'], 9))
+    tr = 'translate(%s %s) rotate(%s) scale(%s %s)' % (n(cx), n(cy), n(rot), n(sx), n(sy))
+    parts.append(g(body(pose, pal), transform=tr))
+    for (hx, hy, front) in hands:
+        if front:
+            parts.append(hand(hx, hy, pal))
+    for e in pose.get('extra', []):
+        parts.append(e)
+    op = pose.get('opacity')
+    write('zadoziz/' + name, SIZE, SIZE, [g(parts, opacity=op)] if op else parts)
+
+
+def speed_lines(pts, col='#ffffff', w=5):
+    return [line(x0, y0, x1, y1, OUT, w + 5) for x0, y0, x1, y1 in pts] + \
+           [line(x0, y0, x1, y1, col, w) for x0, y0, x1, y1 in pts]
+
+
+def puff(x, y, r, pal=PAL):
+    cs = [(x - r * 0.6, y + r * 0.1, r * 0.65), (x, y - r * 0.25, r * 0.8), (x + r * 0.6, y + r * 0.1, r * 0.6)]
+    o = [circle(a, b, c, pal['line'], pal['line'], 9) for a, b, c in cs]
+    o += [circle(a, b, c, pal['smoke_shade']) for a, b, c in cs]
+    o += [circle(a - 2, b - 3, c - 4, pal['smoke']) for a, b, c in cs]
+    return o
+
+
+def run_frames():
+    for i in range(6):
+        ph = 2 * math.pi * i / 6
+        bob = 3 - 3 * math.cos(2 * ph)        # 0..6 px
+        cx, cy = 88, 96 - bob
+        feet = []
+        for k, off in ((0, 0.0), (1, math.pi)):
+            a = ph + off
+            fx = cx + 4 + 22 * math.cos(a)
+            lift = max(0.0, math.sin(a)) * 14
+            fy = GROUND - 8.5 - lift
+            feet.append((fx, fy, -25 * math.sin(a) * (1 if math.cos(a) > 0 else 0.4)))
+        # the foot further back is drawn first
+        feet.sort(key=lambda f: f[1] > GROUND - 10)
+        hands = [(cx - 40 + 8 * math.cos(ph), cy + 16 - 3 * math.sin(ph), False),
+                 (cx + 44 - 8 * math.cos(ph), cy + 18 + 3 * math.sin(ph), True)]
+        draw(dict(c=(cx, cy), scale=(1 + 0.02 * math.cos(2 * ph), 1 - 0.02 * math.cos(2 * ph)),
+                  feet=feet, hands=hands, tails=tails_for(ph * 2, 'run'), eyes='open', look=(3, 0)),
+             'run_%d' % i)
+
+
+def make():
+    run_frames()
+    cx, cy = 86, 96
+    # idle: breathing
+    for i, (sx, sy, ph) in enumerate(((1.0, 1.0, 0.0), (1.035, 0.965, 2.0))):
+        c = (cx, cy + (50 * (1 - sy)))
+        draw(dict(c=c, scale=(sx, sy), feet=[(cx - 18, GROUND - 8.5, 0), (cx + 22, GROUND - 8.5, 0)],
+                  hands=[(cx - 44, cy + 22, False), (cx + 46, cy + 22 + 50 * (1 - sy), True)],
+                  tails=tails_for(ph, 'hang'), eyes='open', look=(2, 1)), 'idle_%d' % i)
+    # first jump: tucked
+    c = (82, 80)
+    draw(dict(c=c, scale=(1.02, 0.98), feet=[(70, 128, -30), (98, 130, 20)],
+              hands=[(34, 66, False), (130, 64, True)], tails=tails_for(0.5, 'up'), eyes='determined',
+              look=(3, -2), extra=speed_lines([(40, 150, 40, 134), (82, 156, 82, 142), (124, 150, 124, 134)])),
+         'jump_1')
+    # second jump: a forward somersault
+    spin = [path('M30 40 A62 62 0 0 1 128 36', None, OUT, 11), path('M30 40 A62 62 0 0 1 128 36', None, '#ffffff', 5),
+            path('M132 120 A62 62 0 0 1 40 132', None, OUT, 11), path('M132 120 A62 62 0 0 1 40 132', None, '#ffffff', 5),
+            path('M128 36 l-2 14 l12 -10 Z', '#ffffff', OUT, 3), path('M40 132 l2 -14 l-12 10 Z', '#ffffff', OUT, 3)]
+    draw(dict(c=(82, 84), rot=70, scale=(0.98, 0.98), feet=[(104, 124, 60), (118, 108, 80)],
+              hands=[(52, 56, False), (128, 80, True)], tails=tails_for(0, 'curl'), eyes='determined',
+              look=(3, 0), back_extra=spin), 'jump_2')
+    # fall: arms up, feet dangling, tails streaming upwards
+    draw(dict(c=(82, 90), scale=(0.98, 1.03), feet=[(68, 148, 12), (98, 150, -10)],
+              hands=[(36, 56, False), (130, 54, True)], tails=tails_for(1.0, 'down'), eyes='wide',
+              look=(2, 4)), 'fall')
+    # throw: front arm forward, body leaning in
+    motion = speed_lines([(150, 56, 158, 54), (148, 72, 158, 72), (150, 88, 158, 90)], '#ffffff', 3)
+    draw(dict(c=(78, 96), rot=8, feet=[(52, GROUND - 8.5, -10), (106, GROUND - 8.5, 10)],
+              hands=[(34, 104, False), (142, 74, True)], arms=[((112, 84), (140, 75))],
+              tails=tails_for(1.8, 'run', 1.2), eyes='determined', look=(4, -1), extra=motion), 'throw')
+    # teleport: hands in a seal, smoke and sparkles
+    ex = puff(38, 142, 22) + puff(122, 144, 22) + puff(82, 150, 18)
+    ex += [path(sparkle_d(28, 46, 11), PAL['spark'], OUT, 3), path(sparkle_d(138, 30, 9), PAL['spark'], OUT, 3),
+           path(sparkle_d(142, 100, 7), PAL['spark'], OUT, 3)]
+    draw(dict(c=(82, 88), scale=(0.94, 1.08), feet=[(70, 140, 0), (96, 140, 0)],
+              hands=[(112, 102, True), (122, 96, True)], tails=tails_for(0.3, 'down', 0.6), eyes='closed',
+              extra=ex, opacity=None), 'teleport')
+    # ball: rolled up with a dough swirl
+    b = []
+    b.append(circle(80, 82, 60, PAL['band'], OUT, SW))
+    b.append(circle(80, 82, 52, PAL['shade']))
+    b.append(circle(75, 76, 46, PAL['body']))
+    sp = []
+    for k in range(46):
+        t = k / 45
+        a = t * 3.2 * math.pi
+        rr = 6 + 34 * t
+        sp.append((80 + rr * math.cos(a), 82 + rr * math.sin(a)))
+    d = smooth_d(sp, closed=False)
+    b.append(path(d, None, OUT, 19))
+    b.append(path(d, None, PAL['dough'], 11))
+    b.append(path(d, None, PAL['dough_shade'], 3.5, transform='translate(1.5 2.5)'))
+    b.append(ellipse(58, 52, 11, 5, PAL['hi'], transform='rotate(-35 58 52)'))
+    b.append(circle(80, 82, 52, None, OUT, 4))
+    b.append(tail_ribbon([(26, 62), (18, 50), (10, 56), (6, 44)], 12, 7, PAL['band'], OUT, 4))
+    b.append(tail_ribbon([(26, 70), (16, 78), (10, 72), (5, 84)], 12, 7, PAL['band'], OUT, 4))
+    b.append(circle(80, 82, 60, None, OUT, SW))
+    b.append(circle(24, 66, 9, PAL['band'], OUT, 4))
+    write('zadoziz/ball', SIZE, SIZE, b)
+    # hurt: knocked back, squeezed eyes, little impact stars
+    stars = [path(pts_d(star_pts(136, 30, 12, 5)), PAL['spark'], OUT, 3),
+             path(pts_d(star_pts(148, 64, 8, 3.5)), PAL['spark'], OUT, 3),
+             path(pts_d(star_pts(112, 14, 7, 3)), '#ffffff', OUT, 3)]
+    stars += speed_lines([(150, 96, 158, 100), (146, 112, 156, 120)], '#ffffff', 3)
+    draw(dict(c=(76, 92), rot=-14, scale=(1.08, 0.93), feet=[(56, 146, -30), (104, 140, 30)],
+              hands=[(26, 60, False), (126, 52, True)], tails=tails_for(0.6, 'forward'), eyes='hurt',
+              extra=stars), 'hurt')
+    # dead: lying on his back, crosses for eyes
+    draw(dict(c=(84, 104), rot=-90, scale=(0.92, 1.05), feet=[(132, 98, -80), (146, 112, -60)],
+              hands=[(86, 64, False), (52, 150, True)], tails=[[(-R * 0.86 - 8, -R * 0.56 + 14), (-R * 0.8 - 6, -R * 0.56 + 34),
+                                                                (-R * 0.7, -R * 0.56 + 54)],
+                                                               [(-R * 0.86 - 2, -R * 0.56 + 18), (-R * 0.6, -R * 0.56 + 38),
+                                                                (-R * 0.4, -R * 0.56 + 58)]],
+              eyes='cross', look=(0, 0)), 'dead')
+    # ghost: the soul rising, pale and see-through, with a wispy tail
+    G = GHOST
+    tail = [path('M52 118 Q40 150 70 150 Q62 138 82 136 Q92 150 110 140 Q100 132 112 118 Z', G['shade'], G['line'], 4)]
+    halo = [ellipse(82, 28, 28, 7, None, '#ffe27a', 5)]
+    draw(dict(c=(82, 84), scale=(0.96, 0.96), ghost=True, back_extra=tail, extra=halo,
+              hands=[(36, 96, False), (128, 94, True)], tails=tails_for(1.0, 'hang', 1.5), eyes='closed',
+              opacity=0.72), 'ghost')
+    # celebrate: a little victory hop
+    frames = [((82, 100), (1.1, 0.9), [(60, GROUND - 8.5, -8), (106, GROUND - 8.5, 8)], [(30, 116, False), (134, 118, True)], 'happy', []),
+              ((82, 84), (0.95, 1.06), [(68, 146, 15), (98, 148, -15)], [(34, 44, False), (130, 40, True)], 'happy', []),
+              ((82, 74), (1.0, 1.0), [(66, 128, -20), (100, 130, 20)], [(30, 30, False), (134, 28, True)], 'happy',
+               [path(sparkle_d(22, 104, 10), PAL['spark'], OUT, 3), path(sparkle_d(146, 100, 12), PAL['spark'], OUT, 3),
+                path(sparkle_d(140, 12, 8), '#ffffff', OUT, 3)]),
+              ((82, 88), (0.97, 1.03), [(64, 144, 0), (100, 146, 0)], [(32, 60, False), (132, 56, True)], 'happy', [])]
+    for i, (c, sc, ft, hd, ey, ex) in enumerate(frames):
+        draw(dict(c=c, scale=sc, feet=ft, hands=hd, tails=tails_for(i * 1.4, 'up' if i in (1, 2) else 'hang'),
+                  eyes=ey, extra=ex), 'celebrate_%d' % i)
+    # kunai 60x20 pointing right
+    k = []
+    k.append(circle(8, 10, 5.5, None, OUT, 6))
+    k.append(circle(8, 10, 5.5, None, '#8e9bb0', 2.5))
+    k.append(rect(13, 6.5, 19, 7, PAL['band'], OUT, 3, rx=2))
+    for x in (17, 22, 27):
+        k.append(line(x, 7, x + 2, 13, PAL['band_shade'], 1.8))
+    k.append(path('M31 10 L38 3.5 L58 10 L38 16.5 Z', '#d3dce8', OUT, 3))
+    k.append(path('M38 10 L58 10 L38 16.5 Z', '#8e9bb0'))
+    k.append(path('M31 10 L38 3.5 L58 10 L38 16.5 Z', None, OUT, 3))
+    write('zadoziz/kunai', 60, 20, k)
