@@ -578,7 +578,7 @@ void World::RunPhysicsSteps() {
     physicsAccumulator_ -= kStep;
     time_.SetInFixedStep(true);
     ForEachLive([](Component& c) { c.FixedUpdate(); }, Pass::Step);
-    for (auto& s : systems_) s->PhysicsStep(*this, kStep);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, kStep);
     time_.SetInFixedStep(false);
     time_.AdvanceFixed();
     ++steps;
@@ -592,7 +592,7 @@ void World::Frame(float realDeltaSeconds) {
   time_.BeginFrame(realDeltaSeconds);
   input_.BeginFrame();
   RunPhysicsSteps();
-  for (auto& s : systems_) s->AfterPhysics(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterPhysics(*this);
   ForEachLive([](Component& c) { c.Update(); }, Pass::Step);
   RunSequences();
   ForEachLive([](Component& c) { c.LateUpdate(); }, Pass::Late);
@@ -606,7 +606,7 @@ void World::Frame(float realDeltaSeconds) {
     std::erase_if(delayedRemovals_, [](const DelayedRemoval& d) { return d.remaining <= 0.0f || !d.object; });
   }
 
-  for (auto& s : systems_) s->Draw(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw(*this);
   ProcessRemovals();
   if (pendingScene_) {
     int index = *pendingScene_;
@@ -614,7 +614,7 @@ void World::Frame(float realDeltaSeconds) {
     PerformSceneLoad(index);
   }
   CompactOrders();
-  for (auto& s : systems_) s->EndFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
   time_.EndFrame();
   inFrame_ = false;
 }
@@ -669,7 +669,7 @@ void World::PerformSceneLoad(int buildIndex) {
   BeginBuild();
   builder(*this);
   EndBuild();
-  for (auto& s : systems_) s->SceneLoaded(*this, buildIndex);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded(*this, buildIndex);
   ForEachLive([buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, Pass::Broadcast);
 }
 
