@@ -41,6 +41,7 @@ class RunPlayerControl : public Component {
   virtual void Revive() = 0;
   virtual void CancelThrow() = 0;
   virtual bool InSlowMotion() const = 0;
+  virtual bool InBallMode() const = 0;
   virtual void SetImmune(bool immune) = 0;
   virtual void SetCutscene(bool on, float gravity, bool showPet) = 0;
   virtual void RestartRun() = 0;  // back to the run animation with the pet shown

@@ -11,12 +11,13 @@ namespace zz::test {
 
 class FakePlayer : public RunPlayerControl {
  public:
-  bool clear = false, immune = false, slowMotion = false;
+  bool clear = false, immune = false, slowMotion = false, ballMode = false;
   int revives = 0, cancelledThrows = 0;
   void SetClear(bool c) override { clear = c; }
   void Revive() override { ++revives; }
   void CancelThrow() override { ++cancelledThrows; }
   bool InSlowMotion() const override { return slowMotion; }
+  bool InBallMode() const override { return ballMode; }
   void SetImmune(bool i) override { immune = i; }
   void SetCutscene(bool, float, bool) override {}
   void RestartRun() override {}

@@ -1,0 +1,164 @@
+// Pictures: SVG size from the document, rasterising at a scale, placeholders for missing and broken
+// files (with one log line each), and the disk cache of rasterised pictures.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+
+#include "engine/render/picture_library.h"
+#include "tests/render/render_test_world.h"
+
+namespace zz {
+namespace {
+
+using test::ContentFolder;
+
+struct SvgSizeCase {
+  const char* name;
+  const char* svg;
+  bool ok;
+  int width, height;
+};
+void PrintTo(const SvgSizeCase& c, std::ostream* os) { *os << c.name; }
+
+
+class SvgSize : public ::testing::TestWithParam<SvgSizeCase> {};
+
+TEST_P(SvgSize, ReadsTheRootElement) {
+  const SvgSizeCase& c = GetParam();
+  int w = -1, h = -1;
+  EXPECT_EQ(ParseSvgSize(c.svg, w, h), c.ok);
+  if (c.ok) {
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, SvgSize,
+    ::testing::Values(
+        SvgSizeCase{"width_height", R"(<svg width="240" height="120"></svg>)", true, 240, 120},
+        SvgSizeCase{"px_units", R"(<svg width='64px' height='32px'>)", true, 64, 32},
+        SvgSizeCase{"viewbox_only", R"(<svg viewBox="0 0 300 150">)", true, 300, 150},
+        SvgSizeCase{"viewbox_commas", R"(<svg viewBox="0,0,300,150">)", true, 300, 150},
+        SvgSizeCase{"width_and_viewbox_aspect", R"(<svg width="100" viewBox="0 0 300 150">)", true, 100, 50},
+        SvgSizeCase{"percent_falls_to_viewbox", R"(<svg width="100%" height="100%" viewBox="0 0 80 40">)", true, 80, 40},
+        SvgSizeCase{"stroke_width_is_not_width",
+                    R"(<?xml version="1.0"?><svg stroke-width="9" viewBox="0 0 50 60" xmlns="x">)", true, 50, 60},
+        SvgSizeCase{"no_size_at_all", R"(<svg xmlns="http://www.w3.org/2000/svg">)", false, 0, 0},
+        SvgSizeCase{"not_svg", "hello", false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Uint32 PixelOf(const SDL_Surface& s, int x, int y) {
+  return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4);
+}
+
+class PictureLibraryTest : public ::testing::Test {
+ protected:
+  PictureLibraryTest() { sink.SetSink(log.Sink()); }
+  ContentFolder content;
+  LogCapture log;
+  Log sink;
+};
+
+TEST_F(PictureLibraryTest, RasterisesAnSvgAtItsScale) {
+  content.Picture("t/red", test::SolidSvg(40, 20, "#FF0000"));
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  PictureId id = lib.Find("t/red");
+  EXPECT_EQ(lib.NaturalSize(id), (Vec2{40, 20}));
+  SurfacePtr s = lib.Rasterise(id, 1.5f);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->w, 60);
+  EXPECT_EQ(s->h, 30);
+  EXPECT_EQ(PixelOf(*s, 30, 15), 0xFFFF0000u);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PictureLibraryTest, MissingPictureIsACheckerAndOneLogLine) {
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  PictureId id = lib.Find("nowhere/ghost");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(lib.Find("nowhere/ghost"), id);
+  SurfacePtr s = lib.Rasterise(id, 1.0f);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(lib.NaturalSize(id), (Vec2{100, 100}));
+  // Magenta and black squares.
+  EXPECT_EQ(PixelOf(*s, 2, 2), 0xFFFF00FFu);
+  EXPECT_EQ(PixelOf(*s, 15, 2), 0xFF000000u);
+  lib.Rasterise(id, 2.0f);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("nowhere/ghost"), std::string::npos);
+}
+
+TEST_F(PictureLibraryTest, BrokenSvgIsAPlaceholderAndOneLogLine) {
+  content.Picture("t/broken", "<svg width=\"50\" height=\"50\"><path d=\"M 0 0 L");
+  content.Write("assets/sprites/t/garbage.png", "not a png at all");
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  for (const char* name : {"t/broken", "t/garbage"}) {
+    PictureId id = lib.Find(name);
+    SurfacePtr a = lib.Rasterise(id, 1.0f);
+    SurfacePtr b = lib.Rasterise(id, 1.0f);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+  }
+  // The broken SVG may parse to nothing or fail; either way nothing crashes and a garbage PNG is named.
+  EXPECT_TRUE(log.Contains("t/garbage"));
+  EXPECT_LE(log.lines.size(), 2u);
+}
+
+TEST_F(PictureLibraryTest, ExtensionMayBeGivenAndPngIsAccepted) {
+  content.Picture("t/blue", test::SolidSvg(10, 10, "#0000FF"));
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  // Make a PNG from the SVG through the library itself.
+  SurfacePtr s = lib.Rasterise(lib.Find("t/blue.svg"), 2.0f);
+  ASSERT_EQ(IMG_SavePNG(s.get(), (content.path() + "/assets/sprites/t/png_only.png").c_str()), 0);
+  PictureId png = lib.Find("t/png_only");
+  EXPECT_EQ(lib.info(png).source, PictureSource::Png);
+  EXPECT_EQ(lib.NaturalSize(png), (Vec2{20, 20}));
+  SurfacePtr half = lib.Rasterise(png, 0.5f);
+  EXPECT_EQ(half->w, 10);
+  EXPECT_EQ(PixelOf(*half, 5, 5), 0xFF0000FFu);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PictureLibraryTest, DiskCacheServesTheSecondStartUntilTheFileChanges) {
+  content.Picture("t/green", test::SolidSvg(30, 30, "#00FF00"));
+  std::string cache = content.path() + "/cache";
+  {
+    PictureLibrary cold(content.path() + "/assets/sprites", sink, cache);
+    SurfacePtr s = cold.Rasterise(cold.Find("t/green"), 1.0f);
+    EXPECT_EQ(cold.stats().rasterised, 1);
+    EXPECT_EQ(cold.stats().cacheWrites, 1);
+  }
+  {
+    PictureLibrary warm(content.path() + "/assets/sprites", sink, cache);
+    SurfacePtr s = warm.Rasterise(warm.Find("t/green"), 1.0f);
+    EXPECT_EQ(warm.stats().cacheHits, 1);
+    EXPECT_EQ(warm.stats().rasterised, 0);
+    EXPECT_EQ(PixelOf(*s, 10, 10), 0xFF00FF00u);
+    // Another scale is another entry.
+    warm.Rasterise(warm.Find("t/green"), 2.0f);
+    EXPECT_EQ(warm.stats().rasterised, 1);
+  }
+  // A changed file (new size and time) is rasterised again.
+  content.Picture("t/green", test::SolidSvg(30, 30, "#0000FF") + "  ");
+  {
+    PictureLibrary changed(content.path() + "/assets/sprites", sink, cache);
+    SurfacePtr s = changed.Rasterise(changed.Find("t/green"), 1.0f);
+    EXPECT_EQ(changed.stats().cacheHits, 0);
+    EXPECT_EQ(PixelOf(*s, 10, 10), 0xFF0000FFu);
+  }
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(PictureScale, QuantisedUpToEighths) {
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(0.6667f), 0.75f);
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(2.0f), 2.0f);
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(0.01f), 0.25f);
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(99.0f), 4.0f);
+  EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(-1.0f), 1.0f);
+}
+
+}  // namespace
+}  // namespace zz

@@ -1,0 +1,262 @@
+// Frames drawn by the software renderer, as screenshots are: pixels at known spots for sprites,
+// materials, flips at the screen edge, interface images and bars, texts in several scripts, the
+// letterbox bars and the saved PNG.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_canvas.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "tests/render/render_test_world.h"
+
+namespace zz {
+namespace {
+
+using test::ContentFolder;
+using test::TestWorld;
+
+constexpr Color kSky = Color::Hex(0x2040A0);
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+::testing::AssertionResult ColorAt(SoftwareCanvas& c, int x, int y, Color expected, float tolerance = 0.02f) {
+  Color got = c.PixelAt(x, y);
+  if (Near(got, expected, tolerance)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << got.r << ", " << got.g << ", "
+                                       << got.b << "), expected (" << expected.r << ", " << expected.g << ", "
+                                       << expected.b << ")";
+}
+
+class SoftwareRenderTest : public ::testing::Test {
+ protected:
+  SoftwareRenderTest() {
+    content.Picture("t/red", test::SolidSvg(100, 100, "#FF0000"));
+    content.Picture("t/blue", test::SolidSvg(100, 100, "#0000FF"));
+    content.Picture("t/split", test::SplitSvg(200, 100, "#FF0000", "#0000FF"));
+    ObjectRef cam = world->CreateObject("camera");
+    cam->AddComponent<Camera>()->backgroundColor = kSky;
+  }
+
+  Ref<Sprite> AddSprite(const char* picture, Vec2 at) {
+    ObjectRef o = world->CreateObject(picture);
+    o->SetPosition(at);
+    auto s = o->AddComponent<Sprite>();
+    s->picture = picture;
+    return s;
+  }
+
+  ObjectRef AddCanvas() {
+    ObjectRef c = world->CreateObject("canvas");
+    c->AddComponent<Canvas>();
+    return c;
+  }
+
+  ObjectRef AddUi(ObjectRef parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    ObjectRef o = world->CreateObject("ui", parent);
+    auto rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return o;
+  }
+
+  // Runs a frame (the draw pass fills the list) and draws it.
+  SoftwareCanvas& Draw() {
+    world->Frame(1 / 60.0f);
+    canvas.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
+    return canvas;
+  }
+
+  // Pixels within a screen rectangle (y down) that differ from the colour.
+  int CountOther(int x0, int y0, int x1, int y1, Color other) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (!Near(canvas.PixelAt(x, y), other, 0.1f)) ++n;
+    return n;
+  }
+  int CountNear(int x0, int y0, int x1, int y1, Color c, float tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (Near(canvas.PixelAt(x, y), c, tolerance)) ++n;
+    return n;
+  }
+
+  ContentFolder content;
+  TestWorld world{content};
+  RenderSystem& rs = world->AddSystem<RenderSystem>(*world);
+  SoftwareCanvas canvas{1920, 1080, world->log()};
+};
+
+TEST_F(SoftwareRenderTest, SpriteLandsWhereTheCameraSaysOverTheBackground) {
+  ASSERT_TRUE(canvas.ok()) << canvas.error();
+  AddSprite("t/red", {2.0f, 1.0f});  // a 100 px square centred at (1160, 440) from the top
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 1160, 440, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 1115, 395, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 1100, 440, kSky));
+  EXPECT_TRUE(ColorAt(canvas, 20, 20, kSky));
+  EXPECT_TRUE(world.log.lines.empty());
+}
+
+TEST_F(SoftwareRenderTest, LaterSortingOrderIsOnTop) {
+  auto top = AddSprite("t/red", {0.0f, 0.0f});
+  top->sortingOrder = 1;
+  AddSprite("t/blue", {0.3f, 0.0f});
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 1000, 540, Color::Hex(0xFF0000)));  // overlap: red wins
+  EXPECT_TRUE(ColorAt(canvas, 1030, 540, Color::Hex(0x0000FF)));
+}
+
+TEST_F(SoftwareRenderTest, ColourModulatesAndWhiteMaterialFillsTheSilhouette) {
+  auto tinted = AddSprite("t/blue", {-3.0f, 0.0f});
+  tinted->color = {1.0f, 1.0f, 0.5f, 1.0f};
+  auto white = AddSprite("t/blue", {0.0f, 0.0f});
+  white->material = SpriteMaterial::White;
+  white->color = Color::Hex(0x00FF00);
+  auto faded = AddSprite("t/red", {3.0f, 0.0f});
+  faded->color.a = 0.5f;
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 660, 540, Color{0, 0, 0.5f, 1}));
+  EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x00FF00)));
+  Color half{(1.0f + kSky.r) * 0.5f, kSky.g * 0.5f, kSky.b * 0.5f, 1};
+  EXPECT_TRUE(ColorAt(canvas, 1260, 540, half, 0.03f));
+}
+
+TEST_F(SoftwareRenderTest, FlippedSpriteHalfOffScreenStaysMirrored) {
+  // 2 x 1 units, left red and right blue; flipped, so blue is on the left. Its left half is off screen.
+  auto s = AddSprite("t/split", {-9.6f, 0.0f});
+  s->flipX = true;
+  auto t = AddSprite("t/split", {9.6f, 3.0f});
+  t->gameObject().SetLocalScale({-1.0f, 1.0f});  // mirrored by a negative scale at the right edge
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 50, 540, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 95, 500, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 1870, 240, Color::Hex(0x0000FF)));
+  EXPECT_TRUE(ColorAt(canvas, 1830, 280, Color::Hex(0x0000FF)));
+}
+
+TEST_F(SoftwareRenderTest, MissingPictureDrawsTheCheckerAndLogsOnce) {
+  AddSprite("t/not_there", {0.0f, 0.0f});
+  Draw();
+  Draw();
+  // 100 px checker of 8x8 squares, its top-left square magenta.
+  EXPECT_TRUE(ColorAt(canvas, 915, 495, Color::Hex(0xFF00FF)));
+  EXPECT_TRUE(ColorAt(canvas, 928, 495, Color::Hex(0x000000)));
+  ASSERT_EQ(world.log.lines.size(), 1u);
+  EXPECT_TRUE(world.log.Contains("t/not_there"));
+}
+
+TEST_F(SoftwareRenderTest, InterfaceImagesDrawOverTheWorldAndBarsFill) {
+  AddSprite("t/red", {0.0f, 0.0f});
+  ObjectRef c = AddCanvas();
+  // Plain colour over the sprite's right half.
+  auto cover = AddUi(c, {0.5f, 0.5f}, {50.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<UiImage>();
+  cover->color = Color::Hex(0xFFFF00);
+  // A bar in the lower-left corner, half full from the left.
+  ObjectRef barObject = AddUi(c, {0.0f, 0.0f}, {200.0f, 100.0f}, {400.0f, 40.0f});
+  auto bar = barObject->AddComponent<UiImage>();
+  bar->picture = "t/blue";
+  bar->type = ImageType::Filled;
+  bar->fillAmount = 0.5f;
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 940, 540, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 990, 540, Color::Hex(0xFFFF00)));
+  EXPECT_TRUE(ColorAt(canvas, 100, 980, Color::Hex(0x0000FF)));
+  EXPECT_TRUE(ColorAt(canvas, 195, 980, Color::Hex(0x0000FF)));
+  EXPECT_TRUE(ColorAt(canvas, 205, 980, kSky));
+  EXPECT_TRUE(ColorAt(canvas, 380, 980, kSky));
+  bar->fillOrigin = 1;
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 100, 980, kSky));
+  EXPECT_TRUE(ColorAt(canvas, 380, 980, Color::Hex(0x0000FF)));
+}
+
+TEST_F(SoftwareRenderTest, TextsDrawInTheirBoxWithOutline) {
+  ObjectRef c = AddCanvas();
+  struct Line {
+    const char* text;
+    float y;
+  };
+  // Latin, Cyrillic, Japanese, Korean and Chinese, each in its own box.
+  const Line lines[] = {{"Zadoziz", 900}, {"Задозиз", 750}, {"ザドジズ", 600}, {"자도지즈", 450}, {"扎多兹", 300}};
+  for (const Line& l : lines) {
+    auto t = AddUi(c, {0.0f, 0.0f}, {400.0f, l.y}, {600.0f, 120.0f})->AddComponent<UiText>();
+    t->text = l.text;
+    t->fontSize = 64.0f;
+    t->color = Color::White();
+    t->outline = true;
+    t->outlineColor = Color::Hex(0xFF0000);
+    t->outlineDistance = {4.0f, 4.0f};
+  }
+  Draw();
+  for (const Line& l : lines) {
+    int top = 1080 - static_cast<int>(l.y) - 60;
+    EXPECT_GT(CountNear(100, top, 700, top + 120, Color::White(), 0.05f), 200) << l.text;
+    EXPECT_GT(CountNear(100, top, 700, top + 120, Color::Hex(0xFF0000), 0.05f), 200) << l.text;
+  }
+  // Nothing outside the boxes.
+  EXPECT_EQ(CountOther(800, 0, 1920, 1080, kSky), 0);
+  EXPECT_TRUE(world.log.lines.empty());
+}
+
+TEST_F(SoftwareRenderTest, TextAlignsAndWrapsInItsBox) {
+  ObjectRef c = AddCanvas();
+  auto right = AddUi(c, {0.0f, 1.0f}, {500.0f, -100.0f}, {800.0f, 100.0f})->AddComponent<UiText>();
+  right->text = "ok";
+  right->alignH = HorizontalAlign::Right;
+  right->alignV = VerticalAlign::Middle;
+  auto wrapped = AddUi(c, {0.0f, 0.0f}, {300.0f, 400.0f}, {300.0f, 600.0f})->AddComponent<UiText>();
+  wrapped->text = "one two three four five six seven";
+  Draw();
+  // Right-aligned: ink only in the box's right part.
+  EXPECT_EQ(CountOther(100, 50, 700, 150, kSky), 0);
+  EXPECT_GT(CountOther(780, 50, 900, 150, kSky), 50);
+  // Wrapped: several lines of ink, none past the box's right edge.
+  int linesWithInk = 0;
+  for (int y = 380; y < 980; y += 40)
+    if (CountOther(150, y, 450, y + 40, kSky) > 30) ++linesWithInk;
+  EXPECT_GE(linesWithInk, 3);
+  EXPECT_EQ(CountOther(452, 380, 1000, 980, kSky), 0);
+}
+
+TEST_F(SoftwareRenderTest, LetterboxBarsAreBlack) {
+  SoftwareCanvas wide(2560, 1080, world->log());
+  AddSprite("t/red", {0.0f, 0.0f});
+  world->Frame(1 / 60.0f);
+  DrawListRenderer& d = wide.drawer();
+  d.Render(rs.drawList(), rs.pictures(), rs.text(), {320.0f, 0.0f, 1920.0f, 1080.0f}, {1920, 1080});
+  EXPECT_TRUE(ColorAt(wide, 100, 540, Color::Black()));
+  EXPECT_TRUE(ColorAt(wide, 2500, 540, Color::Black()));
+  EXPECT_TRUE(ColorAt(wide, 400, 540, kSky));
+  EXPECT_TRUE(ColorAt(wide, 1280, 540, Color::Hex(0xFF0000)));
+}
+
+TEST_F(SoftwareRenderTest, ScreenshotIsA1920x1080Png) {
+  AddSprite("t/red", {0.0f, 0.0f});
+  Draw();
+  std::string path = content.path() + "/shot.png";
+  std::string error;
+  ASSERT_TRUE(canvas.SavePng(path, error)) << error;
+  SurfacePtr back(IMG_Load(path.c_str()));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->w, 1920);
+  EXPECT_EQ(back->h, 1080);
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), kPixelFormat, 0));
+  Uint32 px = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + 540 * argb->pitch + 960 * 4);
+  EXPECT_EQ(px, 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace zz
