@@ -3,7 +3,6 @@
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
@@ -14,6 +13,7 @@
 #include "game/core/zadoziz_progress.h"
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
+#include "scenes/camera_rig.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -33,21 +33,7 @@ constexpr LayerPlace kLayers[] = {
     {"background", 1.5f, -40}, {"midground", -0.5f, -30}, {"foreground", -3.75f, -20},
 };
 
-Color SkyColour(const std::string& look) {
-  if (look == "water" || look == "grey-water") return Color::Hex(0x7FC8E8);
-  if (look == "underwater") return Color::Hex(0x1D4E89);
-  if (look == "canyon" || look == "grey-canyon") return Color::Hex(0xF2B872);
-  if (look == "clouds") return Color::Hex(0xBFE6FF);
-  if (look == "tower") return Color::Hex(0x3A2156);
-  if (look == "noodle") return Color::Hex(0xFFE6A8);
-  return Color::Hex(0xF59E6B);
-}
-
 void BuildScenery(World& world, const LevelInfo& level) {
-  ObjectRef cam = world.CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<Camera>()->backgroundColor = SkyColour(level.look);
-
   ObjectRef setting = world.CreateObject("Scenery");
   for (const LayerPlace& l : kLayers)
     SpriteObject(world, l.file, "world/" + level.look + "/" + l.file, {0.0f, l.y}, -10, l.order, setting);
@@ -301,6 +287,7 @@ void BuildLevelScene(World& world, const LevelInfo& level) {
   BuildEndScreen(world, hud, gm, run, level, heroSet);
   BuildPauseMenu(world, hud, gm, run);
   BuildScreenDoor(world);
+  BuildCameraRig(world, level, gm);
 }
 
 }  // namespace zz
