@@ -28,22 +28,22 @@ bool ReadAt(std::ifstream& in, uint64_t offset, unsigned char* out, size_t n) {
 
 // Compressed WAV kinds (ADPCM and the like) without a sample count: let SDL decode and measure them.
 bool DecodeWavLength(const std::string& path, SoundFileInfo& info, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
     error = SDL_GetError();
     return false;
   }
   SDL_FreeWAV(buffer);
-  int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+  if (frameBytes <= 0 || wavFormat.freq <= 0) {
     error = "WAV file with an unusable format";
     return false;
   }
-  info.sampleRate = spec.freq;
-  info.channels = spec.channels;
-  info.seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
+  info.sampleRate = wavFormat.freq;
+  info.channels = wavFormat.channels;
+  info.seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / wavFormat.freq;
   return true;
 }
 
