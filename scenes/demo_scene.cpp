@@ -142,10 +142,10 @@ void BuildDemoScene(World& world) {
   sprinkles->loop = true;
   sprinkles->duration = 2.0f;
   sprinkles->emissionRate = 0.0f;
-  sprinkles->bursts = {{0.0f, 24}};
-  sprinkles->startLifetime = {0.8f, 1.4f};
+  sprinkles->bursts = {{0.0f, 30}};
+  sprinkles->startLifetime = {1.0f, 1.6f};
   sprinkles->startSpeed = {3.0f, 6.0f};
-  sprinkles->startSize = {0.25f, 0.45f};
+  sprinkles->startSize = {0.35f, 0.6f};
   sprinkles->endSizeFactor = 0.3f;
   sprinkles->startRotation = {0.0f, 90.0f};
   sprinkles->angularVelocity = {-180.0f, 180.0f};

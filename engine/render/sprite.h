@@ -27,6 +27,8 @@ class Sprite : public Component {
   bool visible = true;
   // World units per picture pixel at scale 1 (100 pixels make one unit).
   float pixelsPerUnit = 100.0f;
+  // The point of the picture at the object's position, as shares of its size (0,0 lower-left).
+  Vec2 pivot{0.5f, 0.5f};
 };
 
 }  // namespace zz

@@ -1,0 +1,106 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zz {
+
+Atlas::Atlas(int pageSize, int padding) : pageSize_(pageSize), padding_(padding) {}
+
+bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
+  if (page.dedicated) return false;
+  for (Shelf& s : page.shelves) {
+    // A shelf much taller than the picture wastes its height; let such pictures open a new shelf.
+    if (h <= s.height && h * 10 >= s.height * 6 && s.x + w + padding_ <= pageSize_) {
+      out = {s.x, s.y, w, h};
+      s.x += w + padding_;
+      return true;
+    }
+  }
+  int y = page.nextY + padding_;
+  if (y + h + padding_ > pageSize_ || w + 2 * padding_ > pageSize_) return false;
+  Shelf s{y, h, padding_};
+  out = {s.x, y, w, h};
+  s.x += w + padding_;
+  page.nextY = y + h;
+  page.shelves.push_back(s);
+  return true;
+}
+
+AtlasRegion Atlas::Add(const SDL_Surface& picture) {
+  AtlasRegion region;
+  int w = picture.w, h = picture.h;
+  bool fits = w + 2 * padding_ <= pageSize_ && h + 2 * padding_ <= pageSize_;
+  if (fits) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+      if (Place(pages_[i], w, h, region.rect)) {
+        region.page = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  if (region.page < 0) {
+    Page page;
+    page.dedicated = !fits;
+    page.pixels = fits ? MakeSurface(pageSize_, pageSize_) : MakeSurface(w, h);
+    if (!page.pixels) return {};
+    SDL_FillRect(page.pixels.get(), nullptr, 0);
+    pages_.push_back(std::move(page));
+    region.page = static_cast<int>(pages_.size() - 1);
+    if (fits) {
+      Place(pages_.back(), w, h, region.rect);
+    } else {
+      region.rect = {0, 0, w, h};
+    }
+  }
+  Page& page = pages_[static_cast<size_t>(region.page)];
+  Copy(picture, *page.pixels, region.rect.x, region.rect.y, false);
+  if (page.white) Copy(picture, *page.white, region.rect.x, region.rect.y, true);
+  // The written area includes the one-pixel border Copy repeats the edges into.
+  SDL_Rect written{region.rect.x - 1, region.rect.y - 1, region.rect.w + 2, region.rect.h + 2};
+  SDL_Rect bounds{0, 0, page.pixels->w, page.pixels->h};
+  SDL_IntersectRect(&written, &bounds, &written);
+  page.added.push_back(written);
+  return region;
+}
+
+SDL_Surface& Atlas::whitePage(int index) {
+  Page& page = pages_[static_cast<size_t>(index)];
+  if (!page.white) {
+    page.white = MakeSurface(page.pixels->w, page.pixels->h);
+    Copy(*page.pixels, *page.white, 0, 0, true);
+  }
+  return *page.white;
+}
+
+void Atlas::Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, bool silhouette) {
+  auto rowOf = [&](int r) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + r * dst.pitch); };
+  for (int row = 0; row < src.h; ++row) {
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + row * src.pitch);
+    Uint32* to = rowOf(y + row) + x;
+    if (!silhouette) {
+      std::memcpy(to, from, static_cast<size_t>(src.w) * 4);
+    } else {
+      for (int col = 0; col < src.w; ++col) to[col] = (from[col] & 0xFF000000u) | 0x00FFFFFFu;
+    }
+    // Repeat the edge pixels one step out, so filtering at the edge never mixes in the neighbour's
+    // padding (tiles placed side by side would show a seam).
+    if (x > 0) to[-1] = to[0];
+    if (x + src.w < dst.w) to[src.w] = to[src.w - 1];
+  }
+  int x0 = x > 0 ? x - 1 : x, x1 = std::min(x + src.w + 1, dst.w);
+  size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+  if (y > 0) std::memcpy(rowOf(y - 1) + x0, rowOf(y) + x0, bytes);
+  if (y + src.h < dst.h) std::memcpy(rowOf(y + src.h) + x0, rowOf(y + src.h - 1) + x0, bytes);
+}
+
+size_t Atlas::bytes() const {
+  size_t total = 0;
+  for (const Page& p : pages_) {
+    total += static_cast<size_t>(p.pixels->pitch) * static_cast<size_t>(p.pixels->h);
+    if (p.white) total += static_cast<size_t>(p.white->pitch) * static_cast<size_t>(p.white->h);
+  }
+  return total;
+}
+
+}  // namespace zz

@@ -1,0 +1,67 @@
+#pragma once
+// What one frame draws, independent of any renderer: the world's draw pass fills it, and each
+// renderer (the window's, the software one for screenshots) replays it with its own textures.
+// Positions are logical screen pixels (1920x1080), origin top-left, y down, as renderers count.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/picture_library.h"
+#include "engine/scene/math.h"
+
+namespace zz {
+
+enum class HorizontalAlign : uint8_t { Left, Center, Right };
+enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
+
+struct TextItem {
+  std::string text;  // UTF-8
+  std::string font;  // font name (see TextEngine); empty: the default
+  float fontSize = 36.0f;  // logical pixels at scale 1
+  float scale = 1.0f;      // the element's scale on screen
+  Vec2 boxSize;            // layout box in logical pixels at scale 1
+  HorizontalAlign alignH = HorizontalAlign::Left;
+  VerticalAlign alignV = VerticalAlign::Top;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+  bool outline = false;
+  Color outlineColor = Color::Black();
+  float outlineWidth = 0.0f;  // logical pixels
+};
+
+enum class DrawKind : uint8_t { Picture, Text };
+
+struct DrawItem {
+  DrawKind kind = DrawKind::Picture;
+  PictureId picture = kNoPicture;
+  bool white = false;  // silhouette of the picture in `color`
+  // Picture's (or text box's) top-left, top-right, bottom-right, bottom-left on screen.
+  std::array<Vec2, 4> corners{};
+  // Part of the picture shown (0..1, y down); fills and flips move these.
+  Vec2 uv0{0.0f, 0.0f};
+  Vec2 uv1{1.0f, 1.0f};
+  Color color = Color::White();
+  int32_t text = -1;  // index into DrawList::texts
+};
+
+struct DrawList {
+  Color background = Color::Black();
+  std::vector<DrawItem> items;  // back to front
+  std::vector<TextItem> texts;
+  int worldItems = 0;  // items[0, worldItems) are camera-space, the rest screen-space UI
+
+  void Clear() {
+    items.clear();
+    texts.clear();
+    worldItems = 0;
+    background = Color::Black();
+  }
+};
+
+// Axis-aligned corners of a rectangle, in DrawItem order.
+inline std::array<Vec2, 4> RectCorners(float x, float y, float w, float h) {
+  return {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};
+}
+
+}  // namespace zz

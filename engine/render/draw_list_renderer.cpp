@@ -1,0 +1,356 @@
+#include "engine/render/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/text_engine.h"
+
+namespace zz {
+
+namespace {
+
+constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+std::string TextKey(const TextItem& t, int px, int outlinePx, int wrapPx) {
+  std::string key = t.text;
+  key += '\x1f';
+  key += t.font;
+  key += '\x1f';
+  key += std::to_string(px) + "/" + std::to_string(outlinePx) + "/" + std::to_string(wrapPx) + "/" +
+         std::to_string(static_cast<int>(t.alignH)) + "/" + std::to_string(std::lround(t.lineSpacing * 100.0f));
+  return key;
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) exactRasterFrames = 6;
+}
+
+DrawListRenderer::~DrawListRenderer() = default;
+
+TexturePtr DrawListRenderer::Upload(const SDL_Surface& s) {
+  TexturePtr t(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+  if (!t) {
+    log_.Once(LogLevel::Error, std::string("cannot make a texture: ") + SDL_GetError());
+    return t;
+  }
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  SDL_UpdateTexture(t.get(), nullptr, s.pixels, s.pitch);
+  ++stats_.uploads;
+  return t;
+}
+
+void DrawListRenderer::ResetPictures(float scale) {
+  Flush();
+  rasterScale_ = scale;
+  atlas_ = Atlas();
+  slots_.clear();
+  pages_.clear();
+  exact_.clear();
+  pending_.clear();
+  texts_.clear();
+  textOrder_.clear();
+}
+
+const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures) {
+  if (id < 0 || static_cast<size_t>(id) >= pictures.size()) id = PictureLibrary::kPlaceholder;
+  if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
+  Slot& slot = slots_[static_cast<size_t>(id)];
+  if (!slot.loaded) {
+    slot.loaded = true;
+    SurfacePtr s = pictures.Rasterise(id, rasterScale_);
+    if (s) slot.region = atlas_.Add(*s);
+    if (slot.region.page < 0) log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
+  }
+  return slot;
+}
+
+const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& pictures, float scale, bool flipX,
+                                                 bool flipY) {
+  int step = static_cast<int>(std::lround(scale * kSizeSteps));
+  if (step < 4 || step > 4 * static_cast<int>(kSizeSteps)) return nullptr;
+  uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | static_cast<uint32_t>(step) |
+                 (flipX ? 1u << 30 : 0u) | (flipY ? 1u << 29 : 0u);
+  if (auto it = exact_.find(key); it != exact_.end()) return &it->second;
+  if (exact_.size() >= maxExactRasters) return nullptr;
+  // A size held for a few frames gets its raster; one passing through an animation does not.
+  Pending& p = pending_[key];
+  if (p.lastFrame != frame_) {
+    p.frames = p.lastFrame + 1 == frame_ ? p.frames + 1 : 1;
+    p.lastFrame = frame_;
+  }
+  if (p.frames <= exactRasterFrames) return nullptr;
+  pending_.erase(key);
+  SurfacePtr s = pictures.Rasterise(id, static_cast<float>(step) / kSizeSteps);
+  if (!s) return nullptr;
+  // Mirrored copies are made once here: the software renderer mirrors through a slow path.
+  auto* px = static_cast<Uint32*>(s->pixels);
+  int stride = s->pitch / 4;
+  if (flipX)
+    for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+  if (flipY)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+  AtlasRegion region = atlas_.Add(*s);
+  if (region.page < 0) return nullptr;
+  return &exact_.emplace(key, region).first->second;
+}
+
+SDL_Texture* DrawListRenderer::PageTexture(int page, bool white) {
+  if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(static_cast<size_t>(page) + 1);
+  PageTextures& p = pages_[static_cast<size_t>(page)];
+  TexturePtr& tex = white ? p.white : p.pixels;
+  size_t& uploaded = white ? p.whiteUploaded : p.uploaded;
+  const std::vector<SDL_Rect>& added = atlas_.added(page);
+  SDL_Surface& surface = white ? atlas_.whitePage(page) : atlas_.page(page);
+  if (!tex) {
+    tex = Upload(surface);
+    uploaded = added.size();
+  } else if (uploaded < added.size()) {
+    // Only the pictures packed since the last upload.
+    for (; uploaded < added.size(); ++uploaded) {
+      const SDL_Rect& r = added[uploaded];
+      const Uint8* at = static_cast<const Uint8*>(surface.pixels) + r.y * surface.pitch + r.x * 4;
+      SDL_UpdateTexture(tex.get(), &r, at, surface.pitch);
+    }
+    ++stats_.uploads;
+  }
+  return tex.get();
+}
+
+void DrawListRenderer::Flush() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.batches;
+  }
+  vertices_.clear();
+  indices_.clear();
+  batchTexture_ = nullptr;
+}
+
+bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& c, Vec2 t0, Vec2 t1, Color color) {
+  Vec2 e1 = c[1] - c[0], e3 = c[3] - c[0];
+  float w = e1.Length(), h = e3.Length();
+  if (w < 0.5f || h < 0.5f) return true;  // nothing to see
+  // Only rectangles (turned or not) go as copies; a sheared quad needs triangles.
+  if (std::fabs(Vec2::Dot(e1, e3)) > 1e-3f * w * h) return false;
+  if ((c[0] + e1 + e3 - c[2]).LengthSquared() > 0.25f) return false;
+
+  SDL_Color k = ToSdl(color);
+  Vec2 centre = (c[0] + c[2]) * 0.5f;
+  double angle = std::atan2(e1.y, e1.x) * static_cast<double>(kRadToDeg);
+  bool turned = std::fabs(angle) > 0.01;
+  bool solid = t0 == t1;
+  if (solid && !turned) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_FRect r{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++stats_.copies;
+    return true;
+  }
+  int flip = SDL_FLIP_NONE;
+  if (t0.x > t1.x) std::swap(t0.x, t1.x), flip |= SDL_FLIP_HORIZONTAL;
+  if (t0.y > t1.y) std::swap(t0.y, t1.y), flip |= SDL_FLIP_VERTICAL;
+  SDL_Rect src{static_cast<int>(std::lround(t0.x)), static_cast<int>(std::lround(t0.y)),
+               std::max(1, static_cast<int>(std::lround(t1.x - t0.x))), std::max(1, static_cast<int>(std::lround(t1.y - t0.y)))};
+  SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
+  SDL_SetTextureAlphaMod(texture, k.a);
+  if (!turned && flip == SDL_FLIP_NONE) {
+    // Whole pixels: a copy the same size as its source is the renderer's fast path.
+    SDL_FRect dst{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), std::round(w), std::round(h)};
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (!turned) dst = {std::round(dst.x), std::round(dst.y), std::round(w), std::round(h)};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  ++stats_.copies;
+  return true;
+}
+
+void DrawListRenderer::Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> at, Vec2 t0, Vec2 t1,
+                            Color color) {
+  if (!texture) return;
+  std::array<Vec2, 4> tc = {t0, Vec2{t1.x, t0.y}, t1, Vec2{t0.x, t1.y}};
+  // A mirrored quad (flip, negative scale) goes out turned the right way with mirrored texture
+  // coordinates instead: SDL's software renderer clips mirrored quads wrongly at the screen edge.
+  if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f) {
+    std::swap(at[0], at[1]);
+    std::swap(at[2], at[3]);
+    std::swap(tc[0], tc[1]);
+    std::swap(tc[2], tc[3]);
+  }
+  if (software_) {
+    Flush();
+    if (CopyQuad(texture, at, tc[0], tc[2], color)) return;
+  }
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  SDL_Color c = ToSdl(color);
+  int base = static_cast<int>(vertices_.size());
+  for (size_t i = 0; i < 4; ++i)
+    vertices_.push_back(SDL_Vertex{{at[i].x, at[i].y}, c, {tc[i].x / textureSize.x, tc[i].y / textureSize.y}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& pictures) {
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
+  const AtlasRegion* region = &EnsurePicture(item.picture, pictures).region;
+  if (region->page < 0) return;
+  // Texture shares at the screen's left/top (0) and right/bottom (1) once the quad faces the viewer.
+  Vec2 uv0 = item.uv0, uv1 = item.uv1;
+  if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f) {
+    std::swap(at[0], at[1]);
+    std::swap(at[2], at[3]);
+    std::swap(uv0.x, uv1.x);
+  }
+
+  bool solid = item.uv0 == item.uv1;
+  if (exactRasterFrames >= 0 && !solid) {
+    // The scale this picture is shown at, if the same on both axes.
+    Vec2 natural = pictures.NaturalSize(item.picture);
+    Vec2 e1 = at[1] - at[0], e3 = at[3] - at[0];
+    float sx = e1.Length() / std::max(natural.x * std::fabs(uv1.x - uv0.x), 1e-3f);
+    float sy = e3.Length() / std::max(natural.y * std::fabs(uv1.y - uv0.y), 1e-3f);
+    float s = (sx + sy) * 0.5f;
+    if (std::fabs(sx - sy) <= 0.02f * s) {
+      bool flipX = software_ && uv0.x > uv1.x, flipY = software_ && uv0.y > uv1.y;
+      int step = static_cast<int>(std::lround(s * kSizeSteps));
+      bool base = !flipX && !flipY && step == static_cast<int>(std::lround(rasterScale_ * kSizeSteps));
+      const AtlasRegion* exact = base ? region : ExactRaster(item.picture, pictures, s, flipX, flipY);
+      if (exact && exact->page >= 0) {
+        region = exact;
+        ++stats_.exact;
+        if (flipX) uv0.x = 1.0f - uv0.x, uv1.x = 1.0f - uv1.x;
+        if (flipY) uv0.y = 1.0f - uv0.y, uv1.y = 1.0f - uv1.y;
+        // Snap the quad to the raster's size around its centre (under 1% off).
+        Vec2 centre = (at[0] + at[2]) * 0.5f;
+        Vec2 ex = e1.Length() > 0 ? e1 / e1.Length() : Vec2{1, 0};
+        Vec2 ey = e3.Length() > 0 ? e3 / e3.Length() : Vec2{0, 1};
+        float hw = std::round(region->rect.w * std::fabs(uv1.x - uv0.x)) * 0.5f;
+        float hh = std::round(region->rect.h * std::fabs(uv1.y - uv0.y)) * 0.5f;
+        at = {centre - ex * hw - ey * hh, centre + ex * hw - ey * hh, centre + ex * hw + ey * hh,
+              centre - ex * hw + ey * hh};
+      }
+    }
+  }
+  const SDL_Rect& r = region->rect;
+  SDL_Surface& page = atlas_.page(region->page);
+  Vec2 t0{r.x + uv0.x * r.w, r.y + uv0.y * r.h};
+  Vec2 t1{r.x + uv1.x * r.w, r.y + uv1.y * r.h};
+  Quad(PageTexture(region->page, item.white), {static_cast<float>(page.w), static_cast<float>(page.h)}, at, t0, t1,
+       item.color);
+}
+
+DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextEngine& text) {
+  float k = t.scale * scale_;
+  int px = static_cast<int>(std::lround(t.fontSize * k));
+  int outlinePx = t.outline ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * k))) : 0;
+  int wrapPx = t.wrap ? std::max(1, static_cast<int>(std::floor(t.boxSize.x * k))) : 0;
+  std::string key = TextKey(t, px, outlinePx, wrapPx);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    RenderedText r = text.Render(t, scale_);
+    ++stats_.textRenders;
+    CachedText entry;
+    if (r.fill) entry.fill = Upload(*r.fill);
+    if (r.outline) entry.outline = Upload(*r.outline);
+    entry.width = r.width;
+    entry.height = r.height;
+    entry.outlinePx = r.outlinePx;
+    textOrder_.push_front(key);
+    entry.order = textOrder_.begin();
+    it = texts_.emplace(std::move(key), std::move(entry)).first;
+  } else {
+    textOrder_.splice(textOrder_.begin(), textOrder_, it->second.order);
+  }
+  it->second.lastFrame = frame_;
+  return &it->second;
+}
+
+void DrawListRenderer::EvictTexts() {
+  while (!textOrder_.empty()) {
+    auto it = texts_.find(textOrder_.back());
+    bool idle = it == texts_.end() || frame_ - it->second.lastFrame > static_cast<uint64_t>(std::max(textIdleFrames, 1));
+    if (!idle && texts_.size() <= maxTexts) break;
+    if (it != texts_.end()) texts_.erase(it);
+    textOrder_.pop_back();
+  }
+  // Sizes asked for once and never again are forgotten.
+  if (frame_ % 120 == 0) std::erase_if(pending_, [this](const auto& p) { return p.second.lastFrame + 2 < frame_; });
+}
+
+void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, TextEngine& text,
+                              const Viewport& viewport, Vec2 logicalSize) {
+  ++frame_;
+  stats_ = {};
+  scale_ = logicalSize.y > 0 ? viewport.h / logicalSize.y : 1.0f;
+  offset_ = {viewport.x, viewport.y};
+  float wanted = PictureLibrary::QuantiseScale(scale_);
+  if (wanted != rasterScale_) ResetPictures(wanted);
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Color bg = ToSdl(list.background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_FRect view{viewport.x, viewport.y, viewport.w, viewport.h};
+  SDL_RenderFillRectF(renderer_, &view);
+  SDL_Rect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  for (const DrawItem& item : list.items) {
+    ++stats_.items;
+    if (item.kind == DrawKind::Picture) {
+      DrawPicture(item, pictures);
+      continue;
+    }
+    if (item.text < 0 || static_cast<size_t>(item.text) >= list.texts.size()) continue;
+    const TextItem& t = list.texts[static_cast<size_t>(item.text)];
+    CachedText* ct = TextFor(t, text);
+    if (!ct || !ct->fill) continue;
+    // Place the block inside the box along the box's own axes (the box may be turned or scaled).
+    Vec2 c0 = item.corners[0] * scale_ + offset_;
+    Vec2 across = (item.corners[1] - item.corners[0]) * scale_;
+    Vec2 down = (item.corners[3] - item.corners[0]) * scale_;
+    float boxW = across.Length(), boxH = down.Length();
+    Vec2 ex = boxW > 0 ? across / boxW : Vec2{1, 0};
+    Vec2 ey = boxH > 0 ? down / boxH : Vec2{0, 1};
+    float w = static_cast<float>(ct->width), h = static_cast<float>(ct->height);
+    float ox = t.alignH == HorizontalAlign::Left ? 0.0f : t.alignH == HorizontalAlign::Center ? (boxW - w) * 0.5f : boxW - w;
+    float oy = t.alignV == VerticalAlign::Top ? 0.0f : t.alignV == VerticalAlign::Middle ? (boxH - h) * 0.5f : boxH - h;
+    Vec2 p0 = c0 + ex * ox + ey * oy;
+    if (std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f) p0 = {std::round(p0.x), std::round(p0.y)};  // crisp glyphs
+    auto corners = [&](Vec2 a, float qw, float qh) {
+      return std::array<Vec2, 4>{a, a + ex * qw, a + ex * qw + ey * qh, a + ey * qh};
+    };
+    if (ct->outline) {
+      float o = static_cast<float>(ct->outlinePx);
+      Quad(ct->outline.get(), {w + 2 * o, h + 2 * o}, corners(p0 - ex * o - ey * o, w + 2 * o, h + 2 * o), {0, 0},
+           {w + 2 * o, h + 2 * o}, t.outlineColor);
+    }
+    Quad(ct->fill.get(), {w, h}, corners(p0, w, h), {0, 0}, {w, h}, item.color);
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  EvictTexts();
+  stats_.cachedTexts = texts_.size();
+  stats_.atlasBytes = atlas_.bytes();
+}
+
+}  // namespace zz

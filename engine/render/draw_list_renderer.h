@@ -1,0 +1,119 @@
+#pragma once
+// Replays draw lists on one SDL renderer. Textures belong to a renderer, so each renderer (the
+// window's, the software one for screenshots) has its own: atlas pages of the pictures rasterised at
+// that output's pixel density, and a cache of rendered texts.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sdl_handles.h"
+
+namespace zz {
+
+class TextEngine;
+
+// Where the logical screen lands on the output, in output pixels.
+struct Viewport {
+  float x = 0.0f, y = 0.0f, w = 1920.0f, h = 1080.0f;
+};
+
+struct DrawStats {
+  int items = 0;
+  int batches = 0;      // geometry calls
+  int copies = 0;       // single copies (software renderer)
+  int exact = 0;        // pictures drawn from a raster of their exact size
+  int uploads = 0;      // texture uploads this frame
+  int textRenders = 0;  // texts rasterised this frame (cache misses)
+  size_t cachedTexts = 0;
+  size_t atlasBytes = 0;
+};
+
+class DrawListRenderer {
+ public:
+  // The renderer must outlive this object.
+  DrawListRenderer(SDL_Renderer* renderer, Log& log);
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+  // Clears the output (black bars), fills the viewport with the list's background and draws the items.
+  void Render(const DrawList& list, PictureLibrary& pictures, TextEngine& text, const Viewport& viewport,
+              Vec2 logicalSize);
+
+  const DrawStats& stats() const { return stats_; }
+  float rasterScale() const { return rasterScale_; }
+  bool software() const { return software_; }
+
+  // Pictures drawn at another size than their raster get a raster of that size once they have kept
+  // it for this many frames (0: at once; negative: never). SDL's software renderer blends a
+  // same-size copy many times faster than a scaled one, and it looks sharper; GPUs scale for free.
+  int exactRasterFrames = -1;
+  size_t maxExactRasters = 1024;
+  // Texts not drawn for this many frames leave the cache; the cache also holds at most maxTexts.
+  int textIdleFrames = 300;
+  size_t maxTexts = 256;
+
+ private:
+  struct Slot {
+    bool loaded = false;
+    AtlasRegion region;
+  };
+  struct PageTextures {
+    TexturePtr pixels;
+    size_t uploaded = 0;
+    TexturePtr white;
+    size_t whiteUploaded = 0;
+  };
+  struct CachedText {
+    TexturePtr fill;
+    TexturePtr outline;
+    int width = 0, height = 0, outlinePx = 0;
+    uint64_t lastFrame = 0;
+    std::list<std::string>::iterator order;
+  };
+
+  void ResetPictures(float scale);
+  const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures);
+  SDL_Texture* PageTexture(int page, bool white);
+  CachedText* TextFor(const TextItem& item, TextEngine& text);
+  void EvictTexts();
+  // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
+  void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color);
+  bool CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Vec2 t0, Vec2 t1, Color color);
+  void DrawPicture(const DrawItem& item, PictureLibrary& pictures);
+  const AtlasRegion* ExactRaster(PictureId id, PictureLibrary& pictures, float scale, bool flipX, bool flipY);
+  void Flush();
+  TexturePtr Upload(const SDL_Surface& surface);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  float rasterScale_ = 0.0f;
+  Atlas atlas_;
+  std::vector<Slot> slots_;
+  std::vector<PageTextures> pages_;
+  struct Pending {
+    int frames = 0;
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<uint64_t, AtlasRegion> exact_;  // (picture, size step) -> raster
+  std::unordered_map<uint64_t, Pending> pending_;
+  bool software_ = false;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::list<std::string> textOrder_;  // most recently drawn first
+  uint64_t frame_ = 0;
+
+  // The batch being built: quads sharing one texture go out in one geometry call.
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  float scale_ = 1.0f;
+  Vec2 offset_;
+  DrawStats stats_;
+};
+
+}  // namespace zz

@@ -1,0 +1,364 @@
+#include "engine/render/picture_library.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxPictureSide = 4096;
+constexpr uint32_t kCacheMagic = 0x43505A5A;  // "ZZPC"
+constexpr uint32_t kCacheVersion = 1;
+
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Value of attribute `name` inside one tag's text, or empty.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;  // "stroke-width" is not "width"
+    size_t i = at + name.size();
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    char quote = tag[i];
+    size_t end = tag.find(quote, i + 1);
+    if (end == std::string_view::npos) return {};
+    return tag.substr(i + 1, end - i - 1);
+  }
+  return {};
+}
+
+// A length in px (plain numbers and "px"; "pt" converted); 0 for percentages and junk.
+float Length(std::string_view v) {
+  std::string s(v);
+  char* end = nullptr;
+  float n = std::strtof(s.c_str(), &end);
+  if (end == s.c_str() || !std::isfinite(n) || n <= 0.0f) return 0.0f;
+  std::string_view unit(end);
+  if (unit.empty() || unit == "px") return n;
+  if (unit == "pt") return n * 4.0f / 3.0f;
+  return 0.0f;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+uint64_t Fnv1a(std::string_view s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Converts to kPixelFormat; the input is consumed.
+SurfacePtr ToPixelFormat(SDL_Surface* s) {
+  if (!s) return {};
+  SurfacePtr owned(s);
+  if (s->format->format == kPixelFormat) return owned;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(s, kPixelFormat, 0));
+}
+
+}  // namespace
+
+bool ParseSvgSize(std::string_view svg, int& width, int& height) {
+  size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = svg.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = svg.substr(open, close - open);
+  float w = Length(Attribute(tag, "width"));
+  float h = Length(Attribute(tag, "height"));
+  if (w <= 0.0f || h <= 0.0f) {
+    std::string box(Attribute(tag, "viewBox"));
+    std::replace(box.begin(), box.end(), ',', ' ');
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) == 4 && bw > 0 && bh > 0) {
+      if (w <= 0.0f && h <= 0.0f) {
+        w = bw;
+        h = bh;
+      } else if (w <= 0.0f) {
+        w = h * bw / bh;
+      } else {
+        h = w * bh / bw;
+      }
+    }
+  }
+  if (w <= 0.0f || h <= 0.0f) return false;
+  width = std::clamp(static_cast<int>(std::lround(w)), 1, kMaxPictureSide);
+  height = std::clamp(static_cast<int>(std::lround(h)), 1, kMaxPictureSide);
+  return true;
+}
+
+PictureLibrary::PictureLibrary(std::string spritesRoot, Log& log, std::string cacheDir)
+    : root_(std::move(spritesRoot)), log_(log), cacheDir_(std::move(cacheDir)) {
+  auto builtin = [this](const char* name, int w, int h) {
+    PictureInfo p;
+    p.name = name;
+    p.source = PictureSource::Builtin;
+    p.width = w;
+    p.height = h;
+    byName_[p.name] = static_cast<PictureId>(pictures_.size());
+    pictures_.push_back(std::move(p));
+  };
+  builtin("<placeholder>", 100, 100);
+  builtin("<dot>", 64, 64);
+  builtin("<white>", 8, 8);
+}
+
+std::string PictureLibrary::DefaultCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/zadoziz";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/zadoziz";
+  return {};
+}
+
+float PictureLibrary::QuantiseScale(float scale) {
+  if (!std::isfinite(scale) || scale <= 0.0f) return 1.0f;
+  float q = std::ceil(scale * 8.0f - 1e-3f) / 8.0f;
+  return std::clamp(q, 0.25f, 4.0f);
+}
+
+PictureId PictureLibrary::Find(std::string_view name) {
+  if (auto it = byName_.find(std::string(name)); it != byName_.end()) return it->second;
+  return Register(name);
+}
+
+PictureId PictureLibrary::Register(std::string_view name) {
+  PictureInfo p;
+  p.name = std::string(name);
+  std::string base = root_ + "/" + p.name;
+  std::error_code ec;
+  auto pick = [&](const std::string& path, PictureSource source) {
+    if (!fs::is_regular_file(path, ec)) return false;
+    p.path = path;
+    p.source = source;
+    return true;
+  };
+  bool hasExtension = name.size() > 4 && (name.ends_with(".svg") || name.ends_with(".png"));
+  bool found = hasExtension ? pick(base, name.ends_with(".svg") ? PictureSource::Svg : PictureSource::Png)
+                            : (pick(base + ".svg", PictureSource::Svg) || pick(base + ".png", PictureSource::Png));
+  if (found) {
+    p.bytes = fs::file_size(p.path, ec);
+    auto t = fs::last_write_time(p.path, ec);
+    p.modified = ec ? 0 : static_cast<int64_t>(t.time_since_epoch().count());
+    if (p.source == PictureSource::Svg) {
+      std::string head;
+      std::ifstream in(p.path, std::ios::binary);
+      head.resize(4096);
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      head.resize(static_cast<size_t>(in.gcount()));
+      if (!ParseSvgSize(head, p.width, p.height)) {
+        log_.Warning("picture '" + p.name + "' (" + p.path + ") has no width/height or viewBox; using 100x100");
+        p.width = p.height = 100;
+      }
+    } else {
+      // PNG: the size sits in the IHDR chunk.
+      unsigned char header[24] = {};
+      std::ifstream in(p.path, std::ios::binary);
+      in.read(reinterpret_cast<char*>(header), sizeof header);
+      auto be32 = [&](int at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
+               uint32_t(header[at + 3]);
+      };
+      if (in.gcount() == 24 && std::memcmp(header + 1, "PNG", 3) == 0) {
+        p.width = static_cast<int>(std::min<uint32_t>(be32(16), kMaxPictureSide));
+        p.height = static_cast<int>(std::min<uint32_t>(be32(20), kMaxPictureSide));
+      }
+      if (p.width <= 0 || p.height <= 0) {
+        log_.Warning("picture '" + p.name + "' (" + p.path + ") is not a readable PNG; drawing a placeholder");
+        p.source = PictureSource::Missing;
+        p.width = p.height = 100;
+      }
+    }
+  } else {
+    log_.Warning("picture '" + p.name + "' not found (looked for " + base + (hasExtension ? "" : ".svg and .png") +
+                 "); drawing a placeholder");
+    p.width = p.height = 100;
+  }
+  PictureId id = static_cast<PictureId>(pictures_.size());
+  byName_[p.name] = id;
+  pictures_.push_back(std::move(p));
+  return id;
+}
+
+const PictureInfo& PictureLibrary::info(PictureId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) return pictures_[kPlaceholder];
+  return pictures_[static_cast<size_t>(id)];
+}
+
+Vec2 PictureLibrary::NaturalSize(PictureId id) const {
+  const PictureInfo& p = info(id);
+  return {static_cast<float>(p.width), static_cast<float>(p.height)};
+}
+
+SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
+  if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+  if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) id = kPlaceholder;
+  const PictureInfo& p = info(id);
+  int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
+  int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
+  if (p.source == PictureSource::Builtin) return Builtin(id, w, h);
+  if (p.source == PictureSource::Missing) return Builtin(kPlaceholder, w, h);
+
+  if (!cacheDir_.empty()) {
+    if (SurfacePtr cached = ReadCache(p, scale)) return cached;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  SurfacePtr s = RasteriseSource(id, scale);
+  stats_.rasteriseSeconds += SecondsSince(t0);
+  if (!s) {
+    PictureInfo& broken = pictures_[static_cast<size_t>(id)];
+    log_.Warning("picture '" + broken.name + "' (" + broken.path + ") could not be read: " + SDL_GetError() +
+                 "; drawing a placeholder");
+    broken.source = PictureSource::Missing;
+    return Builtin(kPlaceholder, w, h);
+  }
+  ++stats_.rasterised;
+  if (!cacheDir_.empty()) WriteCache(info(id), scale, *s);
+  return s;
+}
+
+SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale) {
+  const PictureInfo& p = info(id);
+  int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
+  int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
+  if (p.source == PictureSource::Svg) {
+    std::string text;
+    if (!ReadFile(p.path, text)) return {};
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return {};
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    SurfacePtr s = ToPixelFormat(raw);
+    if (!s || s->w <= 0 || s->h <= 0) return {};
+    return s;
+  }
+  SurfacePtr loaded = ToPixelFormat(IMG_Load(p.path.c_str()));
+  if (!loaded) return {};
+  if (loaded->w == w && loaded->h == h) return loaded;
+  SurfacePtr scaled = MakeSurface(w, h);
+  if (!scaled || SDL_SoftStretchLinear(loaded.get(), nullptr, scaled.get(), nullptr) != 0) return loaded;
+  return scaled;
+}
+
+SurfacePtr PictureLibrary::Builtin(PictureId id, int w, int h) const {
+  SurfacePtr s = MakeSurface(w, h);
+  if (!s) return s;
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      Uint32 px = 0xFFFFFFFFu;
+      if (id == kPlaceholder) {
+        // 8x8 checker: loud enough that nobody ships it by accident.
+        bool odd = ((x * 8 / std::max(w, 1)) + (y * 8 / std::max(h, 1))) % 2 != 0;
+        px = odd ? 0xFF000000u : 0xFFFF00FFu;
+      } else if (id == kSoftDot) {
+        float dx = (x + 0.5f) / w * 2.0f - 1.0f, dy = (y + 0.5f) / h * 2.0f - 1.0f;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = Clamp01((1.0f - d) / 0.6f);
+        a = a * a * (3.0f - 2.0f * a);
+        px = (static_cast<Uint32>(std::lround(a * 255.0f)) << 24) | 0x00FFFFFFu;
+      }
+      row[x] = px;
+    }
+  }
+  SDL_UnlockSurface(s.get());
+  return s;
+}
+
+std::string PictureLibrary::CachePath(const PictureInfo& p, float scale) const {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx_%d.zzpic", static_cast<unsigned long long>(Fnv1a(p.path)),
+                static_cast<int>(std::lround(scale * 1000.0f)));
+  return cacheDir_ + "/pictures/" + name;
+}
+
+namespace {
+struct CacheHeader {
+  uint32_t magic;
+  uint32_t version;
+  int64_t modified;
+  uint64_t bytes;
+  int32_t scaleMilli;
+  int32_t width;
+  int32_t height;
+  int32_t pad;
+};
+}  // namespace
+
+SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
+  auto t0 = std::chrono::steady_clock::now();
+  std::FILE* f = std::fopen(CachePath(p, scale).c_str(), "rb");
+  if (!f) return {};
+  CacheHeader h{};
+  SurfacePtr s;
+  int scaleMilli = static_cast<int>(std::lround(scale * 1000.0f));
+  if (std::fread(&h, sizeof h, 1, f) == 1 && h.magic == kCacheMagic && h.version == kCacheVersion &&
+      h.modified == p.modified && h.bytes == p.bytes && h.scaleMilli == scaleMilli && h.width > 0 && h.height > 0 &&
+      h.width <= kMaxPictureSide && h.height <= kMaxPictureSide) {
+    s = MakeSurface(h.width, h.height);
+    if (s) {
+      bool ok = true;
+      for (int y = 0; y < h.height && ok; ++y)
+        ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, 4, static_cast<size_t>(h.width), f) ==
+             static_cast<size_t>(h.width);
+      if (!ok) s.reset();
+    }
+  }
+  std::fclose(f);
+  if (s) {
+    ++stats_.cacheHits;
+    stats_.cacheReadSeconds += SecondsSince(t0);
+  }
+  return s;
+}
+
+void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s) {
+  std::error_code ec;
+  fs::create_directories(cacheDir_ + "/pictures", ec);
+  std::string path = CachePath(p, scale);
+  std::string tmp = path + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return;  // a read-only cache only costs start-up time
+  CacheHeader h{kCacheMagic, kCacheVersion, p.modified, p.bytes, static_cast<int32_t>(std::lround(scale * 1000.0f)),
+                s.w, s.h, 0};
+  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1;
+  for (int y = 0; y < s.h && ok; ++y)
+    ok = std::fwrite(static_cast<const Uint8*>(s.pixels) + y * s.pitch, 4, static_cast<size_t>(s.w), f) ==
+         static_cast<size_t>(s.w);
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) {
+    fs::rename(tmp, path, ec);
+    if (!ec) ++stats_.cacheWrites;
+  } else {
+    fs::remove(tmp, ec);
+  }
+}
+
+}  // namespace zz

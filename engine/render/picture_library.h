@@ -1,0 +1,88 @@
+#pragma once
+// Pictures by name: SVG (or PNG) files under assets/sprites/, rasterised on first use at the pixel
+// density they are shown at, with rasterised copies kept on disk so later starts skip the work.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/scene/math.h"
+
+namespace zz {
+
+using PictureId = int32_t;
+inline constexpr PictureId kNoPicture = -1;
+
+enum class PictureSource { Builtin, Svg, Png, Missing };
+
+struct PictureInfo {
+  std::string name;
+  std::string path;  // empty for built-ins and missing pictures
+  PictureSource source = PictureSource::Missing;
+  int width = 0;  // natural size in pixels (SVG user units), drawn at 100 per world unit
+  int height = 0;
+  int64_t modified = 0;  // file time and size key the disk cache
+  uint64_t bytes = 0;
+};
+
+struct PictureStats {
+  int rasterised = 0;   // made from the source file
+  int cacheHits = 0;    // read back from the disk cache
+  int cacheWrites = 0;
+  double rasteriseSeconds = 0.0;
+  double cacheReadSeconds = 0.0;
+};
+
+class PictureLibrary {
+ public:
+  // Built-in pictures, always present.
+  static constexpr PictureId kPlaceholder = 0;  // magenta/black checker for missing or broken pictures
+  static constexpr PictureId kSoftDot = 1;      // round dot with a soft edge (particles)
+  static constexpr PictureId kWhite = 2;        // solid white (plain-colour rectangles)
+
+  // spritesRoot: the folder of picture names; cacheDir: where rasterised copies go (empty: none).
+  PictureLibrary(std::string spritesRoot, Log& log, std::string cacheDir = {});
+
+  // The picture of a name such as "zadoziz/run_0" (extension optional). The first look-up of a name
+  // that has no file logs one line and gives an id that draws as the placeholder.
+  PictureId Find(std::string_view name);
+  const PictureInfo& info(PictureId id) const;
+  // Natural size in pixels; the placeholder's for an unknown id.
+  Vec2 NaturalSize(PictureId id) const;
+  size_t size() const { return pictures_.size(); }
+
+  // The picture at scale (1 = natural pixel size) in kPixelFormat. Never empty: a file that cannot be
+  // read gives the placeholder (and one log line).
+  SurfacePtr Rasterise(PictureId id, float scale);
+
+  const PictureStats& stats() const { return stats_; }
+  const std::string& cacheDir() const { return cacheDir_; }
+
+  // $XDG_CACHE_HOME/zadoziz, else $HOME/.cache/zadoziz, else empty (no disk cache).
+  static std::string DefaultCacheDir();
+  // Raster scales come in steps of 1/8 (rounded up, 0.25..4) so a window resize seldom re-rasterises.
+  static float QuantiseScale(float scale);
+
+ private:
+  PictureId Register(std::string_view name);
+  SurfacePtr RasteriseSource(PictureId id, float scale);
+  SurfacePtr Builtin(PictureId id, int w, int h) const;
+  std::string CachePath(const PictureInfo& p, float scale) const;
+  SurfacePtr ReadCache(const PictureInfo& p, float scale);
+  void WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s);
+
+  std::string root_;
+  Log& log_;
+  std::string cacheDir_;
+  std::vector<PictureInfo> pictures_;
+  std::unordered_map<std::string, PictureId> byName_;
+  PictureStats stats_;
+};
+
+// Size of an SVG document from its root element: width/height, else the viewBox. False when neither.
+bool ParseSvgSize(std::string_view svgText, int& width, int& height);
+
+}  // namespace zz

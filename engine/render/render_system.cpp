@@ -1,0 +1,138 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_engine.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace zz {
+
+namespace {
+
+struct WorldEntry {
+  int layer;
+  int order;
+  uint32_t seq;  // creation order, then emission order within a particle system
+  DrawItem item;
+};
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, RenderSettings settings)
+    : log_(world.log()), pictures_(world.ContentPath("assets/sprites"), world.log(), std::move(settings.cacheDir)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+TextEngine& RenderSystem::text() {
+  if (!text_) text_ = std::make_unique<TextEngine>(log_);
+  return *text_;
+}
+
+Pose RenderSystem::PoseOf(const GameObject& o) const {
+  Pose p;
+  if (drawPose && drawPose(o, p)) return p;
+  return o.worldPose();
+}
+
+void RenderSystem::Draw(World& world) { BuildDrawList(world, drawList_); }
+
+void RenderSystem::BuildDrawList(World& world, DrawList& out) {
+  out.Clear();
+  const Vec2 screen = world.screen().size();
+  Ref<Camera> camera = Camera::Main(world);
+
+  std::vector<WorldEntry> entries;
+  uint32_t seq = 0;
+  if (camera) {
+    out.background = camera->backgroundColor;
+    const Vec2 camPos = camera->gameObject().position();
+    const float ortho = camera->orthographicSize;
+    auto toDraw = [&](Vec2 w) {
+      Vec2 s = Camera::WorldToScreen(w, camPos, ortho, screen);
+      return Vec2{s.x, screen.y - s.y};
+    };
+    // Anything wholly outside the view is skipped; rotation is covered by the bounding radius.
+    const Vec2 view = camera->ViewSize();
+    auto visible = [&](Vec2 center, float radius) {
+      return std::fabs(center.x - camPos.x) <= view.x * 0.5f + radius &&
+             std::fabs(center.y - camPos.y) <= view.y * 0.5f + radius;
+    };
+
+    auto drawSprite = [&](Sprite& s) {
+      if (!s.visible || s.picture.empty() || s.color.a <= 0.0f) return;
+      PictureId id = pictures_.Find(s.picture);
+      Vec2 natural = pictures_.NaturalSize(id);
+      float ppu = s.pixelsPerUnit > 0.0f ? s.pixelsPerUnit : 100.0f;
+      Vec2 size = natural / ppu;
+      Pose pose = PoseOf(s.gameObject());
+      Vec2 scaled = Vec2::Scale(size, pose.scale);
+      if (!visible(pose.position, std::fabs(scaled.x) + std::fabs(scaled.y))) return;
+      // Picture corner (a, b) (0..1, y down) sits at this local point; flips mirror about the pivot.
+      auto local = [&](float a, float b) {
+        Vec2 l{(a - s.pivot.x) * size.x, ((1.0f - b) - s.pivot.y) * size.y};
+        if (s.flipX) l.x = -l.x;
+        if (s.flipY) l.y = -l.y;
+        return toDraw(pose.position + Rotate(Vec2::Scale(l, pose.scale), pose.rotation));
+      };
+      WorldEntry e{s.sortingLayer, s.sortingOrder, seq, {}};
+      e.item.picture = id;
+      e.item.white = s.material == SpriteMaterial::White;
+      e.item.color = s.color;
+      e.item.corners = {local(0, 0), local(1, 0), local(1, 1), local(0, 1)};
+      entries.push_back(e);
+    };
+
+    auto drawParticles = [&](ParticleSystem& ps) {
+      if (!ps.visible || ps.particles().empty()) return;
+      PictureId id = ps.picture.empty() ? PictureLibrary::kSoftDot : pictures_.Find(ps.picture);
+      Vec2 natural = pictures_.NaturalSize(id);
+      float aspect = natural.x > 0 ? natural.y / natural.x : 1.0f;
+      for (const Particle& p : ps.particles()) {
+        Color c = ps.ParticleColor(p);
+        if (c.a <= 0.0f) continue;
+        float size = ps.ParticleSize(p);
+        Vec2 at = ps.ParticleWorldPosition(p);
+        if (size <= 0.0f || !visible(at, size)) continue;
+        Vec2 half{size * 0.5f, size * aspect * 0.5f};
+        auto corner = [&](float x, float y) { return toDraw(at + Rotate({x * half.x, y * half.y}, p.rotation)); };
+        WorldEntry e{ps.sortingLayer, ps.sortingOrder, seq, {}};
+        e.item.picture = id;
+        e.item.color = c;
+        e.item.corners = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
+        entries.push_back(e);
+      }
+    };
+
+    // One pass keeps creation order across sprites and particle systems.
+    world.ForEach<Component>([&](Component& c) {
+      if (auto* s = dynamic_cast<Sprite*>(&c)) {
+        ++seq;
+        drawSprite(*s);
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) {
+        ++seq;
+        drawParticles(*ps);
+      }
+    });
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+  out.items.reserve(entries.size());
+  for (const WorldEntry& e : entries) out.items.push_back(e.item);
+  out.worldItems = static_cast<int>(out.items.size());
+
+  // Screen-space user interface over the world.
+  UiEventSystem::LayoutAll(world);
+  UiDrawContext ctx{pictures_, out, screen.y};
+  for (const Ref<UiGraphic>& g : UiEventSystem::GraphicsInDrawOrder(world)) g->AppendDrawItems(ctx);
+}
+
+}  // namespace zz

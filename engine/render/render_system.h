@@ -1,0 +1,49 @@
+#pragma once
+// The world's draw pass: after the late calls it turns the main camera's view of the sprites and
+// particles, then every canvas, into a DrawList. It draws nothing itself; presenters replay the list.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/picture_library.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/system.h"
+
+namespace zz {
+
+class World;
+class TextEngine;
+
+struct RenderSettings {
+  // Where rasterised pictures are kept between runs; empty: no disk cache.
+  std::string cacheDir;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(World& world, RenderSettings settings = {});
+  ~RenderSystem() override;
+
+  void Draw(World& world) override;
+  // Fills a list from the world as it stands (Draw does this into drawList()).
+  void BuildDrawList(World& world, DrawList& out);
+
+  const DrawList& drawList() const { return drawList_; }
+  PictureLibrary& pictures() { return pictures_; }
+  // Fonts, opened on first use.
+  TextEngine& text();
+
+  // The pose an object is drawn at. Physics fills this to draw bodies between steps (interpolated);
+  // returning false draws the object's own pose.
+  std::function<bool(const GameObject& object, Pose& pose)> drawPose;
+
+ private:
+  Pose PoseOf(const GameObject& o) const;
+  Log& log_;
+  PictureLibrary pictures_;
+  std::unique_ptr<TextEngine> text_;
+  DrawList drawList_;
+};
+
+}  // namespace zz

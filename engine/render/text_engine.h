@@ -1,0 +1,74 @@
+#pragma once
+// Fonts and text rasterising on SDL_ttf. A text is laid out in lines (wrapped at spaces, and between
+// CJK characters, which have none), drawn white so any colour is a modulation of the same texture,
+// with its outline as a second white surface. A text holding CJK characters uses a CJK face.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sdl_handles.h"
+
+namespace zz {
+
+struct FontFace {
+  std::string file;
+  int index = 0;  // face inside a collection (.ttc)
+  bool operator==(const FontFace&) const = default;
+};
+
+enum class CjkScript : uint8_t { None, Japanese, Korean, Han };
+
+// Script of the CJK characters in a UTF-8 text: Korean for any Hangul, Japanese for any kana, Han for
+// ideographs alone, None without CJK.
+CjkScript DetectCjk(std::string_view utf8);
+
+struct RenderedText {
+  SurfacePtr fill;     // white glyphs, block-sized
+  SurfacePtr outline;  // white outline, block plus outlinePx on every side; empty without outline
+  int outlinePx = 0;
+  int lineCount = 0;
+  int width = 0;  // block size in output pixels
+  int height = 0;
+};
+
+class TextEngine {
+ public:
+  explicit TextEngine(Log& log);
+  ~TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+
+  bool ready() const { return ready_; }
+
+  // The face for a font name (see UiText::font) and the text it will show.
+  FontFace ResolveFont(std::string_view name, std::string_view text) const;
+  // An open font at a pixel size and outline, cached; null (logged once) when it cannot be opened.
+  TTF_Font* Font(const FontFace& face, int pixelSize, int outlinePx = 0);
+
+  // Lines of a text broken to fit maxWidth pixels (0 or less: only at line breaks).
+  std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int maxWidth);
+
+  // Rasterises a text item at pixelScale output pixels per logical pixel.
+  RenderedText Render(const TextItem& item, float pixelScale);
+
+  // Font files installed on this device (system and user font folders), sorted.
+  static std::vector<std::string> InstalledFontFiles();
+
+ private:
+  struct OpenFont {
+    std::string key;
+    FontPtr font;
+  };
+  Log& log_;
+  bool ready_ = false;
+  std::list<OpenFont> fonts_;  // most recently used first
+  std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey_;
+  std::vector<std::string> failed_;
+};
+
+}  // namespace zz

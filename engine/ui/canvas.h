@@ -1,0 +1,37 @@
+#pragma once
+// The root of a user-interface tree, drawn over the world in screen space. The canvas covers the
+// logical screen; its units are pixels of the reference resolution, scaled to match by height.
+// Canvases draw by sort order (equal orders by creation); inside one, later siblings draw on top.
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/ui/rect_transform.h"
+
+namespace zz {
+
+class GameObject;
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+  Vec2 referenceResolution{1920.0f, 1080.0f};
+
+  // Screen pixels per canvas unit.
+  float ScaleFactor() const;
+  // The canvas area in canvas units.
+  Vec2 size() const;
+  // The area in the canvas object's own space (centred on it).
+  Rect LocalRect() const;
+  // A canvas under another canvas is part of that one's tree.
+  bool IsRoot() const;
+
+  // Puts the canvas over the screen and lays out every element under it, hidden ones included.
+  void Layout();
+  // Visits the active objects of this tree in draw order (parent first, siblings in order).
+  void VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const;
+
+  void Awake() override;
+};
+
+}  // namespace zz

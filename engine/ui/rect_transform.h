@@ -1,0 +1,59 @@
+#pragma once
+// Layout of a user-interface element inside its parent's rectangle: anchors (shares of the parent),
+// a pivot (share of the element), a position from the anchors and a size beyond them. Canvas units
+// are logical pixels at the canvas's reference resolution; y is up.
+//
+// After layout the object's pose is the element's pivot in its parent's space, so an element's world
+// position is its place on the logical screen. Moving the object (SetLocalPosition) moves the element:
+// the next layout takes the move into anchoredPosition.
+#include <array>
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+
+namespace zz {
+
+struct Rect {
+  float x = 0.0f, y = 0.0f;  // lower-left corner
+  float width = 0.0f, height = 0.0f;
+  Vec2 min() const { return {x, y}; }
+  Vec2 max() const { return {x + width, y + height}; }
+  Vec2 size() const { return {width, height}; }
+  Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;          // pivot from the anchors' reference point
+  Vec2 sizeDelta{100.0f, 100.0f};  // size beyond the anchors' span
+
+  // Edges from the anchors: lower-left and upper-right offsets.
+  Vec2 offsetMin() const { return anchoredPosition - Vec2::Scale(sizeDelta, pivot); }
+  Vec2 offsetMax() const { return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1.0f, 1.0f} - pivot); }
+  void SetOffsetMin(Vec2 offset);
+  void SetOffsetMax(Vec2 offset);
+  // Anchors at both corners of the parent with no margin: fills the parent.
+  void StretchToParent();
+
+  // The element's rectangle in its own space (the pivot at the origin), unscaled.
+  Rect rect() const;
+  Vec2 size() const { return rect().size(); }
+  // The parent's rectangle in the parent's space: a canvas parent gives the canvas area; none gives 0.
+  Rect ParentRect() const;
+  // Corners on the logical screen after scale and rotation: lower-left, upper-left, upper-right, lower-right.
+  std::array<Vec2, 4> ScreenCorners() const;
+  bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+  // Places the object from the fields (the event and draw passes call it every frame).
+  void Layout();
+
+ private:
+  std::optional<Vec2> placed_;  // local position the last layout wrote
+};
+
+}  // namespace zz

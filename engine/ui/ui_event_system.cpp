@@ -1,0 +1,192 @@
+#include "engine/ui/ui_event_system.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace zz {
+
+namespace {
+
+bool HasHandler(const GameObject& o) {
+  for (const Ref<Component>& r : o.components()) {
+    Component* c = r.get();
+    if (c && c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c)) return true;
+  }
+  return false;
+}
+
+template <class F>
+void Send(ObjectRef target, int pointerId, Vec2 position, F&& call) {
+  GameObject* o = target.get();
+  if (!o || !o->activeInHierarchy()) return;
+  PointerEvent e{pointerId, position, target};
+  // A handler may add or remove components; walk a copy and re-check each.
+  std::vector<Ref<Component>> components = o->components();
+  for (const Ref<Component>& r : components) {
+    Component* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<PointerHandler*>(c)) call(*h, e);
+  }
+}
+
+}  // namespace
+
+UiEventSystem& EnsureUiEventSystem(World& world) {
+  if (auto* s = world.GetSystem<UiEventSystem>()) return *s;
+  return world.AddSystem<UiEventSystem>();
+}
+
+bool UiPressedThisFrame(World& world) {
+  auto* s = world.GetSystem<UiEventSystem>();
+  return s && s->pressedThisFrame();
+}
+
+std::vector<Ref<Canvas>> UiEventSystem::RootCanvases(World& world) {
+  std::vector<Ref<Canvas>> out;
+  world.ForEach<Canvas>([&](Canvas& c) {
+    if (c.IsRoot()) out.push_back(c.SelfAs<Canvas>());
+  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+  return out;
+}
+
+void UiEventSystem::LayoutAll(World& world) {
+  for (const Ref<Canvas>& c : RootCanvases(world)) c->Layout();
+}
+
+std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {
+  std::vector<Ref<UiGraphic>> out;
+  for (const Ref<Canvas>& c : RootCanvases(world)) {
+    c->VisitInDrawOrder([&](GameObject& o) {
+      for (const Ref<Component>& r : o.components())
+        if (auto g = r.As<UiGraphic>(); g && g->isActiveAndEnabled()) out.push_back(g);
+    });
+  }
+  return out;
+}
+
+ObjectRef UiEventSystem::Raycast(World& world, Vec2 screen) const {
+  std::vector<Ref<UiGraphic>> graphics = GraphicsInDrawOrder(world);
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    UiGraphic& g = **it;
+    if (!g.raycastTarget) continue;
+    RectTransform* rt = g.rectTransform();
+    if (rt && rt->ContainsScreenPoint(screen)) return g.object();
+  }
+  return {};
+}
+
+ObjectRef UiEventSystem::HandlerAt(World& world, Vec2 screen) const {
+  for (ObjectRef o = Raycast(world, screen); o; o = o->parent())
+    if (HasHandler(*o)) return o;
+  return {};
+}
+
+bool UiEventSystem::IsFingerOverUi(int fingerId) const {
+  for (const auto& [id, over] : fingerOverUi_)
+    if (id == fingerId) return over;
+  return false;
+}
+
+UiEventSystem::Pointer& UiEventSystem::PointerFor(int id) {
+  for (Pointer& p : pointers_)
+    if (p.id == id) return p;
+  pointers_.push_back(Pointer{id, {}, {}, false});
+  return pointers_.back();
+}
+
+void UiEventSystem::AddHover(ObjectRef o, int delta, int pointerId, Vec2 position) {
+  if (!o) return;
+  auto it = std::find_if(hoverCounts_.begin(), hoverCounts_.end(), [&](const auto& e) { return e.first == o; });
+  if (it == hoverCounts_.end()) it = hoverCounts_.insert(hoverCounts_.end(), {o, 0});
+  int before = it->second;
+  it->second = std::max(0, before + delta);
+  int after = it->second;
+  if (after == 0) hoverCounts_.erase(it);
+  // Enter when the first pointer arrives, exit when the last one leaves.
+  if (before == 0 && after > 0)
+    Send(o, pointerId, position, [](PointerHandler& h, const PointerEvent& e) { h.OnPointerEnter(e); });
+  if (before > 0 && after == 0)
+    Send(o, pointerId, position, [](PointerHandler& h, const PointerEvent& e) { h.OnPointerExit(e); });
+}
+
+void UiEventSystem::Hover(Pointer& p, ObjectRef now, Vec2 position) {
+  if (p.hovered == now) return;
+  ObjectRef before = p.hovered;
+  p.hovered = now;
+  AddHover(before, -1, p.id, position);
+  AddHover(now, +1, p.id, position);
+}
+
+void UiEventSystem::AfterPhysics(World& world) {
+  pressedThisFrame_ = false;
+  std::erase_if(hoverCounts_, [](const auto& e) { return !e.first; });
+  LayoutAll(world);
+
+  for (Pointer& p : pointers_) p.alive = false;
+  const std::vector<Touch> touches = world.input().touches();
+  for (const Touch& t : touches) {
+    int id = t.fingerId;
+    switch (t.phase) {
+      case TouchPhase::Began: {
+        Pointer& p = PointerFor(id);
+        p.alive = true;
+        bool over = static_cast<bool>(Raycast(world, t.position));
+        auto known = std::find_if(fingerOverUi_.begin(), fingerOverUi_.end(), [id](const auto& e) { return e.first == id; });
+        if (known == fingerOverUi_.end()) {
+          fingerOverUi_.emplace_back(id, over);
+        } else {
+          known->second = over;
+        }
+        ObjectRef target = HandlerAt(world, t.position);
+        Hover(p, target, t.position);
+        p.pressed = target;
+        if (target) {
+          pressedThisFrame_ = true;
+          Send(target, id, t.position, [](PointerHandler& h, const PointerEvent& e) { h.OnPointerDown(e); });
+          if (onPress) onPress(target);
+        }
+        break;
+      }
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: {
+        Pointer& p = PointerFor(id);
+        p.alive = true;
+        Hover(p, HandlerAt(world, t.position), t.position);
+        break;
+      }
+      case TouchPhase::Ended:
+      case TouchPhase::Cancelled: {
+        Pointer& p = PointerFor(id);
+        ObjectRef pressed = p.pressed;
+        p.pressed = {};
+        if (pressed) {
+          Send(pressed, id, t.position, [](PointerHandler& h, const PointerEvent& e) { h.OnPointerUp(e); });
+          if (t.phase == TouchPhase::Ended && HandlerAt(world, t.position) == pressed)
+            Send(pressed, id, t.position, [](PointerHandler& h, const PointerEvent& e) { h.OnPointerClick(e); });
+        }
+        Hover(PointerFor(id), {}, t.position);
+        break;  // not alive: dropped below
+      }
+    }
+  }
+
+  if (trackMouseHover) {
+    Pointer& m = PointerFor(kMousePointer);
+    m.alive = true;
+    Vec2 at = world.input().mousePosition();
+    Hover(m, HandlerAt(world, at), at);
+  }
+
+  // Pointers that ended (or vanished with a released input) leave whatever they hovered.
+  for (Pointer& p : pointers_)
+    if (!p.alive && p.hovered) Hover(p, {}, {});
+  std::erase_if(pointers_, [](const Pointer& p) { return !p.alive; });
+}
+
+}  // namespace zz

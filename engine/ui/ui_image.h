@@ -1,0 +1,27 @@
+#pragma once
+// A picture (or a plain colour) filling its rectangle; bars show part of it with fillAmount.
+#include <string>
+
+#include "engine/ui/ui_graphic.h"
+
+namespace zz {
+
+enum class ImageType : uint8_t { Simple, Filled };
+enum class FillMethod : uint8_t { Horizontal, Vertical };
+
+class UiImage : public UiGraphic {
+ public:
+  // Picture name as for sprites; empty draws a plain rectangle in the colour.
+  std::string picture;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // 0 fills from the left (or bottom), 1 from the right (or top).
+  int fillOrigin = 0;
+  float fillAmount = 1.0f;
+  // Fit the picture inside the rectangle, centred, instead of stretching it.
+  bool preserveAspect = false;
+
+  void AppendDrawItems(UiDrawContext& context) const override;
+};
+
+}  // namespace zz

@@ -1,0 +1,76 @@
+// Atlas packing: pictures keep their pixels, never overlap, repeat their edges into the padding,
+// and a picture larger than a page gets a page of its own.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/atlas.h"
+
+namespace zz {
+namespace {
+
+SurfacePtr Filled(int w, int h, Uint32 argb) {
+  SurfacePtr s = MakeSurface(w, h);
+  SDL_FillRect(s.get(), nullptr, argb);
+  return s;
+}
+
+Uint32 At(SDL_Surface& s, int x, int y) {
+  return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4);
+}
+
+TEST(Atlas, PacksWithoutOverlapAndKeepsPixels) {
+  Atlas atlas(256, 2);
+  struct Placed {
+    AtlasRegion region;
+    Uint32 colour;
+  };
+  std::vector<Placed> placed;
+  for (int i = 0; i < 80; ++i) {
+    int w = 10 + (i * 7) % 50, h = 8 + (i * 13) % 40;
+    Uint32 colour = 0xFF000000u | static_cast<Uint32>(i * 5 + 1);
+    placed.push_back({atlas.Add(*Filled(w, h, colour)), colour});
+    ASSERT_GE(placed.back().region.page, 0);
+  }
+  EXPECT_GT(atlas.pageCount(), 1);  // 80 pictures do not fit one 256 px page
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const AtlasRegion& a = placed[i].region;
+    SDL_Surface& page = atlas.page(a.page);
+    EXPECT_EQ(At(page, a.rect.x, a.rect.y), placed[i].colour);
+    EXPECT_EQ(At(page, a.rect.x + a.rect.w - 1, a.rect.y + a.rect.h - 1), placed[i].colour);
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      const AtlasRegion& b = placed[j].region;
+      if (a.page != b.page) continue;
+      // Apart by at least the padding.
+      SDL_Rect ga{a.rect.x - 1, a.rect.y - 1, a.rect.w + 2, a.rect.h + 2};
+      EXPECT_FALSE(SDL_HasIntersection(&ga, &b.rect)) << i << " and " << j;
+    }
+  }
+}
+
+TEST(Atlas, EdgesRepeatIntoThePadding) {
+  Atlas atlas(64, 2);
+  AtlasRegion r = atlas.Add(*Filled(10, 10, 0xFF123456u));
+  SDL_Surface& page = atlas.page(r.page);
+  EXPECT_EQ(At(page, r.rect.x - 1, r.rect.y), 0xFF123456u);
+  EXPECT_EQ(At(page, r.rect.x + 10, r.rect.y + 9), 0xFF123456u);
+  EXPECT_EQ(At(page, r.rect.x + 5, r.rect.y - 1), 0xFF123456u);
+  EXPECT_EQ(At(page, r.rect.x - 1, r.rect.y + 10), 0xFF123456u);
+  EXPECT_EQ(At(page, r.rect.x - 2, r.rect.y), 0u);  // only one pixel out
+}
+
+TEST(Atlas, OversizedPictureGetsItsOwnPageAndSilhouette) {
+  Atlas atlas(64, 2);
+  atlas.Add(*Filled(8, 8, 0xFF00FF00u));
+  AtlasRegion big = atlas.Add(*Filled(100, 70, 0x80FF0000u));
+  EXPECT_EQ(big.page, 1);
+  EXPECT_EQ(atlas.page(1).w, 100);
+  EXPECT_EQ(big.rect.x, 0);
+  // Later small pictures still go to shared pages.
+  EXPECT_EQ(atlas.Add(*Filled(8, 8, 0xFF0000FFu)).page, 0);
+  // The silhouette keeps the alpha and makes the colour white.
+  EXPECT_EQ(At(atlas.whitePage(1), 50, 30), 0x80FFFFFFu);
+}
+
+}  // namespace
+}  // namespace zz
