@@ -1,5 +1,8 @@
 #include "engine/app/sdl_presenter.h"
 
+#include "engine/app/physics_draw_pose.h"
+#include "engine/audio/audio_system.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -87,6 +90,7 @@ Key SdlPresenter::KeyFromController(uint8_t button) {
 
 bool SdlPresenter::Start(World& world, const AppOptions& options, std::string& error) {
   if (!world.GetSystem<RenderSystem>()) world.AddSystem<RenderSystem>(world, RenderSettings{RenderCacheDir(options)});
+  world.GetSystem<RenderSystem>()->drawPose = PhysicsDrawPose;
   UiEventSystem& events = EnsureUiEventSystem(world);
   lastFrame_ = SDL_GetPerformanceCounter();
   if (windowless_) {
@@ -127,6 +131,8 @@ bool SdlPresenter::Start(World& world, const AppOptions& options, std::string& e
     world.log().Info(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), world.log());
   events.trackMouseHover = true;
+  // Sound needs a device; without one the game plays on silently with the same source states.
+  if (!AudioSystem::Get(world).OpenDevice()) world.log().Warning("no audio device: playing without sound");
   RefreshMapping(world);
   return true;
 }
