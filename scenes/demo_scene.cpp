@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -132,7 +133,9 @@ void BuildDemoScene(World& world) {
   auto ninjaBob = ninja->AddComponent<DemoBob>();
   ninjaBob->height = 0.12f;
   ninjaBob->spinSpeed = 0.35f * 360.0f;
-  // x = 0 near the ground is kept free for the animated sprite.
+  // Zadoziz himself, running on the spot from his animation set.
+  auto runner = SpriteObject(world, "Zadoziz", "zadoziz/run_0", {0.0f, -2.85f}, 10);
+  runner->AddComponent<Animator>()->SetSet("zadoziz/plain");
 
   auto donut = SpriteObject(world, "Donut", "demo/donut", {4.2f, -2.6f}, 10);
   auto donutBob = donut->AddComponent<DemoBob>();
