@@ -8,19 +8,7 @@
 
 #include "engine/scene/world.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// The replaced pair matches; GCC cannot see that through malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -60,13 +48,13 @@ void BM_CoreFrame500x3(benchmark::State& state) {
   }
   for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);  // settle: Start calls, first steps
 
-  long before = allocations.load();
+  long before = zz::bench::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
     world.Frame(1.0f / 60.0f);
     ++frames;
   }
-  long allocs = allocations.load() - before;
+  long allocs = zz::bench::AllocationCount() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
   state.counters["objects"] = 500;
 }

@@ -20,19 +20,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/world.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// The replaced pair matches; GCC cannot see that through malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -171,14 +159,14 @@ void BM_Layer_PhysicsStep(benchmark::State& state) {
     auto scene = std::make_unique<LayerScene>(false);
     scene->physics.PhysicsStep(scene->world, Time::kFixedDeltaTime);  // shapes built, first pairs found
     const long callsBefore = scene->Calls();
-    const long allocsBefore = allocations.load();
+    const long allocsBefore = zz::bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kSteps; ++i) {
       scene->WrapMovers();
       scene->physics.PhysicsStep(scene->world, Time::kFixedDeltaTime);
     }
     state.PauseTiming();
-    allocs += allocations.load() - allocsBefore;
+    allocs += zz::bench::AllocationCount() - allocsBefore;
     calls += scene->Calls() - callsBefore;
     scene.reset();
     state.ResumeTiming();
@@ -195,11 +183,11 @@ void BM_Layer_WorldFrame(benchmark::State& state) {
     auto scene = std::make_unique<LayerScene>(true);
     scene->world.Frame(Time::kFixedDeltaTime);
     const long callsBefore = scene->Calls();
-    const long allocsBefore = allocations.load();
+    const long allocsBefore = zz::bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kSteps; ++i) scene->world.Frame(Time::kFixedDeltaTime);
     state.PauseTiming();
-    allocs += allocations.load() - allocsBefore;
+    allocs += zz::bench::AllocationCount() - allocsBefore;
     calls += scene->Calls() - callsBefore;
     scene.reset();
     state.ResumeTiming();
@@ -297,14 +285,14 @@ void BM_Bare_Box2D(benchmark::State& state) {
     auto scene = std::make_unique<BareScene>();
     scene->world.Step(Time::kFixedDeltaTime, 8, 3);
     const long callsBefore = scene->listener.calls;
-    const long allocsBefore = allocations.load();
+    const long allocsBefore = zz::bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kSteps; ++i) {
       scene->WrapMovers();
       scene->world.Step(Time::kFixedDeltaTime, 8, 3);
     }
     state.PauseTiming();
-    allocs += allocations.load() - allocsBefore;
+    allocs += zz::bench::AllocationCount() - allocsBefore;
     calls += scene->listener.calls - callsBefore;
     scene.reset();
     state.ResumeTiming();
