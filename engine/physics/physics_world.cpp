@@ -73,7 +73,7 @@ bool RelativePose(const GameObject& o, const GameObject& top, Vec2& position, fl
   } else if (!RelativePose(*parent, top, position, rotation, scale)) {
     return false;
   }
-  position = position + Rotate(Vec2::Scale(o.localPosition(), scale), rotation);
+  position = position + RotateVector(Vec2::Scale(o.localPosition(), scale), rotation);
   rotation += o.localRotation();
   scale = Vec2::Scale(scale, o.localScale());
   return true;
@@ -446,7 +446,7 @@ void PhysicsWorld::Rebuild(uint32_t slot) {
   BodyRecord& b = bodies_[s.body];
   const float angle = rotation * kDegToRad;
   for (const ShapePiece& piece : pieces_) {
-    const Vec2 center = position + Rotate(piece.center, rotation);
+    const Vec2 center = position + RotateVector(piece.center, rotation);
     if (!IsFinite(center)) continue;
     b2FixtureDef def;
     def.friction = c->friction_;

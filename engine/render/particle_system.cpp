@@ -54,7 +54,7 @@ void ParticleSystem::EmitOne() {
   if (simulationSpace == SimulationSpace::World) {
     const GameObject& o = gameObject();
     p.position = o.TransformPoint(p.position);
-    p.velocity = Rotate(p.velocity, o.rotation());
+    p.velocity = RotateVector(p.velocity, o.rotation());
   }
   p.lifetime = std::max(1e-3f, Draw(startLifetime));
   p.size = std::max(0.0f, Draw(startSize));

@@ -78,7 +78,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
         Vec2 l{(a - s.pivot.x) * size.x, ((1.0f - b) - s.pivot.y) * size.y};
         if (s.flipX) l.x = -l.x;
         if (s.flipY) l.y = -l.y;
-        return toDraw(pose.position + Rotate(Vec2::Scale(l, pose.scale), pose.rotation));
+        return toDraw(pose.position + RotateVector(Vec2::Scale(l, pose.scale), pose.rotation));
       };
       WorldEntry e{s.sortingLayer, s.sortingOrder, seq, {}};
       e.item.picture = id;
@@ -100,7 +100,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
         Vec2 at = ps.ParticleWorldPosition(p);
         if (size <= 0.0f || !visible(at, size)) continue;
         Vec2 half{size * 0.5f, size * aspect * 0.5f};
-        auto corner = [&](float x, float y) { return toDraw(at + Rotate({x * half.x, y * half.y}, p.rotation)); };
+        auto corner = [&](float x, float y) { return toDraw(at + RotateVector({x * half.x, y * half.y}, p.rotation)); };
         WorldEntry e{ps.sortingLayer, ps.sortingOrder, seq, {}};
         e.item.picture = id;
         e.item.color = c;

@@ -51,7 +51,7 @@ Pose GameObject::worldPose() const {
   if (!p) return local_;
   Pose pp = p->worldPose();
   Pose w;
-  w.position = pp.position + Rotate(Vec2::Scale(local_.position, pp.scale), pp.rotation);
+  w.position = pp.position + RotateVector(Vec2::Scale(local_.position, pp.scale), pp.rotation);
   w.rotation = pp.rotation + local_.rotation;
   w.scale = Vec2::Scale(pp.scale, local_.scale);
   return w;
@@ -63,12 +63,12 @@ Vec2 GameObject::lossyScale() const { return worldPose().scale; }
 
 Vec2 GameObject::TransformPoint(Vec2 local) const {
   Pose w = worldPose();
-  return w.position + Rotate(Vec2::Scale(local, w.scale), w.rotation);
+  return w.position + RotateVector(Vec2::Scale(local, w.scale), w.rotation);
 }
 
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
   Pose w = worldPose();
-  Vec2 d = Rotate(world - w.position, -w.rotation);
+  Vec2 d = RotateVector(world - w.position, -w.rotation);
   return {w.scale.x != 0 ? d.x / w.scale.x : 0.0f, w.scale.y != 0 ? d.y / w.scale.y : 0.0f};
 }
 

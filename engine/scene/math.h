@@ -79,7 +79,7 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 // Rotates v by the angle in degrees (counter-clockwise).
-inline Vec2 Rotate(Vec2 v, float degrees) {
+inline Vec2 RotateVector(Vec2 v, float degrees) {
   float r = degrees * kDegToRad;
   float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

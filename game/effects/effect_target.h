@@ -20,6 +20,13 @@ struct EffectTarget {
     else if (sprite)
       sprite->color = c;
   }
+  // For effects made for world pictures: the sprite wins when the object has both.
+  void SetColorSpriteFirst(Color c) const {
+    if (sprite)
+      sprite->color = c;
+    else if (image)
+      image->color = c;
+  }
   void SetMaterial(SpriteMaterial m) const {
     if (image)
       image->material = m;
