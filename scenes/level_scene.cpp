@@ -14,6 +14,8 @@
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
 #include "scenes/camera_rig.h"
+#include "game/core/foreground_spawner.h"
+#include "scenes/level_look.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -21,23 +23,6 @@ namespace zz {
 namespace {
 
 using namespace kit;
-
-// Where each layer of a look sits: centre height in world units, drawing order.
-struct LayerPlace {
-  const char* file;
-  float y;
-  int order;
-};
-constexpr LayerPlace kLayers[] = {
-    {"sky", 0.0f, -60},       {"stars", 2.4f, -55},     {"bigclouds", 2.8f, -50}, {"smallclouds", 3.5f, -45},
-    {"background", 1.5f, -40}, {"midground", -0.5f, -30}, {"foreground", -3.75f, -20},
-};
-
-void BuildScenery(World& world, const LevelInfo& level) {
-  ObjectRef setting = world.CreateObject("Scenery");
-  for (const LayerPlace& l : kLayers)
-    SpriteObject(world, l.file, "world/" + level.look + "/" + l.file, {0.0f, l.y}, -10, l.order, setting);
-}
 
 // The level run's object: the component with the catalogue's values and the play-area box.
 Ref<GameManager> BuildRun(World& world, const LevelInfo& level) {
@@ -278,8 +263,9 @@ void BuildScreenDoor(World& world) {
 
 void BuildLevelScene(World& world, const LevelInfo& level) {
   auto heroSet = AnimationLibrary::Of(world).Get("zadoziz/plain");
-  BuildScenery(world, level);
+  LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
+  run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
   BuildHud(world, hud, gm, run, heroSet);

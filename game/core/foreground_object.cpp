@@ -1,0 +1,22 @@
+#include "game/core/foreground_object.h"
+
+#include "engine/scene/world.h"
+#include "game/core/bg_scroller.h"
+#include "game/core/game_manager.h"
+
+namespace zz {
+
+void ForegroundObject::Start() {
+  if (!runSpace)
+    if (ObjectRef g = world().FindWithTag("Runspace")) runSpace = g->GetComponent<BG_Scroller>();
+  if (!gameManager)
+    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+}
+
+void ForegroundObject::Update() {
+  if (gameManager && gameManager->GetGameOver()) return;
+  if (runSpace) scrollSpeed = runSpace->GetScrollSpeed();
+  gameObject().Translate({-scrollSpeed * time().deltaTime(), 0.0f});
+}
+
+}  // namespace zz

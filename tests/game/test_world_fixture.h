@@ -1,0 +1,41 @@
+#pragma once
+// A small world for the scenery pieces: a stand-in level run whose game-over flag a test flips, and
+// helpers to run frames. The level run's own logic stays off (its component is disabled), so only
+// the pieces under test move.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+
+namespace zz::test {
+
+class WorldFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  WorldFixture() : world(MakeServices()) {}
+
+  static Services MakeServices() {
+    Services s;
+    s.contentRoot = ZZ_SOURCE_ROOT;
+    return s;
+  }
+
+  // The object tagged "Game Manager" with a level run that never steps.
+  Ref<GameManager> AddRun() {
+    ObjectRef g = world.CreateObject("Game Manager");
+    g->SetTag("Game Manager");
+    run = g->AddComponent<GameManager>();
+    run->SetEnabled(false);
+    return run;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  World world;
+  Ref<GameManager> run;
+};
+
+}  // namespace zz::test
