@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "scenes/scene_kit.h"
 
 namespace zz {
 
@@ -87,26 +88,8 @@ ObjectRef SpriteObject(World& world, const char* name, const char* picture, Vec2
   return o;
 }
 
-ObjectRef UiObject(World& world, const char* name, ObjectRef parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  ObjectRef o = world.CreateObject(name, parent);
-  auto rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return o;
-}
-
-Ref<UiText> Label(ObjectRef o, std::string text, float size, HorizontalAlign align = HorizontalAlign::Center) {
-  auto t = o->AddComponent<UiText>();
-  t->text = std::move(text);
-  t->fontSize = size;
-  t->alignH = align;
-  t->alignV = VerticalAlign::Middle;
-  t->outline = true;
-  t->outlineColor = kOutline;
-  t->outlineDistance = {size / 14.0f, size / 14.0f};
-  return t;
-}
+using kit::Label;
+using kit::UiObject;
 
 std::string SpinLabel(float value) { return "Spin " + std::to_string(static_cast<int>(std::lround(value * 100))) + "%"; }
 

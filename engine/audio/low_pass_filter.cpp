@@ -43,37 +43,34 @@ void LowPassFilter::Track(int ch, float in) {
   ic2_[ch] = in;
 }
 
-void LowPassFilter::Process(float* samples, int frames, int channels, int sampleRate, float cutoffHz,
-                            float resonance) {
+template <class Sample, class Store>
+void LowPassFilter::Run(Sample* samples, int frames, int channels, int sampleRate, float cutoffHz, float resonance,
+                        Store store) {
   if (frames <= 0 || channels <= 0 || sampleRate <= 0) return;
   int filtered = std::min(channels, kMaxChannels);
   if (Transparent(sampleRate, cutoffHz)) {
-    for (int ch = 0; ch < filtered; ++ch) Track(ch, samples[(frames - 1) * channels + ch]);
+    for (int ch = 0; ch < filtered; ++ch) Track(ch, static_cast<float>(samples[(frames - 1) * channels + ch]));
     return;
   }
   Coefficients c = Compute(sampleRate, cutoffHz, resonance);
   for (int f = 0; f < frames; ++f)
     for (int ch = 0; ch < filtered; ++ch) {
-      float& s = samples[f * channels + ch];
-      s = Step(ch, s, c);
+      Sample& s = samples[f * channels + ch];
+      s = store(Step(ch, static_cast<float>(s), c));
     }
+}
+
+void LowPassFilter::Process(float* samples, int frames, int channels, int sampleRate, float cutoffHz,
+                            float resonance) {
+  Run(samples, frames, channels, sampleRate, cutoffHz, resonance, [](float out) { return out; });
 }
 
 void LowPassFilter::Process(int16_t* samples, int frames, int channels, int sampleRate, float cutoffHz,
                             float resonance) {
-  if (frames <= 0 || channels <= 0 || sampleRate <= 0) return;
-  int filtered = std::min(channels, kMaxChannels);
-  if (Transparent(sampleRate, cutoffHz)) {
-    for (int ch = 0; ch < filtered; ++ch) Track(ch, samples[(frames - 1) * channels + ch]);
-    return;
-  }
-  Coefficients c = Compute(sampleRate, cutoffHz, resonance);
-  for (int f = 0; f < frames; ++f)
-    for (int ch = 0; ch < filtered; ++ch) {
-      int16_t& s = samples[f * channels + ch];
-      float out = Step(ch, static_cast<float>(s), c);
-      s = static_cast<int16_t>(std::lround(std::clamp(out, -32768.0f, 32767.0f)));
-    }
+  // Clamped, so a resonant peak saturates instead of wrapping around.
+  Run(samples, frames, channels, sampleRate, cutoffHz, resonance, [](float out) {
+    return static_cast<int16_t>(std::lround(std::clamp(out, -32768.0f, 32767.0f)));
+  });
 }
 
 }  // namespace zz

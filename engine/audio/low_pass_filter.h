@@ -30,6 +30,8 @@ class LowPassFilter {
   float Step(int channel, float in, const Coefficients& c);
   // While transparent, follow the input so switching the filter on does not click.
   void Track(int channel, float in);
+  template <class Sample, class Store>
+  void Run(Sample* samples, int frames, int channels, int sampleRate, float cutoffHz, float resonance, Store store);
 
   std::array<float, kMaxChannels> ic1_{};
   std::array<float, kMaxChannels> ic2_{};
