@@ -541,6 +541,9 @@ void World::RunSequences() {
       DestroySequence(e);
       continue;
     }
+    // An object on its way out gets no more steps, like it gets no more frame calls.
+    GameObject* o = ResolveObjectSlot(owner->objectId_);
+    if (!o || o->pendingRemoval_) continue;
     StepSequence(e);
   }
   for (auto& e : sequences_)

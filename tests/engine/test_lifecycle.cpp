@@ -147,3 +147,50 @@ TEST(Lifecycle, FrameDeltaIsCapped) {
 
 }  // namespace
 }  // namespace zz::test
+
+namespace zz::test {
+namespace {
+
+// A system that writes its hooks into the same log, so the whole frame can be seen in one list.
+struct LoggingSystem : EngineSystem {
+  explicit LoggingSystem(CallLog l) : log(std::move(l)) {}
+  void PhysicsStep(World&, float) override { log->push_back("system.PhysicsStep"); }
+  void Draw(World&) override { log->push_back("system.Draw"); }
+  CallLog log;
+};
+
+class SequenceLogger : public Recorder {
+ public:
+  using Recorder::Recorder;
+  CallLog out;
+  Sequence Ticks() {
+    for (;;) {
+      co_await NextFrame{};
+      out->push_back(name() + ".sequence");
+    }
+  }
+  void OnDestroy(RemoveReason) override { out->push_back(name() + ".removed"); }
+};
+
+TEST(FrameOrder, StepsThenFrameCallsThenSequencesThenLateThenDrawThenRemovals) {
+  auto log = NewLog();
+  World world;
+  world.AddSystem<LoggingSystem>(log);
+  auto s = world.CreateObject("S")->AddComponent<SequenceLogger>(log, "s");
+  s->out = log;
+  s->StartSequence(s->Ticks());
+  world.Frame(0.02f);
+  log->clear();
+  world.Destroy(s->object());
+  // Pending removal: the object gets no more calls, but the frame still runs its stages in order.
+  auto t = world.CreateObject("T")->AddComponent<SequenceLogger>(log, "t");
+  t->out = log;
+  t->StartSequence(t->Ticks());
+  log->clear();
+  world.Frame(0.02f);
+  EXPECT_THAT(*log, ElementsAre("t.Start", "t.FixedUpdate", "system.PhysicsStep", "t.Update", "t.sequence",
+                                "t.LateUpdate", "system.Draw", "s.OnDisable", "s.removed"));
+}
+
+}  // namespace
+}  // namespace zz::test
