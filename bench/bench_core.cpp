@@ -60,6 +60,17 @@ void BM_CoreFrame500x3(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreFrame500x3)->Unit(benchmark::kMicrosecond);
 
+// A trace event on the hot path with the trace closed: the cost a shipped game pays for tracing.
+void BM_TraceEmitClosed(benchmark::State& state) {
+  Trace trace;
+  int value = 0;
+  for (auto _ : state) {
+    trace.Emit("pref", {{"key", "LastLevel"}, {"value", ++value}});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TraceEmitClosed);
+
 }  // namespace
 
 BENCHMARK_MAIN();
