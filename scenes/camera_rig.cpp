@@ -31,7 +31,7 @@ void BuildCameraRig(World& world, const LevelInfo& level, GameManager& run) {
   follow->restHeight = 0.0f;
   follow->offsetVector = {0.0f, 2.3f};  // a standing player's centre sits 2.3 below the view's centre
   follow->moveSpeed = 6.0f;
-  follow->maxY = 2.5f;
+  follow->maxY = 1.2f;  // keeps the running ground in view at the top of a jump
   follow->minYRange = {0.0f, 0.0f};
   follow->countdown = run.countdown;
   follow->reviveScreen = run.reviveScreen ? run.reviveScreen->object() : ObjectRef{};

@@ -30,7 +30,7 @@ constexpr int kDaySets = 8;
 constexpr const char* kFallbackLook = "street";
 constexpr float kPixelsPerUnit = 100.0f;
 // The floor strip under the running ground: wide enough for anything between the removal edges.
-constexpr Vec2 kFloorSize{60.0f, 2.5f};
+constexpr Vec2 kFloorSize{80.0f, 2.5f};
 // The plain ground under the strip, and the built-in picture it is made of.
 constexpr Vec2 kGroundFillSize{26.0f, 1.5f};  // the widest view, and the deepest a zoom shows
 constexpr const char* kWhitePicture = "<white>";

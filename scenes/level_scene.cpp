@@ -16,6 +16,7 @@
 #include "scenes/camera_rig.h"
 #include "game/core/foreground_spawner.h"
 #include "scenes/level_look.h"
+#include "scenes/player_builder.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -265,6 +266,7 @@ void BuildLevelScene(World& world, const LevelInfo& level) {
   auto heroSet = AnimationLibrary::Of(world).Get("zadoziz/plain");
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
+  BuildPlayer(world, level);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);

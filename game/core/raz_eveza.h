@@ -1,0 +1,170 @@
+#pragma once
+// The player: a round ninja held at a fixed spot on the screen while the world scrolls past. He jumps
+// twice in the air on a tap of the left half of the screen (or Space), falls under his own gravity,
+// stands only on floors and platforms and leaves a shadow on the ground below him.
+// Throwing, the doughjutsu ball, power-ups and death are not in here yet: their flags stay off.
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/capsule_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/prefab.h"
+#include "game/core/run_ports.h"
+
+namespace zz {
+
+class GameManager;
+class Countdown;
+
+class RazEveza : public RunPlayerControl {
+ public:
+  // What the last jump request showed at the tap.
+  enum class JumpIndicator { None, FirstJump, SecondJump, NoJump, TeleJump };
+
+  static constexpr int kJumpSound = 0;
+  static constexpr int kLandSound = 14;
+  static constexpr int kWaterLandSound = 24;
+  static constexpr int kTeleportSound = 26;
+  static constexpr float kMaxRiseSpeed = 20.0f;
+
+  float teleportTime = 0.5f;
+  bool tutorial = false;
+  Vec2 jumpForce{0.0f, 800.0f};
+  float normalGravity = 4.0f;
+  float ballGravity = 4.0f;
+  bool active = true;
+  bool testing = false;
+  int levelType = 0;  // 0 ground, 1 water surface, 2 under water, 3 clouds
+  int waterLevelType = 0;
+  bool waterLevel = false;
+  bool underwater = false;
+  bool cloudLevel = false;
+  std::vector<Prefab> firstJumpEffects;
+  std::vector<Prefab> secondJumpEffects;
+  ObjectRef runEffect;
+  Ref<ParticleSystem> runEffectPS;
+  std::vector<ObjectRef> runEffects;  // one per level type
+  Prefab landParticles;
+  std::vector<Prefab> possibleLandParticles;  // one per level type
+  ObjectRef passiveBubbles;
+  std::vector<Prefab> waterJumps;  // per water level type
+  Prefab bigSplash;
+  std::vector<Prefab> bigSplashes;
+  Vec2 teleJumpDist{0.0f, 5.0f};
+  bool teleUsed = false;
+  bool forceRunEffect = false;
+  bool cutscene = false;
+  float cutsceneGravity = 0.0f;
+  bool jogging = false;
+  Ref<OptionsControl> options;
+  bool clear = false;
+  bool throwing = false;
+  bool slowMo = false;
+  float slowCounter = 0.0f;  // real seconds of slow motion so far
+  float afterImageCounter = 0.0f;
+  float afterImageTime = 0.5f;
+  Prefab afterImage;
+  Vec2 edgeOffset{4.0f, 0.0f};
+  float countdownSpeed = 7.5f;
+  Vec2 shadowOffset{-0.15f, 0.0f};
+  ObjectRef playerUI;
+  Prefab firstJumpImg, secondJumpImg, noJumpImg, teleJumpImg;
+  ObjectRef runSurface;
+  bool isRunSurface = false;
+  Ref<CapsuleCollider2D> normalCollider;
+  ObjectRef mainCamera;
+  float airBufferPeriod = 0.0f;
+  float totalAirBuffer = 0.1f;
+  float maxAnimSpeed = 1.0f;
+  ObjectRef countdown;
+  Prefab smoke;
+  Vec2 ogPosition{-5.0f, -2.829925f};
+  Vec2 preCountdownPosition{-35.0f, -2.829925f};
+  bool inAir = false;
+  Ref<GameManager> gameManager;
+  Prefab shadowPre;
+  ObjectRef shadow;
+  bool onFloor = false;
+  bool usedFirstJump = false;
+  bool usedSecondJump = false;
+  float shadowScale = 0.0f;
+  bool intro = false;
+  Ref<Animator> anim;
+  Ref<Sprite> sr;
+  Ref<Rigidbody2D> rb;
+  bool doughjutsuMode = false;
+  Vec2 normalModeSize{0.3f, 0.5f};
+  Vec2 ballSize{1.0f, 0.5f};
+  bool pcControls = false;
+  // Screen-boundary margin: the height of his picture in pixels.
+  float pictureHeightPixels = 160.0f;
+
+  JumpIndicator lastIndicator = JumpIndicator::None;
+
+  // RunPlayerControl.
+  void SetClear(bool c) override { clear = c; }
+  void Revive() override;
+  void CancelThrow() override { throwing = false; }
+  bool InSlowMotion() const override { return slowMo; }
+  bool InBallMode() const override { return doughjutsuMode; }
+  void SetImmune(bool immune) override { testing = immune; }
+  void SetCutscene(bool cs, float cutsceneGrav, bool petToggle) override;
+  void RestartRun() override { Restart(); }
+
+  void Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene);
+  void CutsceneJump() { Jump(jumpForce, {0.0f, 0.0f}, true); }
+  void SetJogging(bool on);
+  void SetLevelType(int type, int newWaterLevelType);
+  void UpdateLevelType();
+  void Restart();
+
+  void SetActive(bool on) { active = on; }
+  void SetForceRun(bool on) { forceRunEffect = on; }
+  bool GetActive() const { return active; }
+  ObjectRef GetShadow() const { return shadow; }
+  bool GetOnFloor() const { return onFloor; }
+  bool GetCutscene() const { return cutscene; }
+  bool GetJogging() const { return jogging; }
+  bool GetSlowMo() const { return slowMo; }
+  bool GetDoughjutsuMode() const { return doughjutsuMode; }
+  Vec2 GetOgPosition() const { return ogPosition; }
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnCollisionEnter(const Contact& contact) override;
+  void OnCollisionStay(const Contact& contact) override;
+  void OnCollisionExit(const Contact& contact) override;
+
+ private:
+  bool Paused() const;
+  bool InOpeningCount() const;
+  void CheckRunSurface();
+  void AirAnimation(float dt);
+  void RunDust();
+  void ScreenBoundaries();
+  void HorizontalPosition(float dt);
+  void ReadInput();
+  void JumpEffects(bool second);
+  void ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCutscene);
+  void LeaveAfterImage(const std::string& picture);
+  void PlaySound(int slot);
+  void Land(GameObject& other);
+  void LeaveFloor(GameObject& other);
+  // Switches off the capsule's collisions with the shape of a contact.
+  void IgnoreShape(const Contact& contact);
+  static bool IsSolid(const GameObject& other);
+  const Prefab* EffectAt(const std::vector<Prefab>& list, size_t index) const;
+
+  Ref<Countdown> countdownScript_;
+  Vec2 stepVelocity_;  // his velocity going into the last physics step, jump force included
+  Vec2 pendingForce_;
+  bool dustOn_ = false;
+  bool dustKnown_ = false;
+};
+
+}  // namespace zz
