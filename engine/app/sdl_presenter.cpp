@@ -192,9 +192,15 @@ void SdlPresenter::HandleEvent(World& world, const SDL_Event& e, bool& quit) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           in.QueueReleaseAll();
           fingers_.clear();
-          world.SendApplicationFocus(false);
+          if (focused_) world.SendApplicationFocus(false);
+          focused_ = false;
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The window gets focus when it first opens; only a return after a loss is news to the game
+          // (a level pauses on every focus change).
+          if (!focused_) world.SendApplicationFocus(true);
+          focused_ = true;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!minimized_) world.SendApplicationPause(true);
           minimized_ = true;

@@ -59,6 +59,7 @@ class SdlPresenter : public Presenter {
   ScreenMapping mapping_;
   uint64_t lastFrame_ = 0;
   bool minimized_ = false;
+  bool focused_ = true;  // the game starts focused
 };
 
 }  // namespace zz
