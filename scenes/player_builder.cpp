@@ -1,10 +1,12 @@
 #include "scenes/player_builder.h"
 
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
+#include "game/core/kunai.h"
 #include "game/core/raz_eveza.h"
 #include "game/core/run_particles.h"
 #include "game/core/shadow.h"
@@ -25,6 +27,10 @@ constexpr float kGravityScale = 4.0f;
 constexpr Vec2 kJumpForce{0.0f, 790.0f};
 constexpr int kLayer = 0;
 constexpr int kOrder = 10;
+// The kunai picture is 60 x 20 pixels, pointing right.
+constexpr Vec2 kKunaiSize{0.6f, 0.2f};
+constexpr float kKunaiSpeed = 30.0f;
+constexpr float kAttackTime = 0.2f;
 
 Prefab ShadowTemplate() {
   Prefab p;
@@ -37,6 +43,33 @@ Prefab ShadowTemplate() {
     s->visible = false;  // until a floor is found under him
     auto shadow = o.AddComponent<Shadow>();
     shadow->sr = s;
+  };
+  return p;
+}
+
+Prefab KunaiTemplate() {
+  Prefab p;
+  p.name = "Kunai";
+  p.build = [](GameObject& o) {
+    o.SetTag("Kunai");
+    auto s = o.AddComponent<Sprite>();
+    s->picture = "zadoziz/kunai";
+    s->sortingLayer = kLayer;
+    s->sortingOrder = kOrder + 1;
+    auto body = o.AddComponent<Rigidbody2D>();
+    body->SetBodyType(BodyType::Kinematic);
+    body->SetGravityScale(0.0f);
+    auto box = o.AddComponent<BoxCollider2D>();
+    box->SetSize(kKunaiSize);
+    box->SetTrigger(true);
+    auto k = o.AddComponent<Kunai>();
+    k->projSpeed = kKunaiSpeed;
+    // Weapon 101, the plain kunai, has no animation of its own: its picture stays. Its hit and
+    // deflect sound slots wait for the sound list.
+    k->weaponAnims = {""};
+    k->hitSoundIndices = {-1};
+    k->deflectSoundIndices = {-1};
+    k->rotatesTowards = {true};
   };
   return p;
 }
@@ -108,6 +141,9 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level) {
     raz->pictureHeightPixels = kPictureSize * 100.0f;
     raz->shadowPre = ShadowTemplate();
     raz->shadowOffset = {-0.15f, 0.0f};
+    raz->kunai = KunaiTemplate();
+    raz->attackTime = kAttackTime;
+    raz->attackCounter = kAttackTime;  // the first throw goes at once
 
     ObjectRef dust = BuildDust(world, player);
     raz->runEffect = dust;

@@ -2,7 +2,8 @@
 // The player: a round ninja held at a fixed spot on the screen while the world scrolls past. He jumps
 // twice in the air on a tap of the left half of the screen (or Space), falls under his own gravity,
 // stands only on floors and platforms and leaves a shadow on the ground below him.
-// Throwing, the doughjutsu ball, power-ups and death are not in here yet: their flags stay off.
+// A press on the right half aims and its release throws a kunai in the dragged direction.
+// The doughjutsu ball, power-ups and death are not in here yet: their flags stay off.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace zz {
 
 class GameManager;
 class Countdown;
+class TouchPad;
 
 class RazEveza : public RunPlayerControl {
  public:
@@ -99,6 +101,32 @@ class RazEveza : public RunPlayerControl {
   Vec2 normalModeSize{0.3f, 0.5f};
   Vec2 ballSize{1.0f, 0.5f};
   bool pcControls = false;
+
+  // Throwing.
+  static constexpr int kThrowSound = 13;
+  static constexpr float kThrowReach = 1.5f;    // the kunai appears this far along the throw
+  float slowFactor = 0.25f;  // time scale while he aims
+  float slowTime = 0.175f;   // real seconds time takes to ease down to it
+  float slowDelayCounter = 0.0f;
+  float slowDelayTime = 0.05f;
+  ObjectRef selfArrow;  // aiming arrow at the player
+  Vec2 touchStart;
+  Vec2 touchEnd;
+  Vec2 touchPosition;
+  Ref<TouchPad> currPadScript;
+  ObjectRef currentTouchPad;
+  Prefab touchPad;
+  float minThrowDist = 25.0f;  // screen pixels of drag before it aims
+  float attackCounter = 0.0f;
+  float attackTime = 0.2f;
+  bool leftThrow = false;
+  Prefab kunai;
+  Prefab throwBubbles;
+  std::string leftThrowPicture = "zadoziz/throw";
+  std::string rightThrowPicture = "zadoziz/throw";
+  bool UIPressed = false;
+  float UICounter = 0.0f;
+  float UITime = 0.1f;
   // Screen-boundary margin: the height of his picture in pixels.
   float pictureHeightPixels = 160.0f;
 
@@ -107,7 +135,7 @@ class RazEveza : public RunPlayerControl {
   // RunPlayerControl.
   void SetClear(bool c) override { clear = c; }
   void Revive() override;
-  void CancelThrow() override { throwing = false; }
+  void CancelThrow() override;
   bool InSlowMotion() const override { return slowMo; }
   bool InBallMode() const override { return doughjutsuMode; }
   void SetImmune(bool immune) override { testing = immune; }
@@ -115,6 +143,16 @@ class RazEveza : public RunPlayerControl {
   void RestartRun() override { Restart(); }
 
   void Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene);
+  // Throws a kunai along direction unless the throw cool-down still runs.
+  void Attack(Vec2 direction);
+  void CheckPress();
+  void DetectTouch();
+  void PCControls();
+  void CreateTouchPad(Vec2 touchPos);
+  void RotateSelfArrow(Vec2 direction);
+  void SetUIPressed(bool pressed) { UIPressed = pressed; }
+  float UIPressCount() const { return UICounter; }
+  bool HasTouchPad() const { return padOpen_; }
   void CutsceneJump() { Jump(jumpForce, {0.0f, 0.0f}, true); }
   void SetJogging(bool on);
   void SetLevelType(int type, int newWaterLevelType);
@@ -148,7 +186,13 @@ class RazEveza : public RunPlayerControl {
   void RunDust();
   void ScreenBoundaries();
   void HorizontalPosition(float dt);
-  void ReadInput();
+  void CheckThrow();
+  void CheckSlowMo();
+  void StartSlowMo();
+  void StopSlowMo();
+  void FinishPad();
+  void ShowAim(bool show, Vec2 direction);
+  bool DragLongEnough() const { return (touchEnd - touchStart).Length() > minThrowDist; }
   void JumpEffects(bool second);
   void ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCutscene);
   void LeaveAfterImage(const std::string& picture);
@@ -165,6 +209,7 @@ class RazEveza : public RunPlayerControl {
   Vec2 pendingForce_;
   bool dustOn_ = false;
   bool dustKnown_ = false;
+  bool padOpen_ = false;  // a press is being aimed; its release throws
 };
 
 }  // namespace zz
