@@ -17,6 +17,7 @@
 #include "game/core/foreground_spawner.h"
 #include "scenes/level_look.h"
 #include "scenes/player_builder.h"
+#include "scenes/enemy_builder.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -267,6 +268,7 @@ void BuildLevelScene(World& world, const LevelInfo& level) {
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
   BuildPlayer(world, level);
+  BuildEnemyManager(world, level, *run);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);

@@ -1,5 +1,7 @@
 #include "game/core/kunai.h"
 
+#include "game/enemies/enemy_health.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +101,11 @@ void Kunai::OnTriggerEnter(const Contact& contact) {
     return;
   }
   if (other.CompareTag("EnemyHurtBox")) {
+    // An armoured enemy turns the kunai away: no hit, no stall.
+    if (auto health = other.GetComponent<EnemyHealth>(); health && health->deflects) {
+      Deflect(false);
+      return;
+    }
     HitSomething();
     return;
   }

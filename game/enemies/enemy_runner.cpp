@@ -1,0 +1,38 @@
+#include "game/enemies/enemy_runner.h"
+
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+#include "game/core/setting.h"
+
+namespace zz {
+
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+}
+
+void EnemyRunner::Start() {
+  if (!gameManager)
+    if (ObjectRef g = world().FindWithTag("Game Manager")) gameManager = g->GetComponent<GameManager>();
+  if (!setting)
+    if (ObjectRef s = world().FindWithTag("Setting")) setting = s->GetComponent<Setting>();
+  // Read once: one that starts during the ball-mode speed-up keeps that pace.
+  speed = -(setting ? setting->speed() : 0.0f) * speedFactor;
+  baseY_ = gameObject().position().y;
+}
+
+void EnemyRunner::Update() {
+  float dt = time().deltaTime();
+  GameObject& o = gameObject();
+  float vx = gameManager && gameManager->GetGameOver() ? gameOverSpeed : speed;
+  Vec2 p = o.position();
+  p.x += vx * dt;
+  if (bobHeight != 0.0f) {
+    phase_ = std::fmod(phase_ + bobRate * dt, 1.0f);
+    p.y = baseY_ + bobHeight * std::sin(phase_ * kTwoPi);
+  }
+  o.SetPosition(p);
+}
+
+}  // namespace zz
