@@ -94,6 +94,12 @@ class World {
   std::vector<ObjectRef> FindAllWithTag(std::string_view tag) const;
   int CountWithTag(std::string_view tag) const;
   ObjectRef Find(std::string_view name) const;
+  // The component of type T on the first object with that tag; empty when either is missing.
+  template <class T>
+  Ref<T> FindComponentWithTag(std::string_view tag) const {
+    ObjectRef o = FindWithTag(tag);
+    return o ? o->GetComponent<T>() : Ref<T>{};
+  }
   template <class T>
   Ref<T> FindObjectOfType() const;
   template <class T>

@@ -15,8 +15,7 @@ void PlayOn(ObjectRef o, std::string_view state, bool onlyActive = false, bool r
 
 void CameraShake::Start() {
   currScene = world().currentScene();
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
 }
 
 void CameraShake::Pulse() {

@@ -10,8 +10,7 @@ namespace zz {
 
 void DragonBG::Start() {
   if (!sprite) sprite = gameObject().GetComponent<Sprite>();
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
   BeginWaiting();
 }
 

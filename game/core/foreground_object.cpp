@@ -7,10 +7,8 @@
 namespace zz {
 
 void ForegroundObject::Start() {
-  if (!runSpace)
-    if (ObjectRef g = world().FindWithTag("Runspace")) runSpace = g->GetComponent<BG_Scroller>();
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!runSpace) runSpace = world().FindComponentWithTag<BG_Scroller>("Runspace");
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
 }
 
 void ForegroundObject::Update() {

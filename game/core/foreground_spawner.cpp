@@ -30,8 +30,7 @@ float ForegroundSpawner::DrawInterval() {
 }
 
 void ForegroundSpawner::Start() {
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
   spawnTimer = DrawInterval();
 }
 

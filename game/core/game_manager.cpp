@@ -17,12 +17,6 @@ namespace zz {
 
 namespace {
 
-template <class T>
-Ref<T> FindByTag(World& world, std::string_view tag) {
-  if (ObjectRef o = world.FindWithTag(tag)) return o->GetComponent<T>();
-  return {};
-}
-
 void Show(ObjectRef o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -32,8 +26,8 @@ void Show(ObjectRef o, bool on) {
 // ---- start ---------------------------------------------------------------------------------------
 
 void GameManager::Start() {
-  transition = FindByTag<Transition>(world(), "Screendoor");
-  optionsManager = FindByTag<OptionsControl>(world(), "Options Manager");
+  transition = world().FindComponentWithTag<Transition>("Screendoor");
+  optionsManager = world().FindComponentWithTag<OptionsControl>("Options Manager");
   if (optionsManager) {
     ShowOptionStates();
     Ref<GameManager> self = SelfAs<GameManager>();
@@ -50,11 +44,11 @@ void GameManager::Start() {
     bind(bgmButton, &OptionsControl::ToggleBGM);
     bind(vibrationButton, &OptionsControl::ToggleVibrations);
   }
-  statManager = FindByTag<RunStatistics>(world(), "Stats Manager");
-  if (!enemyManager) enemyManager = FindByTag<EnemySpawnControl>(world(), "Enemy Manager");
-  if (!foodManager) foodManager = FindByTag<FoodSpawnControl>(world(), "Food Manager");
-  if (!player) player = FindByTag<RunPlayerControl>(world(), "Player");
-  if (!setting) setting = FindByTag<SceneryControl>(world(), "Setting");
+  statManager = world().FindComponentWithTag<RunStatistics>("Stats Manager");
+  if (!enemyManager) enemyManager = world().FindComponentWithTag<EnemySpawnControl>("Enemy Manager");
+  if (!foodManager) foodManager = world().FindComponentWithTag<FoodSpawnControl>("Food Manager");
+  if (!player) player = world().FindComponentWithTag<RunPlayerControl>("Player");
+  if (!setting) setting = world().FindComponentWithTag<SceneryControl>("Setting");
   if (!coll) coll = gameObject().GetComponent<BoxCollider2D>();
 
   jutsuSettingSpeed = setting ? setting->speed() * jutsuMult : 0.0f;
@@ -542,7 +536,7 @@ void GameManager::ToggleQuitConfirmation(bool on) { Show(quitConfirmation, on); 
 void GameManager::ToggleResetConfirmation(bool on) { Show(resetConfirmation, on); }
 
 void GameManager::LevelClear() {
-  if (auto stages = FindByTag<StageCounter>(world(), "DummyFunctions")) stages->IncStage();
+  if (auto stages = world().FindComponentWithTag<StageCounter>("DummyFunctions")) stages->IncStage();
   if (progressBar) {
     progressBar->SetMaxValue(1.0f);
     progressBar->SetValue(1.0f);

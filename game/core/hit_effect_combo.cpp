@@ -8,8 +8,7 @@
 namespace zz {
 
 void HitEffectCombo::Start() {
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
 }
 
 void HitEffectCombo::ShowCount() {

@@ -10,10 +10,8 @@ namespace zz {
 void MainCamera::Awake() { startPos = gameObject().localPosition(); }
 
 void MainCamera::Start() {
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
-  if (!player)
-    if (ObjectRef p = world().FindWithTag("Player")) player = p->GetComponent<RunPlayerControl>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
+  if (!player) player = world().FindComponentWithTag<RunPlayerControl>("Player");
   if (countdown && !countdownScript) countdownScript = countdown->GetComponent<Countdown>();
   maxYChange = GetMaxYChange();
   if (tutorial) StartSequence(ComputeMinYNextFrame());

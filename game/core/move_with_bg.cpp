@@ -32,8 +32,7 @@ void MoveWithBG::Start() {
     return;
   }
   if (gm && !gameManager) gameManager = gm->GetComponent<GameManager>();
-  if (!setting)
-    if (ObjectRef s = world().FindWithTag("Setting")) setting = s->GetComponent<Setting>();
+  if (!setting) setting = world().FindComponentWithTag<Setting>("Setting");
   if (setting) scrollSpeed = -setting->speed();
   if (grounded) CheckGround();
 }

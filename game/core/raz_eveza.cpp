@@ -39,10 +39,8 @@ void RazEveza::Awake() {
 void RazEveza::Start() {
   if (!testing) testing = keys::Get(prefs(), keys::kInvincible) == 1;
   if (anim) maxAnimSpeed = anim->speed;
-  if (!options)
-    if (ObjectRef om = world().FindWithTag("Options Manager")) options = om->GetComponent<OptionsControl>();
-  if (!gameManager)
-    if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  if (!options) options = world().FindComponentWithTag<OptionsControl>("Options Manager");
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
   if (!countdown && gameManager) countdown = gameManager->countdown;
   if (countdown) countdownScript_ = countdown->GetComponent<Countdown>();
 

@@ -8,8 +8,7 @@ namespace zz {
 void RunSurface::Start() {
   ogPosition = gameObject().localPosition();
   if (!coll) coll = gameObject().GetComponent<Collider2D>();
-  if (!player)
-    if (ObjectRef p = world().FindWithTag("Player")) player = p->GetComponent<RunPlayerControl>();
+  if (!player) player = world().FindComponentWithTag<RunPlayerControl>("Player");
 }
 
 void RunSurface::Update() {

@@ -11,8 +11,7 @@ void EnemyDeath::Start() {
   active = static_cast<bool>(g);
   if (!active) return;
   gameManager = g->GetComponent<GameManager>();
-  if (!setting)
-    if (ObjectRef s = world().FindWithTag("Setting")) setting = s->GetComponent<Setting>();
+  if (!setting) setting = world().FindComponentWithTag<Setting>("Setting");
   rb_ = gameObject().GetComponent<Rigidbody2D>();
   Move(setting ? setting->speed() : 0.0f);
 }

@@ -15,8 +15,7 @@ ObjectRef EnemyHealth::Root() const {
 }
 
 void EnemyHealth::Start() {
-  if (!gameManager)
-    if (ObjectRef g = world().FindWithTag("Game Manager")) gameManager = g->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
 }
 
 void EnemyHealth::Update() {

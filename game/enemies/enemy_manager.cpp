@@ -95,8 +95,7 @@ void EnemyManager::TutorialClear() {
 }
 
 void EnemyManager::Start() {
-  if (!gameManager)
-    if (ObjectRef g = world().FindWithTag("Game Manager")) gameManager = g->GetComponent<GameManager>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
   spawnTime = ogSpawnTime;
 }
 

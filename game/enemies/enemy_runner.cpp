@@ -13,10 +13,8 @@ constexpr float kTwoPi = 6.2831853f;
 }
 
 void EnemyRunner::Start() {
-  if (!gameManager)
-    if (ObjectRef g = world().FindWithTag("Game Manager")) gameManager = g->GetComponent<GameManager>();
-  if (!setting)
-    if (ObjectRef s = world().FindWithTag("Setting")) setting = s->GetComponent<Setting>();
+  if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
+  if (!setting) setting = world().FindComponentWithTag<Setting>("Setting");
   // Read once: one that starts during the ball-mode speed-up keeps that pace.
   speed = -(setting ? setting->speed() : 0.0f) * speedFactor;
   baseY_ = gameObject().position().y;
