@@ -10,9 +10,12 @@
 #include "game/core/countdown.h"
 #include "game/core/game_manager.h"
 #include "game/core/kunai.h"
+#include "game/core/outfit_manager.h"
+#include "game/core/pet.h"
 #include "game/core/preference_keys.h"
 #include "game/core/shadow.h"
 #include "game/core/touch_pad.h"
+#include "game/core/transition.h"
 
 namespace zz {
 
@@ -23,10 +26,6 @@ constexpr float kLandEffectDrop = 1.35f;
 constexpr float kFirstJumpEffectDrop = 1.0f;
 constexpr float kSecondJumpEffectDrop = 2.0f;
 
-bool HasState(const Animator& a, std::string_view state) {
-  return a.set() && a.set()->FindState(state) != nullptr;
-}
-
 }  // namespace
 
 void RazEveza::Awake() {
@@ -34,6 +33,7 @@ void RazEveza::Awake() {
   if (!sr) sr = o.GetComponent<Sprite>();
   if (!rb) rb = o.GetComponent<Rigidbody2D>();
   if (!anim) anim = o.GetComponent<Animator>();
+  if (!outfitManager) outfitManager = o.GetComponent<OutfitManager>();
 }
 
 void RazEveza::Start() {
@@ -43,6 +43,7 @@ void RazEveza::Start() {
   if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
   if (!countdown && gameManager) countdown = gameManager->countdown;
   if (countdown) countdownScript_ = countdown->GetComponent<Countdown>();
+  if (!screenDoor) screenDoor = world().FindComponentWithTag<Transition>("Screendoor");
 
   if (intro) preCountdownPosition = ogPosition;
   gameObject().SetPosition(preCountdownPosition);
@@ -57,7 +58,9 @@ void RazEveza::Start() {
         s->setScale(0.8f, 0.2f, 0.75f, 0.6f, jogging ? 0.0f : shadowOffset.x, shadowOffset.y);
       }
   }
+  UpdateOutfit();
   UpdateLevelType();
+  if (pet) pet->gameObject().SetActive(PetEquipped());
 }
 
 void RazEveza::FixedUpdate() {
@@ -82,6 +85,10 @@ void RazEveza::Update() {
   CheckSlowMo();
 }
 
+bool RazEveza::HasState(std::string_view state) const {
+  return anim && anim->set() && anim->set()->FindState(state) != nullptr;
+}
+
 bool RazEveza::Paused() const { return gameManager && gameManager->GetPaused(); }
 
 bool RazEveza::InOpeningCount() const { return countdownScript_ && countdownScript_->InFirstCount(); }
@@ -103,6 +110,7 @@ void RazEveza::AirAnimation(float dt) {
     float g = cutscene ? cutsceneGravity : normalGravity;
     if (rb->gravityScale() != g) rb->SetGravityScale(g);
   }
+  if (!jogging && outfitManager && anim) anim->SetSet(outfitManager->GetCurrRunAnim());
   if (normalCollider && normalCollider->size() != normalModeSize) normalCollider->SetSize(normalModeSize);
   if (inAir) {
     airBufferPeriod += dt;
@@ -188,237 +196,6 @@ void RazEveza::HorizontalPosition(float dt) {
   if (p.x != ogPosition.x) o.SetPosition({ogPosition.x, p.y});
 }
 
-void RazEveza::CheckPress() {
-  float dt = time().deltaTime();
-  if (attackCounter < attackTime) attackCounter += dt;
-  // A press on a button is that button's alone: it blocks touches for a moment.
-  if (UiPressedThisFrame(world())) UIPressed = true;
-  bool doorOpen = true;  // no screen door in these scenes yet
-  if (!UIPressed && active && doorOpen) {
-    if (pcControls)
-      PCControls();
-    else
-      DetectTouch();
-    return;
-  }
-  if (UIPressed) {
-    UICounter += dt;
-    if (UICounter > UITime) {
-      UIPressed = false;
-      UICounter = 0.0f;
-    }
-  }
-}
-
-void RazEveza::DetectTouch() {
-  if (Paused()) return;
-  const Input& in = input();
-  float half = world().screen().width * 0.5f;
-  for (const Touch& t : in.touches()) {
-    touchPosition = t.position;
-    if (t.position.x < half && !doughjutsuMode) {
-      if (throwing && in.touchCount() == 1) {
-        // The aiming finger slid over to the jump side: the throw goes off where it is.
-        throwing = false;
-        StopSlowMo();
-        touchEnd = touchPosition;
-        Vec2 dir = (touchEnd - touchStart).Normalized();
-        if (DragLongEnough()) {
-          ShowAim(true, dir);
-          Attack(dir);
-        }
-        FinishPad();
-      } else if (t.phase == TouchPhase::Began) {
-        Jump(jumpForce, touchPosition, false);
-      }
-      continue;
-    }
-    switch (t.phase) {
-      case TouchPhase::Began:
-        throwing = true;
-        CreateTouchPad(touchPosition);
-        touchStart = touchPosition;
-        break;
-      case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        if (!padOpen_) break;
-        if (currPadScript) currPadScript->IsTouching();
-        touchEnd = touchPosition;
-        if (DragLongEnough()) {
-          // He hangs in the air while aiming.
-          if (!doughjutsuMode && rb) rb->SetVelocity({0.0f, 0.0f});
-          ShowAim(true, (touchEnd - touchStart).Normalized());
-        } else {
-          ShowAim(false, {});
-        }
-        break;
-      case TouchPhase::Ended:
-      case TouchPhase::Cancelled: {
-        throwing = false;
-        if (!padOpen_) break;
-        StopSlowMo();
-        touchEnd = touchPosition;
-        Vec2 dir = doughjutsuMode ? Vec2{0.0f, 1.0f} : Vec2{1.0f, 0.0f};
-        if (DragLongEnough()) {
-          dir = (touchEnd - touchStart).Normalized();
-          ShowAim(true, dir);
-        }
-        // The ball throw belongs to ball mode, which is not built yet.
-        if (!doughjutsuMode) Attack(dir);
-        FinishPad();
-        break;
-      }
-    }
-  }
-  // The keyboard jump works beside touches.
-  if (in.GetKeyDown(Key::Space)) Jump(jumpForce, in.mousePosition(), false);
-}
-
-void RazEveza::PCControls() {
-  if (Paused()) return;
-  const Input& in = input();
-  if (in.GetKeyDown(Key::Space)) Jump({0.0f, 1000.0f}, {0.0f, 0.0f}, false);
-  Ref<Camera> cam = mainCamera ? mainCamera->GetComponent<Camera>() : Ref<Camera>{};
-  if (!cam) cam = Camera::Main(world());
-  Vec2 mouse = cam ? cam->ScreenToWorld(in.mousePosition()) : in.mousePosition();
-  Vec2 p = gameObject().position();
-  if (in.GetMouseButtonUp(0)) {
-    Vec2 dir = (mouse - p).Normalized();
-    if (!doughjutsuMode) Attack(dir);
-    throwing = false;
-  }
-  if (in.GetMouseButtonDown(0)) throwing = true;
-  if (in.GetMouseButton(0)) {
-    if (!doughjutsuMode && rb) rb->SetVelocity({0.0f, 0.0f});
-    if (sr && !onFloor) sr->flipX = mouse.x < p.x;
-  }
-}
-
-void RazEveza::CheckThrow() {
-  if (!active && throwing) {
-    throwing = false;
-    FinishPad();
-  }
-  bool throwPlays = anim && (anim->IsPlaying("Left Throw") || anim->IsPlaying("Right Throw"));
-  if (throwing && !doughjutsuMode && !onFloor) {
-    if (rb) rb->SetVelocity({0.0f, 0.0f});
-    const char* hold = leftThrow ? "Left Hold" : "Right Hold";
-    if (anim && HasState(*anim, hold) && !anim->IsPlaying(hold)) anim->Play(hold);
-  }
-  if (sr && (doughjutsuMode || (!throwPlays && onFloor))) sr->flipX = false;
-  if (throwPlays && rb) rb->SetVelocity({0.0f, 0.0f});
-}
-
-void RazEveza::CheckSlowMo() {
-  // The pause owns the time scale while it is up.
-  if (Paused()) return;
-  float real = time().unscaledDeltaTime();
-  if (throwing && active && !clear) {
-    slowDelayCounter = std::min(slowDelayCounter + real, slowDelayTime);
-    if (slowDelayCounter >= slowDelayTime) StartSlowMo();
-  } else {
-    StopSlowMo();
-  }
-  if (!slowMo) return;
-  slowCounter += real;
-  float t = std::clamp(Progress(slowCounter, slowTime), 0.0f, 1.0f);
-  time().SetTimeScale(1.0f + (slowFactor - 1.0f) * t);
-}
-
-void RazEveza::StartSlowMo() {
-  if (slowMo || InOpeningCount()) return;
-  if (!doughjutsuMode && rb) rb->SetVelocity({0.0f, 0.0f});
-  // The ease in CheckSlowMo brings the scale down from here.
-  slowCounter = 0.0f;
-  slowMo = true;
-}
-
-void RazEveza::StopSlowMo() {
-  if (!slowMo) return;
-  time().SetTimeScale(1.0f);
-  slowCounter = 0.0f;
-  slowDelayCounter = 0.0f;
-  slowMo = false;
-}
-
-void RazEveza::CancelThrow() {
-  const char* pose = jogging ? "Jogging" : "Ninja";
-  if (anim && HasState(*anim, pose)) anim->Play(pose);
-  throwing = false;
-  // Called on unpausing: the level run sets the time scale itself.
-  slowMo = false;
-  slowCounter = slowDelayCounter = 0.0f;
-  FinishPad();
-}
-
-void RazEveza::CreateTouchPad(Vec2 touchPos) {
-  padOpen_ = true;
-  // A pad left over from a finger that never reported its end fades by itself.
-  if (currPadScript) currPadScript->touchDone = true;
-  currPadScript = {};
-  currentTouchPad = {};
-  if (!touchPad || !playerUI) return;
-  currentTouchPad = world().Spawn(touchPad, touchPos, 0.0f, playerUI);
-  if (!currentTouchPad) return;
-  currentTouchPad->SetSiblingIndex(std::max(0, static_cast<int>(currentTouchPad->childCount()) - 2));
-  currPadScript = currentTouchPad->GetComponent<TouchPad>();
-  currentTouchPad->SetActive(true);
-  currentTouchPad->SetPosition(touchPos);
-  if (!currPadScript) return;
-  currPadScript->zadoziz = SelfAs<RazEveza>();
-  currPadScript->IsTouching();
-  if (currPadScript->pivotPoint) currPadScript->pivotPoint->SetActive(false);
-}
-
-void RazEveza::FinishPad() {
-  padOpen_ = false;
-  if (currPadScript) currPadScript->touchDone = true;
-  currPadScript = {};
-  currentTouchPad = {};
-  if (selfArrow) selfArrow->SetActive(false);
-}
-
-void RazEveza::ShowAim(bool show, Vec2 direction) {
-  if (currPadScript) {
-    if (currPadScript->pivotPoint) currPadScript->pivotPoint->SetActive(show);
-    if (show) currPadScript->RotatePivot(direction);
-  }
-  if (!selfArrow) return;
-  selfArrow->SetActive(show);
-  if (show) RotateSelfArrow(direction);
-}
-
-void RazEveza::RotateSelfArrow(Vec2 direction) {
-  if (selfArrow) selfArrow->SetRotation(std::atan2(direction.y, direction.x) * kRadToDeg);
-}
-
-void RazEveza::Attack(Vec2 direction) {
-  if (attackCounter < attackTime) return;
-  Vec2 dir = direction.Normalized();
-  if (dir == Vec2{}) dir = {1.0f, 0.0f};  // a broken direction throws straight ahead
-  attackCounter = 0.0f;
-  if (sr) sr->flipX = dir.x < 0.0f;
-  const char* state = leftThrow ? "Left Throw" : "Right Throw";
-  if (anim && HasState(*anim, state)) anim->Play(state, true);
-  LeaveAfterImage(leftThrow ? leftThrowPicture : rightThrowPicture);
-  leftThrow = !leftThrow;
-
-  GameObject& o = gameObject();
-  if (kunai) {
-    ObjectRef k = world().Spawn(kunai, o.position() + dir * kThrowReach);
-    if (auto script = k ? k->GetComponent<Kunai>() : Ref<Kunai>{}) {
-      script->SetStart(false, object(), gameManager, waterLevel, underwater, cloudLevel);
-      script->SetDirection(dir);
-      // Flying left it would be upside down.
-      if (auto s = k->GetComponent<Sprite>(); s && dir.x < 0.0f) s->flipY = true;
-    }
-  }
-  if (gameManager) gameManager->IncThrown();
-  if (underwater && throwBubbles)
-    world().Spawn(throwBubbles, o.position(), std::atan2(dir.y, dir.x) * kRadToDeg - 90.0f);
-  PlaySound(kThrowSound);
-}
-
 void RazEveza::Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene) {
   bool allowed = isCutscene || (active && !Paused());
   if (!allowed) {
@@ -444,6 +221,7 @@ void RazEveza::Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene) {
         if (puff) puff->SetLocalScale(o.lossyScale());
       }
       teleUsed = true;
+      PetJump();
       indicator = &teleJumpImg;
       lastIndicator = JumpIndicator::TeleJump;
     }
@@ -455,6 +233,7 @@ void RazEveza::Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene) {
       rb->AddForce(newJumpForce);
       pendingForce_ += newJumpForce;
     }
+    PetJump();
     // The body stands still until the force lands at the next step: not falling.
     if (anim) anim->SetBool("Falling", false);
     bool second = usedFirstJump;
@@ -462,7 +241,7 @@ void RazEveza::Jump(Vec2 newJumpForce, Vec2 touchPos, bool isCutscene) {
       usedSecondJump = true;
       indicator = &secondJumpImg;
       lastIndicator = JumpIndicator::SecondJump;
-      if (anim && HasState(*anim, "Second Jump")) anim->Play("Second Jump", true);
+      if (HasState("Second Jump")) anim->Play("Second Jump", true);
     } else {
       usedFirstJump = true;
       indicator = &firstJumpImg;
@@ -488,12 +267,12 @@ void RazEveza::JumpEffects(bool second) {
     }
     Vec2 at = type == 2 ? p : p - Vec2{0.0f, kFirstJumpEffectDrop};
     if (effect) world().Spawn(*effect, at);
-    LeaveAfterImage("zadoziz/jump_1");
+    LeaveAfterImage(outfitManager ? outfitManager->GetFirstJumpSprite() : std::string{});
   } else {
     const Prefab* effect = EffectAt(secondJumpEffects, type == 2 ? 1 : 0);
     Vec2 at = type == 2 ? p : p - Vec2{0.0f, kSecondJumpEffectDrop};
     if (effect) world().Spawn(*effect, at);
-    LeaveAfterImage("zadoziz/jump_2");
+    LeaveAfterImage(outfitManager ? outfitManager->GetSecondJumpSprite() : std::string{});
   }
 }
 
@@ -509,7 +288,8 @@ void RazEveza::LeaveAfterImage(const std::string& picture) {
   if (!image) return;
   image->SetLocalScale(o.lossyScale());
   if (auto s = image->GetComponent<Sprite>()) {
-    if (!picture.empty()) s->picture = picture;
+    // Without an outfit's picture the afterimage copies what he shows now.
+    s->picture = !picture.empty() ? picture : sr ? sr->picture : s->picture;
     s->flipX = sr && sr->flipX;
   }
 }
@@ -620,17 +400,24 @@ void RazEveza::UpdateLevelType() {
   dustKnown_ = false;
 }
 
-void RazEveza::SetCutscene(bool cs, float cutsceneGrav, bool /*petToggle: no pet yet*/) {
+void RazEveza::SetCutscene(bool cs, float cutsceneGrav, bool petToggle) {
   if (cs) {
     if (anim) anim->Restart();
     throwing = false;
   }
+  if (pet && pet->gameObject().activeSelf()) pet->SetVisible(petToggle);
   cutscene = cs;
   if (cutsceneGrav >= 0.0f) cutsceneGravity = cutsceneGrav;
 }
 
 void RazEveza::SetJogging(bool on) {
+  bool starts = on && !jogging;
   jogging = on;
+  if (on && outfitManager && anim) anim->SetSet(outfitManager->GetCurrJogAnim());
+  if (starts && pet && pet->gameObject().activeSelf()) {
+    pet->SetVisible(false);
+    pet->gameObject().SetActive(false);
+  }
   if (shadow)
     if (auto s = shadow->GetComponent<Shadow>()) s->xOffset = on ? 0.0f : shadowOffset.x;
 }
@@ -642,6 +429,8 @@ void RazEveza::Restart() {
   if (shadow)
     if (auto s = shadow->GetComponent<Shadow>()) s->xOffset = shadowOffset.x;
   if (anim) anim->speed = maxAnimSpeed;
+  if (outfitManager && anim) anim->SetSet(outfitManager->GetCurrRunAnim());
+  ShowPet(true);
 }
 
 void RazEveza::Revive() {
@@ -659,6 +448,27 @@ void RazEveza::Revive() {
   if (rb) rb->SetVelocity({0.0f, 0.0f});
   GameObject& o = gameObject();
   o.SetPosition({ogPosition.x, o.position().y});
+  ShowPet(true);
+}
+
+void RazEveza::UpdateOutfit() {
+  if (!outfitManager) return;
+  outfitManager->CheckCurrOutfit();
+  if (anim) anim->SetSet(jogging ? outfitManager->GetCurrJogAnim() : outfitManager->GetCurrRunAnim());
+}
+
+int RazEveza::GetOutfitIndex() const { return outfitManager ? outfitManager->GetOutfitIndex() : 0; }
+
+bool RazEveza::PetEquipped() const { return keys::Get(prefs(), keys::kCurrentPet) != 0; }
+
+void RazEveza::ShowPet(bool show) {
+  if (!pet || !PetEquipped()) return;
+  pet->gameObject().SetActive(true);
+  pet->SetVisible(show);
+}
+
+void RazEveza::PetJump() {
+  if (pet && pet->gameObject().activeInHierarchy()) pet->Jump();
 }
 
 }  // namespace zz

@@ -3,7 +3,10 @@
 // twice in the air on a tap of the left half of the screen (or Space), falls under his own gravity,
 // stands only on floors and platforms and leaves a shadow on the ground below him.
 // A press on the right half aims and its release throws a kunai in the dragged direction.
+// The equipped outfit picks his animation sets and pictures; the equipped pet runs behind him.
 // The doughjutsu ball, power-ups and death are not in here yet: their flags stay off.
+// Movement and jumps live in raz_eveza.cpp, input and throws in raz_eveza_input.cpp, slow motion in
+// raz_eveza_slow_motion.cpp.
 #include <string>
 #include <vector>
 
@@ -19,7 +22,10 @@ namespace zz {
 
 class GameManager;
 class Countdown;
+class OutfitManager;
+class Pet;
 class TouchPad;
+class Transition;
 
 class RazEveza : public RunPlayerControl {
  public:
@@ -34,6 +40,7 @@ class RazEveza : public RunPlayerControl {
 
   float teleportTime = 0.5f;
   bool tutorial = false;
+  Ref<Pet> pet;
   Vec2 jumpForce{0.0f, 800.0f};
   float normalGravity = 4.0f;
   float ballGravity = 4.0f;
@@ -101,6 +108,8 @@ class RazEveza : public RunPlayerControl {
   Vec2 normalModeSize{0.3f, 0.5f};
   Vec2 ballSize{1.0f, 0.5f};
   bool pcControls = false;
+  Ref<OutfitManager> outfitManager;
+  Ref<Transition> screenDoor;
 
   // Throwing.
   static constexpr int kThrowSound = 13;
@@ -122,8 +131,6 @@ class RazEveza : public RunPlayerControl {
   bool leftThrow = false;
   Prefab kunai;
   Prefab throwBubbles;
-  std::string leftThrowPicture = "zadoziz/throw";
-  std::string rightThrowPicture = "zadoziz/throw";
   bool UIPressed = false;
   float UICounter = 0.0f;
   float UITime = 0.1f;
@@ -158,6 +165,9 @@ class RazEveza : public RunPlayerControl {
   void SetLevelType(int type, int newWaterLevelType);
   void UpdateLevelType();
   void Restart();
+  // Re-reads the equipped outfit and wears its sets.
+  void UpdateOutfit();
+  int GetOutfitIndex() const;
 
   void SetActive(bool on) { active = on; }
   void SetForceRun(bool on) { forceRunEffect = on; }
@@ -180,6 +190,7 @@ class RazEveza : public RunPlayerControl {
 
  private:
   bool Paused() const;
+  bool HasState(std::string_view state) const;
   bool InOpeningCount() const;
   void CheckRunSurface();
   void AirAnimation(float dt);
@@ -197,6 +208,10 @@ class RazEveza : public RunPlayerControl {
   void ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCutscene);
   void LeaveAfterImage(const std::string& picture);
   void PlaySound(int slot);
+  // The pet object is active only when a pet is equipped.
+  bool PetEquipped() const;
+  void ShowPet(bool show);
+  void PetJump();
   void Land(GameObject& other);
   void LeaveFloor(GameObject& other);
   // Switches off the capsule's collisions with the shape of a contact.
