@@ -6,69 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include "game/core/json_row_reader.h"
+
 namespace zz {
 
-namespace {
-
 using nlohmann::json;
-
-// Reads one row, naming the first field that is missing or out of range.
-class RowReader {
- public:
-  RowReader(const json& row, std::string& field, std::string& problem) : row_(row), field_(field), problem_(problem) {}
-
-  bool Int(const char* name, int& out, int lo, int hi, bool required = true) {
-    field_ = name;
-    if (!row_.contains(name)) return required ? Fail("is missing") : true;
-    const json& v = row_[name];
-    if (!v.is_number_integer()) return Fail("must be a whole number");
-    long long n = v.get<long long>();
-    if (n < lo || n > hi) return Fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    out = static_cast<int>(n);
-    return true;
-  }
-  bool Float(const char* name, float& out, float lo, float hi, bool openLow = false) {
-    field_ = name;
-    if (!row_.contains(name)) return Fail("is missing");
-    const json& v = row_[name];
-    if (!v.is_number()) return Fail("must be a number");
-    double d = v.get<double>();
-    if (!std::isfinite(d) || d > hi || (openLow ? d <= lo : d < lo)) {
-      std::ostringstream s;
-      s << "must be a number " << (openLow ? "above " : "from ") << lo << (openLow ? " and at most " : " to ") << hi;
-      return Fail(s.str());
-    }
-    out = static_cast<float>(d);
-    return true;
-  }
-  bool Text(const char* name, std::string& out, bool allowEmpty) {
-    field_ = name;
-    if (!row_.contains(name)) return Fail("is missing");
-    const json& v = row_[name];
-    if (!v.is_string()) return Fail("must be a text");
-    out = v.get<std::string>();
-    if (!allowEmpty && out.empty()) return Fail("must not be empty");
-    return true;
-  }
-  bool Bool(const char* name, bool& out) {
-    field_ = name;
-    if (!row_.contains(name)) return true;
-    if (!row_[name].is_boolean()) return Fail("must be true or false");
-    out = row_[name].get<bool>();
-    return true;
-  }
-  bool Fail(const std::string& why) {
-    problem_ = why;
-    return false;
-  }
-
- private:
-  const json& row_;
-  std::string& field_;
-  std::string& problem_;
-};
-
-}  // namespace
 
 bool LevelCatalogue::Load(const std::string& path, LevelCatalogue& out, std::string& error) {
   std::ifstream f(path);
@@ -111,7 +53,7 @@ bool LevelCatalogue::Parse(const std::string& text, const std::string& fileName,
     }
     LevelInfo l;
     l.levelIndex = -1;
-    RowReader r(row, field, problem);
+    JsonRowReader r(row, field, problem);
     if (!r.Int("level", l.levelIndex, 0, 99)) return fail(nullptr);
     if (!r.Int("build", l.buildIndex, 2, 99) || !r.Int("zone", l.zone, 0, 7) || !r.Int("node", l.node, 0, 37) ||
         !r.Text("name", l.name, false) || !r.Text("faction", l.faction, false) || !r.Text("look", l.look, false) ||
