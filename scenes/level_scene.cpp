@@ -263,11 +263,11 @@ void BuildScreenDoor(World& world) {
 
 }  // namespace
 
-void BuildLevelScene(World& world, const LevelInfo& level) {
+void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items) {
   auto heroSet = AnimationLibrary::Of(world).Get("zadoziz/plain");
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
-  BuildPlayer(world, level);
+  BuildPlayer(world, level, items);
   BuildEnemyManager(world, level, *run);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;

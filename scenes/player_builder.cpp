@@ -7,9 +7,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "game/core/kunai.h"
+#include "game/core/outfit_manager.h"
+#include "game/core/pet.h"
 #include "game/core/raz_eveza.h"
 #include "game/core/run_particles.h"
 #include "game/core/shadow.h"
+#include "scenes/player_effects.h"
+#include "scenes/touch_controls.h"
 
 namespace zz {
 
@@ -22,7 +26,10 @@ constexpr float kPictureSize = 1.6f;
 constexpr Vec2 kCapsule{1.0f, 1.5f};
 constexpr float kRunX = -5.0f;
 constexpr float kRunInX = -35.0f;
-// Gravity scale and touch-jump force: about 3.2 units up per jump, 0.8 s in the air.
+// Jump feel, with mass 1 and the 0.02 s physics step: the force 790 becomes 15.8 units/s upwards;
+// gravity 9.81 x 4 = 39.2 units/s^2 brings him up 3.2 units in 0.4 s and down again, 0.8 s in the
+// air. A ground enemy stands 1.65 units tall, so the first jump clears it with room to spare; a second
+// jump at the top reaches 6.4 units over the ground, the height of the highest flyers.
 constexpr float kGravityScale = 4.0f;
 constexpr Vec2 kJumpForce{0.0f, 790.0f};
 constexpr int kLayer = 0;
@@ -31,6 +38,17 @@ constexpr int kOrder = 10;
 constexpr Vec2 kKunaiSize{0.6f, 0.2f};
 constexpr float kKunaiSpeed = 30.0f;
 constexpr float kAttackTime = 0.2f;
+// Slow motion this long (real seconds) turns a jump while aiming into the teleport.
+constexpr float kTeleportTime = 0.5f;
+// The pet runs this far behind him and hops a bit lower.
+constexpr float kPetOffsetX = -1.7f;
+constexpr float kPetSpeed = 6.0f;
+constexpr float kPetJump = 560.0f;
+constexpr Vec2 kPetBox{0.7f, 0.8f};
+constexpr float kPetPictureSize = 0.9f;
+constexpr Color kWaterTint{0.6f, 0.85f, 1.0f, 1.0f};
+constexpr Color kBubbleTint{0.75f, 0.95f, 1.0f, 0.9f};
+constexpr Color kCloudTint{1.0f, 1.0f, 1.0f, 0.95f};
 
 Prefab ShadowTemplate() {
   Prefab p;
@@ -47,15 +65,16 @@ Prefab ShadowTemplate() {
   return p;
 }
 
-Prefab KunaiTemplate() {
+Prefab KunaiTemplate(const ItemCatalogue& items) {
   Prefab p;
   p.name = "Kunai";
-  p.build = [](GameObject& o) {
+  p.build = [items](GameObject& o) {
     o.SetTag("Kunai");
     auto s = o.AddComponent<Sprite>();
-    s->picture = "zadoziz/kunai";
+    s->picture = "weapons/kunai/fly_0";
     s->sortingLayer = kLayer;
     s->sortingOrder = kOrder + 1;
+    o.AddComponent<Animator>();
     auto body = o.AddComponent<Rigidbody2D>();
     body->SetBodyType(BodyType::Kinematic);
     body->SetGravityScale(0.0f);
@@ -64,12 +83,22 @@ Prefab KunaiTemplate() {
     box->SetTrigger(true);
     auto k = o.AddComponent<Kunai>();
     k->projSpeed = kKunaiSpeed;
-    // Weapon 101, the plain kunai, has no animation of its own: its picture stays. Its hit and
-    // deflect sound slots wait for the sound list.
-    k->weaponAnims = {""};
-    k->hitSoundIndices = {-1};
-    k->deflectSoundIndices = {-1};
-    k->rotatesTowards = {true};
+    for (const WeaponItem& w : items.weapons()) {
+      k->weaponAnims.push_back(w.FlySet());
+      k->hitEffectAnims.push_back(w.HitSet());
+      k->rotatesTowards.push_back(w.rotates);
+      k->hitSoundIndices.push_back(w.hitSound);
+      k->deflectSoundIndices.push_back(w.deflectSound);
+    }
+    k->punchIndex = items.PunchIndex();
+    k->punchHitSounds = items.punchHitSounds();
+    k->moneyStackIndex = items.MoneyStackIndex();
+    k->dummyScrollIndex = items.DummyScrollIndex();
+    k->hitEffect = effects::KunaiHit(kOrder + 2);
+    k->deflectEffect = effects::KunaiDeflect(kOrder + 2);
+    k->waterHit = effects::WaterHit(kOrder + 2);
+    k->cloudParticles = effects::CloudPuff(kOrder + 2);
+    k->dummyScrollSmoke = effects::Smoke();
   };
   return p;
 }
@@ -99,9 +128,72 @@ ObjectRef BuildDust(World& world, ObjectRef player) {
   return dust;
 }
 
+void FillOutfits(OutfitManager& outfits, const ItemCatalogue& items) {
+  for (const OutfitItem& o : items.outfits()) {
+    outfits.runningAnims.push_back(o.RunSet());
+    outfits.joggingAnims.push_back(o.JogSet());
+    outfits.ballModes.push_back(o.BallSet());
+    outfits.firstJumpSprites.push_back(o.Picture("jump_1"));
+    outfits.secondJumpSprites.push_back(o.Picture("jump_2"));
+    outfits.leftThrowSprites.push_back(o.Picture("throw_left"));
+    outfits.rightThrowSprites.push_back(o.Picture("throw_right"));
+  }
+}
+
+Ref<Pet> BuildPet(World& world, const ItemCatalogue& items, ObjectRef player, float centreY) {
+  ObjectRef o = world.CreateObject("Pet");
+  o->SetTag("Pet");
+  o->SetPosition({kRunInX + kPetOffsetX, kGroundLine + kPetPictureSize * 0.5f});
+  auto s = o->AddComponent<Sprite>();
+  s->picture = items.pets().front().Picture();
+  s->sortingLayer = kLayer;
+  s->sortingOrder = kOrder - 1;
+  auto body = o->AddComponent<Rigidbody2D>();
+  body->SetFixedRotation(true);
+  body->SetGravityScale(kGravityScale);
+  auto box = o->AddComponent<BoxCollider2D>();
+  box->SetSize(kPetBox);
+  box->SetOffset({0.0f, kPetBox.y * 0.5f - kPetPictureSize * 0.5f});
+  box->SetFriction(0.0f);
+  o->AddComponent<Animator>()->SetSet(items.pets().front().Set());
+  auto pet = o->AddComponent<Pet>();
+  for (const PetItem& p : items.pets()) pet->pets.push_back(p.Set());
+  pet->playerTrans = player;
+  pet->offsetX = kPetOffsetX;
+  pet->moveSpeed = kPetSpeed;
+  pet->jumpStrength = kPetJump;
+  pet->smoke = effects::Smoke();
+  pet->hiddenHeight = centreY;
+  o->SetActive(false);  // the player shows it when a pet is equipped
+  return pet;
+}
+
+ObjectRef BuildAimArrow(World& world, ObjectRef player) {
+  ObjectRef arrow = world.CreateObject("Aim Arrow", player);
+  auto s = arrow->AddComponent<Sprite>();
+  s->picture = "zadoziz/aim_arrow";
+  s->sortingLayer = kLayer;
+  s->sortingOrder = kOrder + 3;
+  // The picture points right from its left end: its pivot sits at the player's centre.
+  s->pivot = {0.0f, 0.5f};
+  arrow->SetActive(false);
+  return arrow;
+}
+
+void FillJumpEffects(RazEveza& raz) {
+  const int o = kOrder - 1;
+  raz.firstJumpEffects = {effects::JumpRing(o, Color::White(), 1.0f), effects::JumpRing(o, kWaterTint, 1.0f),
+                          effects::JumpRing(o, kBubbleTint, 1.0f), effects::CloudPuff(o)};
+  raz.secondJumpEffects = {effects::JumpRing(o, Color::White(), 1.4f), effects::JumpRing(o, kBubbleTint, 1.4f)};
+  raz.waterJumps = {effects::LandPuff(o, kWaterTint), effects::LandPuff(o, kWaterTint),
+                    effects::LandPuff(o, kWaterTint), effects::LandPuff(o, kWaterTint)};
+  raz.possibleLandParticles = {effects::LandPuff(o, Color::White()), effects::LandPuff(o, kWaterTint),
+                               effects::LandPuff(o, kBubbleTint), effects::LandPuff(o, kCloudTint)};
+}
+
 }  // namespace
 
-ObjectRef BuildPlayer(World& world, const LevelInfo& level) {
+ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items) {
   ObjectRef player;
   world.Build([&] {
     const float centreY = kGroundLine + kPictureSize * 0.5f;
@@ -126,7 +218,8 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level) {
     capsule->SetFriction(0.0f);
 
     auto anim = player->AddComponent<Animator>();
-    anim->SetSet("zadoziz/plain");
+    anim->SetSet(items.outfits().front().RunSet());
+    FillOutfits(*player->AddComponent<OutfitManager>(), items);
 
     auto raz = player->AddComponent<RazEveza>();
     raz->jumpForce = kJumpForce;
@@ -141,7 +234,21 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level) {
     raz->pictureHeightPixels = kPictureSize * 100.0f;
     raz->shadowPre = ShadowTemplate();
     raz->shadowOffset = {-0.15f, 0.0f};
-    raz->kunai = KunaiTemplate();
+    raz->kunai = KunaiTemplate(items);
+    raz->teleportTime = kTeleportTime;
+    raz->smoke = effects::Smoke();
+    raz->afterImage = effects::AfterImage(kOrder - 1);
+    FillJumpEffects(*raz);
+    raz->selfArrow = BuildAimArrow(world, player);
+    raz->pet = BuildPet(world, items, player, centreY);
+
+    TouchControls touch = BuildTouchControls(world);
+    raz->playerUI = touch.playerUI;
+    raz->touchPad = touch.touchPad;
+    raz->firstJumpImg = touch.firstJumpImg;
+    raz->secondJumpImg = touch.secondJumpImg;
+    raz->noJumpImg = touch.noJumpImg;
+    raz->teleJumpImg = touch.teleJumpImg;
     raz->attackTime = kAttackTime;
     raz->attackCounter = kAttackTime;  // the first throw goes at once
 

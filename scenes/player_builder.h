@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/scene/world.h"
 #include "game/core/level_catalogue.h"
+#include "game/shop/item_catalogue.h"
 
 namespace zz {
 
 // The player of a level run: the round ninja with his body, capsule, picture, animation, shadow and
-// running dust, starting off screen to the left for the run-in of the opening count.
-ObjectRef BuildPlayer(World& world, const LevelInfo& level);
+// running dust, the equipped outfit, weapon and pet, the touch pad and jump indicators, starting off
+// screen to the left for the run-in of the opening count.
+ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items);
 
 }  // namespace zz

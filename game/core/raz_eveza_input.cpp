@@ -139,7 +139,8 @@ void RazEveza::CancelThrow() {
   const char* pose = jogging ? "Jogging" : "Ninja";
   if (HasState(pose)) anim->Play(pose);
   throwing = false;
-  // Called on unpausing: the level run sets the time scale itself.
+  // Called on unpausing: the level run sets the time scale itself, the sound comes back here.
+  if (slowMo && options) options->SlowMoOff();
   slowMo = false;
   slowCounter = slowDelayCounter = 0.0f;
   FinishPad();

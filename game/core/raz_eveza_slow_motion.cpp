@@ -29,6 +29,7 @@ void RazEveza::StartSlowMo() {
   // The ease in CheckSlowMo brings the scale down from here.
   slowCounter = 0.0f;
   slowMo = true;
+  if (options) options->SlowMoOn();
 }
 
 void RazEveza::StopSlowMo() {
@@ -37,6 +38,7 @@ void RazEveza::StopSlowMo() {
   slowCounter = 0.0f;
   slowDelayCounter = 0.0f;
   slowMo = false;
+  if (options) options->SlowMoOff();
 }
 
 }  // namespace zz

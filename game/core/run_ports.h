@@ -78,6 +78,10 @@ class OptionsControl : public Component {
   virtual void ToggleSFX() = 0;
   virtual void ToggleBGM() = 0;
   virtual void ToggleVibrations() = 0;
+  bool GetVibrateOn() const { return vibrationOn(); }
+  // Aiming muffles music and sounds while it lasts; stand-ins without a mixer may ignore it.
+  virtual void SlowMoOn() {}
+  virtual void SlowMoOff() {}
 };
 
 // The end screen's logic: medal, count-up, texts.

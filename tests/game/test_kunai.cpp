@@ -24,7 +24,7 @@ class ThrowFixture : public WorldFixture {
     world.Build([&] {
       AddRun();
       floor = AddBox("Floor", "Floor", {0.0f, kGround - 1.25f}, {60.0f, 2.5f}, false);
-      ObjectRef p = BuildPlayer(world, LevelInfo{});
+      ObjectRef p = BuildPlayer(world, LevelInfo{}, ShippedItems());
       raz = p->GetComponent<RazEveza>();
       combo = p->AddComponent<HitEffectCombo>();
     });

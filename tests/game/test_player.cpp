@@ -27,7 +27,7 @@ class PlayerFixture : public WorldFixture {
     world.Build([&] {
       AddRun();
       floor = AddBlock("Floor", "Floor", {0.0f, kGround - 1.25f}, {60.0f, 2.5f});
-      ObjectRef p = BuildPlayer(world, LevelInfo{});
+      ObjectRef p = BuildPlayer(world, LevelInfo{}, ShippedItems());
       raz = p->GetComponent<RazEveza>();
     });
   }
@@ -99,7 +99,7 @@ TEST_F(PlayerFixture, TwoJumpsInTheAirThenOnlyTheNoJumpIndicatorUntilLanding) {
   EXPECT_FALSE(raz->usedFirstJump);
   EXPECT_FALSE(raz->usedSecondJump);
   Frames(10);
-  EXPECT_EQ(raz->anim->CurrentState(), "Run");
+  EXPECT_EQ(raz->anim->CurrentState(), "Ninja");
   TapJump();
   EXPECT_EQ(raz->lastIndicator, Indicator::FirstJump);
 }
@@ -272,7 +272,7 @@ TEST_F(PlayerFixture, IntroStartsAtTheRunningSpot) {
   // A fresh player with intro set, built beside the fixture's.
   ObjectRef p;
   world.Build([&] {
-    p = BuildPlayer(world, LevelInfo{});
+    p = BuildPlayer(world, LevelInfo{}, ShippedItems());
     p->GetComponent<RazEveza>()->intro = true;
   });
   Frames(1);
@@ -389,7 +389,7 @@ TEST_F(PlayerFixture, PortCallsActOnWhatExists) {
   EXPECT_TRUE(raz->GetActive());
   EXPECT_FLOAT_EQ(player().position().x, -5.0f);
   EXPECT_FALSE(raz->usedFirstJump);
-  EXPECT_EQ(raz->anim->CurrentState(), "Run");
+  EXPECT_EQ(raz->anim->CurrentState(), "Ninja");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/shop/item_catalogue.h"
 
 namespace zz::test {
 
@@ -20,6 +21,20 @@ class WorldFixture : public ::testing::Test {
     s.contentRoot = ZZ_SOURCE_ROOT;
     return s;
   }
+
+public:
+  // The shipped data/items.json, read once for the whole test program.
+  static const ItemCatalogue& ShippedItems() {
+    static const ItemCatalogue items = [] {
+      ItemCatalogue c;
+      std::string error;
+      if (!ItemCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/items.json", c, error)) ADD_FAILURE() << error;
+      return c;
+    }();
+    return items;
+  }
+
+ protected:
 
   // The object tagged "Game Manager" with a level run that never steps.
   Ref<GameManager> AddRun() {
