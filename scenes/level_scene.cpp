@@ -9,6 +9,7 @@
 #include "game/core/countdown.h"
 #include "game/core/game_manager.h"
 #include "game/core/pause.h"
+#include "game/core/preference_keys.h"
 #include "game/core/transition.h"
 #include "game/core/zadoziz_progress.h"
 #include "game/effects/text_flash.h"
@@ -64,6 +65,7 @@ ObjectRef Dim(World& world, ObjectRef parent, float alpha) {
 }
 
 void BuildHud(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> run,
+              const std::vector<std::shared_ptr<const AnimationSet>>& outfitSets,
               std::shared_ptr<const AnimationSet> heroSet) {
   Localization& words = Localization::Get(world);
 
@@ -85,7 +87,7 @@ void BuildHud(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> 
   auto runnerAnim = runner->AddComponent<Animator>();
   if (heroSet) runnerAnim->SetSet(heroSet);
   auto progress = runner->AddComponent<ZadozizProgress>();
-  if (heroSet) progress->outfits = {heroSet};
+  progress->outfits = outfitSets;
   slider->handleRect = runner->GetComponent<RectTransform>();
   gm.progressBar = slider;
 
@@ -264,7 +266,12 @@ void BuildScreenDoor(World& world) {
 }  // namespace
 
 void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items) {
-  auto heroSet = AnimationLibrary::Of(world).Get("zadoziz/plain");
+  // The runner on the progress bar and the hero of the end screen wear his outfit.
+  std::vector<std::shared_ptr<const AnimationSet>> outfitSets;
+  for (const OutfitItem& o : items.outfits()) outfitSets.push_back(AnimationLibrary::Of(world).Get(o.RunSet()));
+  int outfit = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
+  if (outfit < 0 || outfit >= static_cast<int>(outfitSets.size())) outfit = 0;
+  auto heroSet = outfitSets[static_cast<size_t>(outfit)];
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
   BuildPlayer(world, level, items);
@@ -272,7 +279,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
-  BuildHud(world, hud, gm, run, heroSet);
+  BuildHud(world, hud, gm, run, outfitSets, heroSet);
   BuildCountdown(world, hud, gm);
   BuildEndScreen(world, hud, gm, run, level, heroSet);
   BuildPauseMenu(world, hud, gm, run);

@@ -42,7 +42,7 @@ void RazEveza::DetectTouch() {
   float half = world().screen().width * 0.5f;
   for (const Touch& t : in.touches()) {
     touchPosition = t.position;
-    if (t.position.x < half && !doughjutsuMode) {
+    if (t.position.x <= half && !doughjutsuMode) {
       if (throwing && in.touchCount() == 1) {
         // The aiming finger slid over to the jump side: the throw goes off where it is.
         throwing = false;

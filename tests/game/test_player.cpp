@@ -1,6 +1,7 @@
 // The player's movement: standing on the floor, jumps, what counts as solid, the opening run-in,
 // the screen edges, level types, the shadow and the run port.
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
@@ -140,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Player, PlayerInput,
                          ::testing::Values(InputCase{"LeftTap", false, {200.0f, 900.0f}, true},
                                            InputCase{"JustLeftOfMiddle", false, {959.0f, 100.0f}, true},
                                            InputCase{"RightTap", false, {1500.0f, 540.0f}, false},
-                                           InputCase{"Middle", false, {960.0f, 540.0f}, false},
+                                           // The middle pixel column belongs to the jump side.
+                                           InputCase{"Middle", false, {960.0f, 540.0f}, true},
+                                           InputCase{"JustRightOfMiddle", false, {961.0f, 540.0f}, false},
                                            InputCase{"Space", true, {}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -180,6 +183,89 @@ TEST_F(PlayerFixture, NoJumpWhileInactiveOrPausedButACutsceneJumpStillGoes) {
   Seconds(0.2f);
   EXPECT_GT(y(), kStandY + 0.5f);
 }
+
+struct PermissionCase {
+  const char* name;
+  std::function<void(RazEveza&, GameManager&)> setUp;
+  bool cutscene;  // asked as a cutscene jump
+  Indicator shows;
+  bool rises;
+};
+
+class JumpPermission : public PlayerFixture, public ::testing::WithParamInterface<PermissionCase> {};
+
+TEST_P(JumpPermission, ByState) {
+  const PermissionCase& c = GetParam();
+  Settle();
+  c.setUp(*raz, *run);
+  float before = y();
+  raz->Jump(raz->jumpForce, {100.0f, 100.0f}, c.cutscene);
+  EXPECT_EQ(raz->lastIndicator, c.shows);
+  Frames(6);
+  EXPECT_EQ(y() > before + 0.2f, c.rises);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, JumpPermission,
+    ::testing::Values(
+        PermissionCase{"Standing", [](RazEveza&, GameManager&) {}, false, Indicator::FirstJump, true},
+        PermissionCase{"FirstUsed", [](RazEveza& r, GameManager&) { r.usedFirstJump = true; }, false,
+                       Indicator::SecondJump, true},
+        PermissionCase{"BothUsed",
+                       [](RazEveza& r, GameManager&) { r.usedFirstJump = r.usedSecondJump = true; }, false,
+                       Indicator::NoJump, false},
+        PermissionCase{"Inactive", [](RazEveza& r, GameManager&) { r.SetActive(false); }, false, Indicator::NoJump,
+                       false},
+        PermissionCase{"Paused", [](RazEveza&, GameManager& g) { g.paused = true; }, false, Indicator::NoJump, false},
+        PermissionCase{"CutsceneWhilePaused", [](RazEveza&, GameManager& g) { g.paused = true; }, true,
+                       Indicator::FirstJump, true},
+        PermissionCase{"CutsceneWhileInactive", [](RazEveza& r, GameManager&) { r.SetActive(false); }, true,
+                       Indicator::FirstJump, true},
+        PermissionCase{"AimingNotLongEnough", [](RazEveza& r, GameManager&) { r.throwing = true; }, false,
+                       Indicator::NoJump, false},
+        PermissionCase{"AimingLongEnough",
+                       [](RazEveza& r, GameManager&) {
+                         r.throwing = true;
+                         r.slowCounter = r.teleportTime;
+                       },
+                       false, Indicator::TeleJump, true},
+        PermissionCase{"AimingTeleportUsed",
+                       [](RazEveza& r, GameManager&) {
+                         r.throwing = true;
+                         r.teleUsed = true;
+                         r.slowCounter = r.teleportTime;
+                       },
+                       false, Indicator::NoJump, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SolidCase {
+  const char* tag;
+  bool solid;
+};
+
+class SolidTags : public PlayerFixture, public ::testing::WithParamInterface<SolidCase> {};
+
+TEST_P(SolidTags, OnlyFloorsAndPlatformsStopHim) {
+  const SolidCase& c = GetParam();
+  ObjectRef block;
+  world.Build([&] { block = AddBlock("Block", c.tag, {-5.0f, kStandY + 1.6f}, {2.0f, 0.4f}); });
+  Settle();
+  TapJump();
+  float top = y();
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    top = std::max(top, y());
+  }
+  auto& physics = PhysicsWorld::Get(world);
+  EXPECT_EQ(physics.IsCollisionIgnored(raz->normalCollider, block->GetComponent<Collider2D>()), !c.solid);
+  EXPECT_EQ(top < block->position().y, c.solid) << "top " << top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, SolidTags,
+                         ::testing::Values(SolidCase{"Floor", true}, SolidCase{"Runnable", true},
+                                           SolidCase{"Enemy", false}, SolidCase{"Sub", false},
+                                           SolidCase{"Untagged", false}, SolidCase{"Boundary", false}),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(PlayerFixture, AnythingButAFloorIsSwitchedOffOnFirstContact) {
   ObjectRef crate;
