@@ -83,6 +83,13 @@ void RazEveza::Update() {
   CheckThrow();
   if (!cutscene) CheckPress();
   CheckSlowMo();
+  if (!active && selfArrow) selfArrow->SetActive(false);
+}
+
+void RazEveza::OnDisable() {
+  // A death or a cutscene that switches him off ends the aim; its pad fades by itself.
+  throwing = false;
+  FinishPad();
 }
 
 bool RazEveza::HasState(std::string_view state) const {

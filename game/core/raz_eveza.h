@@ -184,6 +184,7 @@ class RazEveza : public RunPlayerControl {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnDisable() override;
   void OnCollisionEnter(const Contact& contact) override;
   void OnCollisionStay(const Contact& contact) override;
   void OnCollisionExit(const Contact& contact) override;

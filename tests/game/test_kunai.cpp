@@ -195,6 +195,23 @@ TEST_F(ThrowFixture, CancelThrowForgetsTheAim) {
   EXPECT_TRUE(Flying().empty());
 }
 
+TEST_F(ThrowFixture, SwitchingHimOffEndsTheAimAndItsReleaseThrowsNothing) {
+  world.input().QueueTouchDown(finger, {1500.0f, 500.0f});
+  Frames(1);
+  world.input().QueueTouchMove(finger, {1600.0f, 600.0f});
+  Frames(2);
+  ASSERT_TRUE(raz->throwing);
+  ASSERT_TRUE(raz->selfArrow->activeSelf());
+  raz->gameObject().SetActive(false);
+  EXPECT_FALSE(raz->throwing);
+  EXPECT_FALSE(raz->HasTouchPad());
+  EXPECT_FALSE(raz->selfArrow->activeSelf());
+  raz->gameObject().SetActive(true);
+  world.input().QueueTouchUp(finger, {1600.0f, 600.0f});
+  Frames(1);
+  EXPECT_TRUE(Flying().empty());
+}
+
 TEST_F(ThrowFixture, AKunaiThrownUpwardsEndsAtTwentyAndBreaksTheCombo) {
   combo->IncCombo();
   Ref<Kunai> k = ThrowOne({0.0f, 1.0f});
