@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Regenerates every SVG under assets/sprites/{world,zadoziz,ui,food,enemies}.
+"""Regenerates every SVG under assets/sprites/ (and the item and effect animation sets).
 
 Usage: python3 tools/art/make_art.py [group ...]
-Groups: world ui zadoziz food enemies common (default: all).
+Groups: world ui zadoziz food enemies common outfits pets weapons effects
+(default: all). The outfits, pets, weapons and effects groups also write their
+animation sets under data/anim/.
 Python 3 standard library only; the written SVGs are what the game loads.
 """
 import importlib
@@ -11,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
+import animsets  # noqa: E402
 
 GROUPS = {
     'world': ['look_street', 'look_water', 'look_canyon', 'look_sky', 'look_noodle'],
@@ -19,11 +22,19 @@ GROUPS = {
     'ui': ['ui'],
     'food': ['food'],
     'enemies': ['enemies'],
+    'outfits': ['outfits'],
+    'pets': ['pets'],
+    'weapons': ['weapons'],
+    'effects': ['effects'],
 }
 
 
 def main(argv):
     groups = argv or list(GROUPS)
+    unknown = [grp for grp in groups if grp not in GROUPS]
+    if unknown:
+        print('unknown group %s; groups: %s' % (', '.join(unknown), ' '.join(GROUPS)), file=sys.stderr)
+        return 2
     for grp in groups:
         for mod in GROUPS[grp]:
             try:
@@ -34,8 +45,9 @@ def main(argv):
                     continue
                 raise
             m.make()
-    print('%d files written' % len(svgkit.WRITTEN))
+    print('%d pictures and %d animation sets written' % (len(svgkit.WRITTEN), len(animsets.WRITTEN)))
+    return 0
 
 
 if __name__ == '__main__':
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

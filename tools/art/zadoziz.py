@@ -100,29 +100,38 @@ def eyes(kind, look=(3, 0), pal=PAL):
     return out
 
 
-def body(pose, pal):
-    """Body, face, headband and tails in body-local coordinates."""
+def body(pose, pal, outfit=None, grads=None):
+    """Body, face, headband and tails in body-local coordinates. An outfit
+    adds its own layers in between (see outfits.py): 'back' behind the body,
+    'skin' on the body under the face, 'face' under the eyes, 'eyes' over
+    them and 'head' on top of everything."""
+    layer = (lambda key: outfit.layer(key, pose, pal, grads)) if outfit else (lambda key: [])
     out = []
     L = pal['line']
     tails = pose.get('tails') or []
     for pts in tails[::-1]:
         out.append(tail_ribbon([(-R * 0.86, -R * 0.56)] + pts, 13, 7, pal['band'], L, 4.5))
+    out += layer('back')
     out.append(circle(0, 0, R, pal['shade']))
     out.append(circle(-5, -6, R - 8, pal['body']))
     out.append(ellipse(-18, -42, 10, 4.5, pal['hi'], transform='rotate(-20 -18 -42)'))
     out.append(ellipse(-34, 6, 4.5, 10, pal['hi'], opacity=0.55))
+    out += layer('skin')
     # face opening
     out.append(ellipse(15, -3, 32, 19, pal['face'], L, 4))
     out.append(path('M-14 4 Q15 22 44 4 Q40 15 15 16 Q-10 15 -14 4 Z', pal['face_shade']))
     out.append(ellipse(15, -3, 32, 19, None, L, 4))
+    out += layer('face')
     out += eyes(pose.get('eyes', 'open'), pose.get('look', (3, 0)), pal)
+    out += layer('eyes')
     # headband round the forehead
     out.append(path(band_in_circle_d(0, 0, R, -R * 0.8, -R * 0.5, 3), pal['band'], L, 4))
     out.append(path(band_in_circle_d(0, 0, R, -R * 0.6, -R * 0.5, 3), pal['band_shade']))
-    out.append(rect(18, -R * 0.78, 14, 11, pal['face'], L, 3, rx=2))   # a little plate on the band
+    out.append(rect(18, -R * 0.78, 14, 11, pal.get('plate', pal['face']), L, 3, rx=2))   # a little plate on the band
     out.append(circle(0, 0, R, None, L, SW))
     # knot
     out.append(circle(-R * 0.88, -R * 0.6, 8, pal['band'], L, 4))
+    out += layer('head')
     for extra in pose.get('body_extra', []):
         out.append(extra)
     return out
@@ -136,8 +145,12 @@ def hand(x, y, pal, r=10):
     return circle(x, y, r, pal['hand'], pal['line'], 5)
 
 
-def draw(pose, name):
-    pal = GHOST if pose.get('ghost') else PAL
+def draw(pose, name, pal=None, outfit=None, folder='zadoziz'):
+    """Writes <folder>/<name>.svg. Without a palette the plain figure (or his
+    ghost) is drawn; an outfit brings its palette and accessory layers."""
+    if pal is None:
+        pal = GHOST if pose.get('ghost') else PAL
+    grads = Gradients('g') if outfit and outfit.gradients else None
     cx, cy = pose.get('c', (82, 96))
     sx, sy = pose.get('scale', (1, 1))
     rot = pose.get('rot', 0)
@@ -156,14 +169,16 @@ def draw(pose, name):
         parts.append(line(ax0, ay0, ax1, ay1, pal['line'], 19))
         parts.append(line(ax0, ay0, ax1, ay1, pal['shade'], 9))
     tr = 'translate(%s %s) rotate(%s) scale(%s %s)' % (n(cx), n(cy), n(rot), n(sx), n(sy))
-    parts.append(g(body(pose, pal), transform=tr))
+    parts.append(g(body(pose, pal, outfit, grads), transform=tr))
     for (hx, hy, front) in hands:
         if front:
             parts.append(hand(hx, hy, pal))
     for e in pose.get('extra', []):
         parts.append(e)
     op = pose.get('opacity')
-    write('zadoziz/' + name, SIZE, SIZE, [g(parts, opacity=op)] if op else parts)
+    if pose.get('shift'):   # room for a tall hat in the highest poses
+        parts = [g(parts, transform='translate(0 %s)' % n(pose['shift']))]
+    write(folder + '/' + name, SIZE, SIZE, [g(parts, opacity=op)] if op else parts, grads)
 
 
 def speed_lines(pts, col='#ffffff', w=5):
@@ -179,70 +194,156 @@ def puff(x, y, r, pal=PAL):
     return o
 
 
-def run_frames():
-    for i in range(6):
-        ph = 2 * math.pi * i / 6
-        bob = 3 - 3 * math.cos(2 * ph)        # 0..6 px
-        cx, cy = 88, 96 - bob
-        feet = []
-        for k, off in ((0, 0.0), (1, math.pi)):
-            a = ph + off
-            fx = cx + 4 + 22 * math.cos(a)
-            lift = max(0.0, math.sin(a)) * 14
-            fy = GROUND - 8.5 - lift
-            feet.append((fx, fy, -25 * math.sin(a) * (1 if math.cos(a) > 0 else 0.4)))
-        # the foot further back is drawn first
-        feet.sort(key=lambda f: f[1] > GROUND - 10)
-        hands = [(cx - 40 + 8 * math.cos(ph), cy + 16 - 3 * math.sin(ph), False),
-                 (cx + 44 - 8 * math.cos(ph), cy + 18 + 3 * math.sin(ph), True)]
-        draw(dict(c=(cx, cy), scale=(1 + 0.02 * math.cos(2 * ph), 1 - 0.02 * math.cos(2 * ph)),
-                  feet=feet, hands=hands, tails=tails_for(ph * 2, 'run'), eyes='open', look=(3, 0)),
-             'run_%d' % i)
+def run_pose(i):
+    ph = 2 * math.pi * i / 6
+    bob = 3 - 3 * math.cos(2 * ph)        # 0..6 px
+    cx, cy = 88, 96 - bob
+    feet = []
+    for k, off in ((0, 0.0), (1, math.pi)):
+        a = ph + off
+        fx = cx + 4 + 22 * math.cos(a)
+        lift = max(0.0, math.sin(a)) * 14
+        fy = GROUND - 8.5 - lift
+        feet.append((fx, fy, -25 * math.sin(a) * (1 if math.cos(a) > 0 else 0.4)))
+    # the foot further back is drawn first
+    feet.sort(key=lambda f: f[1] > GROUND - 10)
+    hands = [(cx - 40 + 8 * math.cos(ph), cy + 16 - 3 * math.sin(ph), False),
+             (cx + 44 - 8 * math.cos(ph), cy + 18 + 3 * math.sin(ph), True)]
+    return dict(c=(cx, cy), scale=(1 + 0.02 * math.cos(2 * ph), 1 - 0.02 * math.cos(2 * ph)),
+                feet=feet, hands=hands, tails=tails_for(ph * 2, 'run'), eyes='open', look=(3, 0))
 
 
-def make():
-    run_frames()
+def jog_pose(i):
+    """A slow trot: short strides, a soft bob, the tails barely lifting."""
+    ph = 2 * math.pi * i / 4
+    bob = 1.5 - 1.5 * math.cos(2 * ph)
+    cx, cy = 86, 97 - bob
+    feet = []
+    for off in (0.0, math.pi):
+        a = ph + off
+        fx = cx + 2 + 14 * math.cos(a)
+        lift = max(0.0, math.sin(a)) * 7
+        feet.append((fx, GROUND - 8.5 - lift, -14 * math.sin(a) * (1 if math.cos(a) > 0 else 0.4)))
+    feet.sort(key=lambda f: f[1] > GROUND - 10)
+    hands = [(cx - 42 + 4 * math.cos(ph), cy + 20 - 2 * math.sin(ph), False),
+             (cx + 44 - 4 * math.cos(ph), cy + 21 + 2 * math.sin(ph), True)]
+    return dict(c=(cx, cy), scale=(1 + 0.012 * math.cos(2 * ph), 1 - 0.012 * math.cos(2 * ph)),
+                feet=feet, hands=hands, tails=tails_for(ph, 'run', 0.45), eyes='open', look=(3, 1))
+
+
+def idle_pose(i):
     cx, cy = 86, 96
-    # idle: breathing
-    for i, (sx, sy, ph) in enumerate(((1.0, 1.0, 0.0), (1.035, 0.965, 2.0))):
-        c = (cx, cy + (50 * (1 - sy)))
-        draw(dict(c=c, scale=(sx, sy), feet=[(cx - 18, GROUND - 8.5, 0), (cx + 22, GROUND - 8.5, 0)],
-                  hands=[(cx - 44, cy + 22, False), (cx + 46, cy + 22 + 50 * (1 - sy), True)],
-                  tails=tails_for(ph, 'hang'), eyes='open', look=(2, 1)), 'idle_%d' % i)
-    # first jump: tucked
-    c = (82, 80)
-    draw(dict(c=c, scale=(1.02, 0.98), feet=[(70, 128, -30), (98, 130, 20)],
-              hands=[(34, 66, False), (130, 64, True)], tails=tails_for(0.5, 'up'), eyes='determined',
-              look=(3, -2), extra=speed_lines([(40, 150, 40, 134), (82, 156, 82, 142), (124, 150, 124, 134)])),
-         'jump_1')
-    # second jump: a forward somersault
+    sx, sy, ph = ((1.0, 1.0, 0.0), (1.035, 0.965, 2.0))[i]
+    c = (cx, cy + (50 * (1 - sy)))
+    return dict(c=c, scale=(sx, sy), feet=[(cx - 18, GROUND - 8.5, 0), (cx + 22, GROUND - 8.5, 0)],
+                hands=[(cx - 44, cy + 22, False), (cx + 46, cy + 22 + 50 * (1 - sy), True)],
+                tails=tails_for(ph, 'hang'), eyes='open', look=(2, 1))
+
+
+def jump1_pose():
+    # tucked
+    return dict(c=(82, 80), scale=(1.02, 0.98), feet=[(70, 128, -30), (98, 130, 20)],
+                hands=[(34, 66, False), (130, 64, True)], tails=tails_for(0.5, 'up'), eyes='determined',
+                look=(3, -2), extra=speed_lines([(40, 150, 40, 134), (82, 156, 82, 142), (124, 150, 124, 134)]))
+
+
+def jump2_pose():
+    # a forward somersault
     spin = [path('M30 40 A62 62 0 0 1 128 36', None, OUT, 11), path('M30 40 A62 62 0 0 1 128 36', None, '#ffffff', 5),
             path('M132 120 A62 62 0 0 1 40 132', None, OUT, 11), path('M132 120 A62 62 0 0 1 40 132', None, '#ffffff', 5),
             path('M128 36 l-2 14 l12 -10 Z', '#ffffff', OUT, 3), path('M40 132 l2 -14 l-12 10 Z', '#ffffff', OUT, 3)]
-    draw(dict(c=(82, 84), rot=70, scale=(0.98, 0.98), feet=[(104, 124, 60), (118, 108, 80)],
-              hands=[(52, 56, False), (128, 80, True)], tails=tails_for(0, 'curl'), eyes='determined',
-              look=(3, 0), back_extra=spin), 'jump_2')
-    # fall: arms up, feet dangling, tails streaming upwards
-    draw(dict(c=(82, 90), scale=(0.98, 1.03), feet=[(68, 148, 12), (98, 150, -10)],
-              hands=[(36, 56, False), (130, 54, True)], tails=tails_for(1.0, 'down'), eyes='wide',
-              look=(2, 4)), 'fall')
-    # throw: front arm forward, body leaning in
+    return dict(c=(82, 84), rot=70, scale=(0.98, 0.98), feet=[(104, 124, 60), (118, 108, 80)],
+                hands=[(52, 56, False), (128, 80, True)], tails=tails_for(0, 'curl'), eyes='determined',
+                look=(3, 0), back_extra=spin)
+
+
+def fall_pose():
+    # arms up, feet dangling, tails streaming upwards
+    return dict(c=(82, 90), scale=(0.98, 1.03), feet=[(68, 148, 12), (98, 150, -10)],
+                hands=[(36, 56, False), (130, 54, True)], tails=tails_for(1.0, 'down'), eyes='wide',
+                look=(2, 4))
+
+
+def throw_pose(left=False):
+    """Front arm forward, body leaning in. The right (near) hand throws by
+    default; with `left` the far hand is flung forward behind the body and the
+    near one swings back."""
     motion = speed_lines([(150, 56, 158, 54), (148, 72, 158, 72), (150, 88, 158, 90)], '#ffffff', 3)
-    draw(dict(c=(78, 96), rot=8, feet=[(52, GROUND - 8.5, -10), (106, GROUND - 8.5, 10)],
-              hands=[(34, 104, False), (142, 74, True)], arms=[((112, 84), (140, 75))],
-              tails=tails_for(1.8, 'run', 1.2), eyes='determined', look=(4, -1), extra=motion), 'throw')
-    # teleport: hands in a seal, smoke and sparkles
-    ex = puff(38, 142, 22) + puff(122, 144, 22) + puff(82, 150, 18)
-    ex += [path(sparkle_d(28, 46, 11), PAL['spark'], OUT, 3), path(sparkle_d(138, 30, 9), PAL['spark'], OUT, 3),
-           path(sparkle_d(142, 100, 7), PAL['spark'], OUT, 3)]
-    draw(dict(c=(82, 88), scale=(0.94, 1.08), feet=[(70, 140, 0), (96, 140, 0)],
-              hands=[(112, 102, True), (122, 96, True)], tails=tails_for(0.3, 'down', 0.6), eyes='closed',
-              extra=ex, opacity=None), 'teleport')
-    # ball: rolled up with a dough swirl
+    if not left:
+        return dict(c=(78, 96), rot=8, feet=[(52, GROUND - 8.5, -10), (106, GROUND - 8.5, 10)],
+                    hands=[(34, 104, False), (142, 74, True)], arms=[((112, 84), (140, 75))],
+                    tails=tails_for(1.8, 'run', 1.2), eyes='determined', look=(4, -1), extra=motion)
+    motion = speed_lines([(150, 50, 158, 48), (148, 66, 158, 66), (150, 82, 158, 84)], '#ffffff', 3)
+    return dict(c=(76, 97), rot=14, feet=[(50, GROUND - 8.5, -12), (104, GROUND - 8.5, 12)],
+                hands=[(140, 66, False), (44, 114, True)], arms=[((108, 74), (138, 66))],
+                tails=tails_for(2.4, 'run', 1.2), eyes='determined', look=(4, -2), extra=motion)
+
+
+def mini_kunai(x, y, a):
+    """A small kunai held at its ring, pointing along angle a (degrees)."""
+    k = [circle(0, 0, 4, None, OUT, 5), circle(0, 0, 4, None, '#8e9bb0', 2),
+         rect(3, -3, 13, 6, PAL['band'], OUT, 2.5, rx=1.5),
+         path('M15 0 L20 -5 L34 0 L20 5 Z', '#d3dce8', OUT, 2.5)]
+    return g(k, transform='translate(%s %s) rotate(%s)' % (n(x), n(y), n(a)))
+
+
+def hold_pose(left=False):
+    """Aiming in mid-air before the release: leaning back, the throwing hand
+    raised behind the head with a kunai, the other hand pointing ahead."""
+    feet = [(68, 142, -20), (100, 146, 10)]
+    if not left:
+        return dict(c=(84, 92), rot=-10, feet=feet,
+                    hands=[(128, 96, False), (36, 42, True)], arms=[((98, 84), (126, 95))],
+                    tails=tails_for(0.8, 'hang', 1.2), eyes='determined', look=(4, 0),
+                    extra=[mini_kunai(36, 42, -130)])
+    return dict(c=(86, 92), rot=-6, feet=feet,
+                hands=[(30, 48, False), (134, 98, True)], arms=[((64, 64), (32, 50))],
+                tails=tails_for(0.2, 'hang', 1.2), eyes='determined', look=(4, 0),
+                back_extra=[mini_kunai(30, 48, -140)])
+
+
+def hurt_pose():
+    # knocked back, squeezed eyes, little impact stars
+    stars = [path(pts_d(star_pts(136, 30, 12, 5)), PAL['spark'], OUT, 3),
+             path(pts_d(star_pts(148, 64, 8, 3.5)), PAL['spark'], OUT, 3),
+             path(pts_d(star_pts(112, 14, 7, 3)), '#ffffff', OUT, 3)]
+    stars += speed_lines([(150, 96, 158, 100), (146, 112, 156, 120)], '#ffffff', 3)
+    return dict(c=(76, 92), rot=-14, scale=(1.08, 0.93), feet=[(56, 146, -30), (104, 140, 30)],
+                hands=[(26, 60, False), (126, 52, True)], tails=tails_for(0.6, 'forward'), eyes='hurt',
+                extra=stars)
+
+
+def dead_pose():
+    # lying on his back, crosses for eyes
+    return dict(c=(84, 104), rot=-90, scale=(0.92, 1.05), feet=[(132, 98, -80), (146, 112, -60)],
+                hands=[(86, 64, False), (52, 150, True)], tails=[[(-R * 0.86 - 8, -R * 0.56 + 14), (-R * 0.8 - 6, -R * 0.56 + 34),
+                                                                  (-R * 0.7, -R * 0.56 + 54)],
+                                                                 [(-R * 0.86 - 2, -R * 0.56 + 18), (-R * 0.6, -R * 0.56 + 38),
+                                                                  (-R * 0.4, -R * 0.56 + 58)]],
+                eyes='cross', look=(0, 0))
+
+
+def celebrate_pose(i):
+    # a little victory hop
+    frames = [((82, 100), (1.1, 0.9), [(60, GROUND - 8.5, -8), (106, GROUND - 8.5, 8)], [(30, 116, False), (134, 118, True)], 'happy', []),
+              ((82, 84), (0.95, 1.06), [(68, 146, 15), (98, 148, -15)], [(34, 44, False), (130, 40, True)], 'happy', []),
+              ((82, 74), (1.0, 1.0), [(66, 128, -20), (100, 130, 20)], [(30, 30, False), (134, 28, True)], 'happy',
+               [path(sparkle_d(22, 104, 10), PAL['spark'], OUT, 3), path(sparkle_d(146, 100, 12), PAL['spark'], OUT, 3),
+                path(sparkle_d(140, 12, 8), '#ffffff', OUT, 3)]),
+              ((82, 88), (0.97, 1.03), [(64, 144, 0), (100, 146, 0)], [(32, 60, False), (132, 56, True)], 'happy', [])]
+    c, sc, ft, hd, ey, ex = frames[i]
+    return dict(c=c, scale=sc, feet=ft, hands=hd, tails=tails_for(i * 1.4, 'up' if i in (1, 2) else 'hang'),
+                eyes=ey, extra=ex)
+
+
+def ball_parts(pal=PAL, spin=0, tail_phase=None, outfit=None, grads=None):
+    """Rolled up with a dough swirl, centred on (80, 82). `spin` turns the
+    swirl (degrees, clockwise rolls to the right); `tail_phase` lets the
+    headband tails flutter instead of the still pose."""
     b = []
-    b.append(circle(80, 82, 60, PAL['band'], OUT, SW))
-    b.append(circle(80, 82, 52, PAL['shade']))
-    b.append(circle(75, 76, 46, PAL['body']))
+    b.append(circle(80, 82, 60, pal['band'], pal['line'], SW))
+    b.append(circle(80, 82, 52, pal['shade']))
+    b.append(circle(75, 76, 46, pal['body']))
     sp = []
     for k in range(46):
         t = k / 45
@@ -250,31 +351,47 @@ def make():
         rr = 6 + 34 * t
         sp.append((80 + rr * math.cos(a), 82 + rr * math.sin(a)))
     d = smooth_d(sp, closed=False)
-    b.append(path(d, None, OUT, 19))
-    b.append(path(d, None, PAL['dough'], 11))
-    b.append(path(d, None, PAL['dough_shade'], 3.5, transform='translate(1.5 2.5)'))
-    b.append(ellipse(58, 52, 11, 5, PAL['hi'], transform='rotate(-35 58 52)'))
-    b.append(circle(80, 82, 52, None, OUT, 4))
-    b.append(tail_ribbon([(26, 62), (18, 50), (10, 56), (6, 44)], 12, 7, PAL['band'], OUT, 4))
-    b.append(tail_ribbon([(26, 70), (16, 78), (10, 72), (5, 84)], 12, 7, PAL['band'], OUT, 4))
-    b.append(circle(80, 82, 60, None, OUT, SW))
-    b.append(circle(24, 66, 9, PAL['band'], OUT, 4))
-    write('zadoziz/ball', SIZE, SIZE, b)
-    # hurt: knocked back, squeezed eyes, little impact stars
-    stars = [path(pts_d(star_pts(136, 30, 12, 5)), PAL['spark'], OUT, 3),
-             path(pts_d(star_pts(148, 64, 8, 3.5)), PAL['spark'], OUT, 3),
-             path(pts_d(star_pts(112, 14, 7, 3)), '#ffffff', OUT, 3)]
-    stars += speed_lines([(150, 96, 158, 100), (146, 112, 156, 120)], '#ffffff', 3)
-    draw(dict(c=(76, 92), rot=-14, scale=(1.08, 0.93), feet=[(56, 146, -30), (104, 140, 30)],
-              hands=[(26, 60, False), (126, 52, True)], tails=tails_for(0.6, 'forward'), eyes='hurt',
-              extra=stars), 'hurt')
-    # dead: lying on his back, crosses for eyes
-    draw(dict(c=(84, 104), rot=-90, scale=(0.92, 1.05), feet=[(132, 98, -80), (146, 112, -60)],
-              hands=[(86, 64, False), (52, 150, True)], tails=[[(-R * 0.86 - 8, -R * 0.56 + 14), (-R * 0.8 - 6, -R * 0.56 + 34),
-                                                                (-R * 0.7, -R * 0.56 + 54)],
-                                                               [(-R * 0.86 - 2, -R * 0.56 + 18), (-R * 0.6, -R * 0.56 + 38),
-                                                                (-R * 0.4, -R * 0.56 + 58)]],
-              eyes='cross', look=(0, 0)), 'dead')
+    turn = 'rotate(%s 80 82)' % n(spin) if spin else None
+    swirl = [path(d, None, pal['line'], 19), path(d, None, pal['dough'], 11),
+             path(d, None, pal['dough_shade'], 3.5, transform='translate(1.5 2.5)')]
+    b += [g(swirl, transform=turn)] if turn else swirl
+    if outfit:
+        b += outfit.ball_layer(pal, spin, grads)
+    b.append(ellipse(58, 52, 11, 5, pal['hi'], transform='rotate(-35 58 52)'))
+    b.append(circle(80, 82, 52, None, pal['line'], 4))
+    if tail_phase is None:
+        b.append(tail_ribbon([(26, 62), (18, 50), (10, 56), (6, 44)], 12, 7, pal['band'], pal['line'], 4))
+        b.append(tail_ribbon([(26, 70), (16, 78), (10, 72), (5, 84)], 12, 7, pal['band'], pal['line'], 4))
+    else:
+        for k, (y0, dy) in enumerate(((62, -1), (70, 1))):
+            pts = [(26, y0)]
+            for j in range(1, 4):
+                pts.append((26 - 7 * j, y0 + dy * 4 * j + 4 * math.sin(tail_phase - j * 1.2 - k)))
+            b.append(tail_ribbon(pts, 12, 7, pal['band'], pal['line'], 4))
+    b.append(circle(80, 82, 60, None, pal['line'], SW))
+    b.append(circle(24, 66, 9, pal['band'], pal['line'], 4))
+    return b
+
+
+def make():
+    for i in range(6):
+        draw(run_pose(i), 'run_%d' % i)
+    for i in range(2):
+        draw(idle_pose(i), 'idle_%d' % i)
+    draw(jump1_pose(), 'jump_1')
+    draw(jump2_pose(), 'jump_2')
+    draw(fall_pose(), 'fall')
+    draw(throw_pose(), 'throw')
+    # teleport: hands in a seal, smoke and sparkles
+    ex = puff(38, 142, 22) + puff(122, 144, 22) + puff(82, 150, 18)
+    ex += [path(sparkle_d(28, 46, 11), PAL['spark'], OUT, 3), path(sparkle_d(138, 30, 9), PAL['spark'], OUT, 3),
+           path(sparkle_d(142, 100, 7), PAL['spark'], OUT, 3)]
+    draw(dict(c=(82, 88), scale=(0.94, 1.08), feet=[(70, 140, 0), (96, 140, 0)],
+              hands=[(112, 102, True), (122, 96, True)], tails=tails_for(0.3, 'down', 0.6), eyes='closed',
+              extra=ex, opacity=None), 'teleport')
+    write('zadoziz/ball', SIZE, SIZE, ball_parts())
+    draw(hurt_pose(), 'hurt')
+    draw(dead_pose(), 'dead')
     # ghost: the soul rising, pale and see-through, with a wispy tail
     G = GHOST
     tail = [path('M52 118 Q40 150 70 150 Q62 138 82 136 Q92 150 110 140 Q100 132 112 118 Z', G['shade'], G['line'], 4)]
@@ -282,16 +399,8 @@ def make():
     draw(dict(c=(82, 84), scale=(0.96, 0.96), ghost=True, back_extra=tail, extra=halo,
               hands=[(36, 96, False), (128, 94, True)], tails=tails_for(1.0, 'hang', 1.5), eyes='closed',
               opacity=0.72), 'ghost')
-    # celebrate: a little victory hop
-    frames = [((82, 100), (1.1, 0.9), [(60, GROUND - 8.5, -8), (106, GROUND - 8.5, 8)], [(30, 116, False), (134, 118, True)], 'happy', []),
-              ((82, 84), (0.95, 1.06), [(68, 146, 15), (98, 148, -15)], [(34, 44, False), (130, 40, True)], 'happy', []),
-              ((82, 74), (1.0, 1.0), [(66, 128, -20), (100, 130, 20)], [(30, 30, False), (134, 28, True)], 'happy',
-               [path(sparkle_d(22, 104, 10), PAL['spark'], OUT, 3), path(sparkle_d(146, 100, 12), PAL['spark'], OUT, 3),
-                path(sparkle_d(140, 12, 8), '#ffffff', OUT, 3)]),
-              ((82, 88), (0.97, 1.03), [(64, 144, 0), (100, 146, 0)], [(32, 60, False), (132, 56, True)], 'happy', [])]
-    for i, (c, sc, ft, hd, ey, ex) in enumerate(frames):
-        draw(dict(c=c, scale=sc, feet=ft, hands=hd, tails=tails_for(i * 1.4, 'up' if i in (1, 2) else 'hang'),
-                  eyes=ey, extra=ex), 'celebrate_%d' % i)
+    for i in range(4):
+        draw(celebrate_pose(i), 'celebrate_%d' % i)
     # kunai 60x20 pointing right
     k = []
     k.append(circle(8, 10, 5.5, None, OUT, 6))
