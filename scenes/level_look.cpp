@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "game/core/foreground_object.h"
 #include "game/core/foreground_spawner.h"
 #include "game/core/setting.h"
+#include "engine/platform/text_file.h"
 
 namespace zz {
 
@@ -380,14 +380,11 @@ bool LookBook::Parse(const std::string& text, const std::string& fileName, LookB
 LookBook LookBook::Load(World& world) {
   const std::string path = world.ContentPath("data/looks.json");
   LookBook book = BuiltIn();
-  std::ifstream f(path);
   std::string error;
-  if (!f) {
+  if (std::optional<std::string> text = ReadTextFile(path); !text) {
     error = path + ": cannot be read";
-  } else {
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (Parse(ss.str(), path, book, error)) return book;
+  } else if (Parse(*text, path, book, error)) {
+    return book;
   }
   world.log().Error(error + "; the levels use the built-in looks");
   return BuiltIn();

@@ -1,11 +1,10 @@
 #include "engine/anim/animation_library.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "engine/platform/text_file.h"
 
 namespace zz {
 
@@ -32,16 +31,14 @@ std::shared_ptr<const AnimationSet> AnimationLibrary::LoadFile(const std::string
     return std::make_shared<const AnimationSet>(std::move(empty));
   };
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     log.Error(path + ": cannot open animation set file");
     return fallback();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
 
   std::vector<std::string> errors, warnings;
-  std::optional<AnimationSet> set = ParseAnimationSet(text.str(), name, errors, warnings);
+  std::optional<AnimationSet> set = ParseAnimationSet(*text, name, errors, warnings);
   for (const auto& w : warnings) log.Warning(path + ": " + w);
   if (!set) {
     for (const auto& e : errors) log.Error(path + ": " + e);

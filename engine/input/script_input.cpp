@@ -1,7 +1,7 @@
 #include "engine/input/script_input.h"
+#include "engine/platform/text_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace zz {
@@ -67,14 +67,12 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
 }
 
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     error = "cannot read the input script '" + path + "'";
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ParseInputScript(ss.str(), out, error);
+  return ParseInputScript(*text, out, error);
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}

@@ -1,4 +1,5 @@
 #include "engine/render/picture_library.h"
+#include "engine/platform/text_file.h"
 
 #include <SDL_image.h>
 
@@ -58,14 +59,6 @@ float Length(std::string_view v) {
   return 0.0f;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 uint64_t Fnv1a(std::string_view s) {
   uint64_t h = 1469598103934665603ull;
@@ -248,9 +241,9 @@ SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale) {
   int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
   if (p.source == PictureSource::Svg) {
-    std::string text;
-    if (!ReadFile(p.path, text)) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    std::optional<std::string> text = ReadTextFile(p.path);
+    if (!text) return {};
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
     if (!rw) return {};
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/scene/world.h"
+#include "engine/platform/text_file.h"
 
 namespace zz {
 
@@ -30,14 +29,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 // Parses a whole file; false with a message (already naming the file) when it cannot.
 bool ReadJson(const std::string& fullPath, const std::string& shownPath, nlohmann::json& out, std::string& error) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadTextFile(fullPath);
+  if (!text) {
     error = shownPath + ": file not found";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  out = nlohmann::json::parse(text.str(), nullptr, false);
+  out = nlohmann::json::parse(*text, nullptr, false);
   if (out.is_discarded()) {
     error = shownPath + ": not valid JSON (or not UTF-8)";
     return false;

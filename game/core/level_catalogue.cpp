@@ -1,26 +1,23 @@
 #include "game/core/level_catalogue.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "game/core/json_row_reader.h"
+#include "engine/platform/text_file.h"
 
 namespace zz {
 
 using nlohmann::json;
 
 bool LevelCatalogue::Load(const std::string& path, LevelCatalogue& out, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     error = path + ": cannot be read";
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return Parse(ss.str(), path, out, error);
+  return Parse(*text, path, out, error);
 }
 
 bool LevelCatalogue::Parse(const std::string& text, const std::string& fileName, LevelCatalogue& out,

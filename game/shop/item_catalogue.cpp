@@ -1,11 +1,10 @@
 #include "game/shop/item_catalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "game/core/json_row_reader.h"
+#include "engine/platform/text_file.h"
 
 namespace zz {
 
@@ -72,14 +71,12 @@ int FirstIndex(const std::vector<WeaponItem>& weapons, Pred pred) {
 }  // namespace
 
 bool ItemCatalogue::Load(const std::string& path, ItemCatalogue& out, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     error = path + ": cannot be read";
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return Parse(ss.str(), path, out, error);
+  return Parse(*text, path, out, error);
 }
 
 bool ItemCatalogue::Parse(const std::string& text, const std::string& fileName, ItemCatalogue& out,
