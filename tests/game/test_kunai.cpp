@@ -60,7 +60,6 @@ class ThrowFixture : public WorldFixture {
   Ref<RazEveza> raz;
   Ref<HitEffectCombo> combo;
   ObjectRef floor;
-  int finger = 0;
 };
 
 struct DragCase {

@@ -53,12 +53,6 @@ class Wearing : public WorldFixture {
     run->optionsManager = options;
     Seconds(settle);
   }
-  void Tap(Vec2 screen) {
-    world.input().QueueTouchDown(finger, screen);
-    Frames(1);
-    world.input().QueueTouchUp(finger, screen);
-    ++finger;
-  }
   void TapJump() { Tap({300.0f, 540.0f}); }
   int Smokes() { return static_cast<int>(Named(world, "Smoke").size()); }
   float Y() { return raz->gameObject().position().y; }
@@ -76,7 +70,6 @@ class Wearing : public WorldFixture {
   Ref<RazEveza> raz;
   Ref<OutfitManager> outfits;
   Ref<RecordingOptions> options;
-  int finger = 0;
 };
 
 struct OutfitCase {

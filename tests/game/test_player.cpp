@@ -40,12 +40,6 @@ class PlayerFixture : public WorldFixture {
     return o;
   }
   void Settle() { Seconds(0.5f); }
-  void Tap(Vec2 screen) {
-    world.input().QueueTouchDown(finger, screen);
-    Frames(1);
-    world.input().QueueTouchUp(finger, screen);
-    ++finger;
-  }
   void TapJump() { Tap({300.0f, 540.0f}); }
   GameObject& player() { return raz->gameObject(); }
   float y() { return player().position().y; }
@@ -57,7 +51,6 @@ class PlayerFixture : public WorldFixture {
 
   Ref<RazEveza> raz;
   ObjectRef floor;
-  int finger = 0;
 };
 
 TEST_F(PlayerFixture, StandsOnTheGroundLineAtHisRunningSpot) {
@@ -258,6 +251,7 @@ TEST_P(SolidTags, OnlyFloorsAndPlatformsStopHim) {
   }
   auto& physics = PhysicsWorld::Get(world);
   EXPECT_EQ(physics.IsCollisionIgnored(raz->normalCollider, block->GetComponent<Collider2D>()), !c.solid);
+  EXPECT_FALSE(physics.IsCollisionIgnored(raz->normalCollider, floor->GetComponent<Collider2D>()));
   EXPECT_EQ(top < block->position().y, c.solid) << "top " << top;
 }
 
@@ -266,22 +260,6 @@ INSTANTIATE_TEST_SUITE_P(Player, SolidTags,
                                            SolidCase{"Enemy", false}, SolidCase{"Sub", false},
                                            SolidCase{"Untagged", false}, SolidCase{"Boundary", false}),
                          [](const auto& info) { return std::string(info.param.tag); });
-
-TEST_F(PlayerFixture, AnythingButAFloorIsSwitchedOffOnFirstContact) {
-  ObjectRef crate;
-  world.Build([&] { crate = AddBlock("Crate", "Enemy", {-5.0f, kStandY + 1.6f}, {2.0f, 0.4f}); });
-  Settle();
-  TapJump();
-  float top = y();
-  for (int i = 0; i < 60; ++i) {
-    Frames(1);
-    top = std::max(top, y());
-  }
-  EXPECT_GT(top, crate->position().y + 0.5f) << "the crate held him down";
-  auto& physics = PhysicsWorld::Get(world);
-  EXPECT_TRUE(physics.IsCollisionIgnored(raz->normalCollider, crate->GetComponent<Collider2D>()));
-  EXPECT_FALSE(physics.IsCollisionIgnored(raz->normalCollider, floor->GetComponent<Collider2D>()));
-}
 
 TEST_F(PlayerFixture, LandsOnAPlatformAndFallsWhenItIsRemoved) {
   ObjectRef platform;

@@ -48,9 +48,17 @@ public:
     for (int i = 0; i < n; ++i) world.Frame(kFrame);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  // A touch that ends the frame after it began; every touch gets a finger of its own.
+  void Tap(Vec2 screen) {
+    world.input().QueueTouchDown(finger, screen);
+    Frames(1);
+    world.input().QueueTouchUp(finger, screen);
+    ++finger;
+  }
 
   World world;
   Ref<GameManager> run;
+  int finger = 0;
 };
 
 }  // namespace zz::test
