@@ -1,7 +1,9 @@
 #pragma once
 // Where voices are heard. The audio system keeps every source's state itself and only tells the backend
 // what to start, pause and stop, so both backends report the same states; the null one hears nothing.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_group.h"
 
@@ -15,6 +17,8 @@ class AudioBackend {
   virtual bool hasDevice() const = 0;
   // Fills in the clip's length (and its device sound); false with a reason when it cannot be read.
   virtual bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) = 0;
+  // The same from a WAV file's bytes in memory (sounds the program makes itself).
+  virtual bool LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip, std::string& error) = 0;
   // Starts the clip at once; the channel it plays on, or -1 when it is not heard.
   virtual int Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) = 0;
   // Cuts a channel off.
@@ -31,6 +35,8 @@ class NullAudioBackend final : public AudioBackend {
  public:
   bool hasDevice() const override { return false; }
   bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) override;
+  // Nothing to decode: a made clip's length is set when it is registered.
+  bool LoadClipData(const std::vector<uint8_t>&, AudioClip&, std::string&) override { return true; }
   int Start(AudioClip&, int, bool, AudioGroup, float) override { return -1; }
   void Halt(int) override {}
   void Release(int) override {}

@@ -48,6 +48,7 @@ bool AudioSystem::OpenDevice() {
   backend_ = std::move(device);
   for (auto& [path, clip] : clips_) {
     if (clip->silent()) continue;  // failed before; it stays silent rather than logging again
+    if (IsGenerated(path)) continue;  // made when first played
     if (!backend_->LoadClip(world_->ContentPath(path), *clip, error))
       world_->log().Once(LogLevel::Warning, "audio: sound '" + path + "' cannot be decoded (" + error + ")");
   }
@@ -71,6 +72,11 @@ void AudioSystem::CloseDevice() {
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view relativePath) {
   if (auto it = clips_.find(relativePath); it != clips_.end()) return it->second;
   std::string key(relativePath);
+  if (auto g = generated_.find(key); g != generated_.end()) {
+    auto clip = std::make_shared<AudioClip>(key, g->second.seconds);
+    clips_.emplace(std::move(key), clip);
+    return clip;
+  }
   auto clip = std::make_shared<AudioClip>(key);
   std::string full = world_->ContentPath(key);
   std::string error;
@@ -89,6 +95,40 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view relativePath) 
   }
   clips_.emplace(std::move(key), clip);
   return clip;
+}
+
+void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey) {
+  auto known = generated_.find(path);
+  if (known != generated_.end() && contentKey != 0 && known->second.contentKey == contentKey) return;
+  if (auto it = clips_.find(path); it != clips_.end()) {
+    // The old sound goes: nothing may still be playing it when its chunk is freed.
+    const std::shared_ptr<AudioClip>& clip = it->second;
+    std::erase_if(voices_, [&](Voice& v) {
+      if (v.clip != clip) return false;
+      EndVoice(v, true);
+      return true;
+    });
+    clip->ReleaseChunks();
+    clip->SetLength(seconds);
+  }
+  generated_[std::move(path)] = Generated{seconds, std::move(make), contentKey};
+}
+
+void AudioSystem::Materialise(AudioClip& clip) {
+  if (!hasDevice() || clip.hasChunk() || clip.silent()) return;
+  auto g = generated_.find(clip.path());
+  if (g == generated_.end() || !g->second.make) return;
+  std::vector<uint8_t> wav = g->second.make(world_->log());
+  std::string error;
+  if (wav.empty())
+    error = "it could not be made";
+  else if (backend_->LoadClipData(wav, clip, error))
+    return;
+  world_->log().Once(LogLevel::Warning, "audio: sound '" + clip.path() + "' cannot be decoded (" + error + ")");
+}
+
+void AudioSystem::PrepareGeneratedClips() {
+  for (auto& [path, clip] : clips_) Materialise(*clip);
 }
 
 // ---- mixer parameters --------------------------------------------------------------------------
@@ -139,6 +179,7 @@ void AudioSystem::StartVoice(Voice& v, const AudioSource& source) {
   v.delay = 0.0f;
   v.position = 0.0;
   v.heardVolume = VolumeOf(v, source);
+  Materialise(*v.clip);
   v.channel = backend_->Start(*v.clip, v.pitchKey, v.loop, v.group, v.heardVolume);
 }
 

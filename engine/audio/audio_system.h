@@ -3,6 +3,7 @@
 // here and advanced by real frame time, so delays and sounds run on while the game is paused with a
 // time scale of 0, and the states are the same with or without a sound device.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 namespace zz {
 
 class AudioSource;
+class Log;
 class World;
 
 class AudioSystem : public EngineSystem {
@@ -45,6 +47,22 @@ class AudioSystem : public EngineSystem {
   // A clip under the content root, e.g. "assets/sound/jump.wav", loaded once. A file that is missing or
   // unreadable logs once and gives a silent clip of length 0.
   std::shared_ptr<AudioClip> LoadClip(std::string_view relativePath);
+
+  // A clip the program makes instead of reading a file (the synthesiser's sounds), loadable through
+  // LoadClip(path) like one. Its length is given here, so no sound is made without a device; with one,
+  // `make` supplies the WAV bytes the first time the clip is played. `contentKey` tells renders apart:
+  // registering the same path and key again changes nothing (a clip in use plays on); a new key gives
+  // a clip already loaded under that path the new length, and voices playing the old sound stop.
+  using ClipMaker = std::function<std::vector<uint8_t>(Log& log)>;
+  void RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey = 0);
+  bool IsGenerated(std::string_view path) const { return generated_.find(path) != generated_.end(); }
+  // Makes the device sound of every generated clip loaded so far (a loading screen may call this so
+  // no first play waits); nothing without a device.
+  void PrepareGeneratedClips();
+
+  // Where made sounds are kept between runs (empty: none); sound banks read it.
+  void SetCacheDir(std::string dir) { cacheDir_ = std::move(dir); }
+  const std::string& cacheDir() const { return cacheDir_; }
 
   // Mixer parameters: "musicFreq", "soundFreq" (low-pass cutoff in Hz, 10..22000) and "musicRes",
   // "soundRes" (resonance Q, 0.1..10). Unknown names and non-finite values return false and log once.
@@ -95,10 +113,19 @@ class AudioSystem : public EngineSystem {
   float VolumeOf(const Voice& v, const AudioSource& source) const;
   Filter* FindFilter(std::string_view name, bool& isCutoff);
   void ApplyFilters();
+  struct Generated {
+    double seconds = 0.0;
+    ClipMaker make;
+    uint64_t contentKey = 0;
+  };
+  // Gives a generated clip its device sound if it has none yet.
+  void Materialise(AudioClip& clip);
 
   World* world_;
   std::unique_ptr<AudioBackend> backend_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+  std::map<std::string, Generated, std::less<>> generated_;
+  std::string cacheDir_;
   std::vector<Voice> voices_;
   Filter filters_[kAudioGroupCount];
 };

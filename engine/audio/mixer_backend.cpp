@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/synth_wav.h"
 #include "engine/platform/log.h"
 
 namespace zz {
@@ -87,6 +90,50 @@ bool MixerBackend::LoadClip(const std::string& fullPath, AudioClip& clip, std::s
     return false;
   }
   MixChunkPtr chunk(Mix_LoadWAV_RW(file, 1));
+  if (!chunk) {
+    error = Mix_GetError();
+    return false;
+  }
+  clip.AttachChunk(std::move(chunk), deviceChannels_, rate_);
+  return true;
+}
+
+bool MixerBackend::LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip, std::string& error) {
+  // Our own 16-bit mono renders are converted here: the mixer's general converter takes seconds over
+  // the full set of music tracks.
+  std::vector<int16_t> mono;
+  int rate = 0;
+  if (synth::DecodeWav(wav, mono, rate)) {
+    std::vector<int16_t> pcm = synth::ConvertMono(mono, rate, rate_, deviceChannels_);
+    const size_t bytes = pcm.size() * sizeof(int16_t);
+    if (bytes == 0 || bytes > UINT32_MAX) {
+      error = "the sound is empty or too long";
+      return false;
+    }
+    // The chunk owns an SDL allocation, freed with it by Mix_FreeChunk.
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+    if (!buffer) {
+      error = "out of memory";
+      return false;
+    }
+    std::memcpy(buffer, pcm.data(), bytes);
+    MixChunkPtr chunk(Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes)));
+    if (!chunk) {
+      SDL_free(buffer);
+      error = Mix_GetError();
+      return false;
+    }
+    chunk->allocated = 1;
+    clip.AttachChunk(std::move(chunk), deviceChannels_, rate_);
+    return true;
+  }
+  SDL_RWops* data = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+  if (!data) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Any other WAV: the mixer converts to the device's rate and channels and keeps its own copy.
+  MixChunkPtr chunk(Mix_LoadWAV_RW(data, 1));
   if (!chunk) {
     error = Mix_GetError();
     return false;

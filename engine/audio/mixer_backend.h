@@ -28,6 +28,7 @@ class MixerBackend final : public AudioBackend {
 
   bool hasDevice() const override { return true; }
   bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) override;
+  bool LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip, std::string& error) override;
   int Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) override;
   void Halt(int channel) override;
   void Release(int channel) override;

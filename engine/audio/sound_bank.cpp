@@ -1,0 +1,142 @@
+#include "engine/audio/sound_bank.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/synth_recipes.h"
+#include "engine/audio/synth_wav.h"
+#include "engine/platform/log.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+
+namespace zz {
+
+namespace {
+
+std::string Slug(const std::string& name) {
+  std::string s;
+  for (char c : name)
+    s += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                                                     : '-';
+  return s;
+}
+
+// The WAV bytes of a render: from the cache when a sound of the right rate and length is there, else
+// rendered now and written to the cache for the next run.
+template <class Recipe>
+std::vector<uint8_t> CachedRender(const std::shared_ptr<const Recipe>& recipe, size_t frames,
+                                  const std::string& cacheDir, std::vector<int16_t> (*render)(const Recipe&),
+                                  Log& log) {
+  const std::string path = cacheDir.empty() ? std::string() : SoundBank::CachePath(cacheDir, recipe->hash);
+  std::vector<uint8_t> bytes;
+  std::vector<int16_t> samples;
+  int rate = 0;
+  if (!path.empty() && synth::ReadFile(path, bytes) && synth::DecodeWav(bytes, samples, rate) &&
+      rate == recipe->settings.sampleRate && samples.size() == frames)
+    return bytes;
+  bytes = synth::EncodeWav(render(*recipe), recipe->settings.sampleRate);
+  std::string error;
+  if (!path.empty() && !synth::WriteFile(path, bytes, error))
+    log.Once(LogLevel::Warning,
+             "audio: the sound cache cannot be written (" + error + "); sounds are made on each run");
+  return bytes;
+}
+
+std::string CacheDirOf(World& world) {
+  if (const std::string& dir = AudioSystem::Get(world).cacheDir(); !dir.empty()) return dir;
+  if (auto* render = world.GetSystem<RenderSystem>()) return render->pictures().cacheDir();
+  return {};
+}
+
+const BankEntry* Find(const std::vector<BankEntry>& list, int index) {
+  auto it = std::lower_bound(list.begin(), list.end(), index, [](const BankEntry& e, int i) { return e.index < i; });
+  return it != list.end() && it->index == index ? &*it : nullptr;
+}
+
+// Renders of recipes that no longer exist (an edited sound, an older synthesiser) would pile up with
+// every change: whatever in the audio cache no entry uses goes.
+void PruneCache(const std::string& cacheDir, const std::set<std::string>& keep, Log& log) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::path(cacheDir) / "audio";
+  if (!fs::is_directory(dir, ec)) return;
+  int removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = name.size() >= 20 && (name.ends_with(".wav") || name.ends_with(".wav.part")) &&
+                      std::all_of(name.begin(), name.begin() + 16,
+                                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (ours && !keep.count(it->path().string()) && fs::remove(it->path(), ec)) ++removed;
+  }
+  if (removed > 0) log.Info("audio: " + std::to_string(removed) + " old renders removed from the sound cache");
+}
+
+}  // namespace
+
+std::string SoundBank::CachePath(const std::string& cacheDir, uint64_t hash) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.wav", static_cast<unsigned long long>(hash));
+  return cacheDir + "/audio/" + name;
+}
+
+SoundBank SoundBank::Load(World& world) {
+  SoundBank bank;
+  AudioSystem& audio = AudioSystem::Get(world);
+  synth::RecipeSet set = synth::ReadRecipes(world.contentRoot());
+  for (const std::string& problem : set.problems) world.log().Warning("audio: " + problem);
+  const std::string cacheDir = CacheDirOf(world);
+
+  std::set<std::string> keep;
+  for (synth::SoundRecipe& r : set.sounds) {
+    auto recipe = std::make_shared<const synth::SoundRecipe>(std::move(r));
+    if (!cacheDir.empty()) keep.insert(CachePath(cacheDir, recipe->hash));
+    const size_t frames = synth::SoundFrames(*recipe);
+    BankEntry e;
+    e.index = recipe->slot;
+    e.name = recipe->name;
+    e.clipPath = "synth/sound/" + std::to_string(e.index) + "-" + Slug(e.name) + ".wav";
+    e.volume = recipe->volume;
+    e.length = static_cast<float>(static_cast<double>(frames) / recipe->settings.sampleRate);
+    audio.RegisterGeneratedClip(
+        e.clipPath, static_cast<double>(frames) / recipe->settings.sampleRate,
+        [recipe, frames, cacheDir](Log& log) {
+          return CachedRender(recipe, frames, cacheDir, &synth::RenderSound, log);
+        },
+        recipe->hash);
+    bank.sounds_.push_back(std::move(e));
+  }
+  for (synth::MusicRecipe& r : set.music) {
+    auto recipe = std::make_shared<const synth::MusicRecipe>(std::move(r));
+    if (!cacheDir.empty()) keep.insert(CachePath(cacheDir, recipe->hash));
+    const size_t frames = synth::MusicFrames(*recipe);
+    BankEntry e;
+    e.index = recipe->track;
+    e.name = recipe->name;
+    e.clipPath = "synth/music/" + std::to_string(e.index) + "-" + Slug(e.name) + ".wav";
+    e.volume = recipe->volume;
+    e.loop = true;
+    e.length = static_cast<float>(static_cast<double>(frames) / recipe->settings.sampleRate);
+    audio.RegisterGeneratedClip(
+        e.clipPath, static_cast<double>(frames) / recipe->settings.sampleRate,
+        [recipe, frames, cacheDir](Log& log) {
+          return CachedRender(recipe, frames, cacheDir, &synth::RenderMusic, log);
+        },
+        recipe->hash);
+    bank.music_.push_back(std::move(e));
+  }
+  if (!cacheDir.empty() && set.problems.empty()) {
+    // Only with both files read whole: a broken entry today may be fixed tomorrow, and its render kept.
+    PruneCache(cacheDir, keep, world.log());
+  }
+  return bank;
+}
+
+const BankEntry* SoundBank::Sound(int slot) const { return Find(sounds_, slot); }
+const BankEntry* SoundBank::Track(int track) const { return Find(music_, track); }
+
+}  // namespace zz

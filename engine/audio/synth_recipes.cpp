@@ -1,0 +1,101 @@
+#include "engine/audio/synth_recipes.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace zz::synth {
+
+namespace {
+
+bool ReadDocument(const std::string& text, const std::string& fileName, const char* listKey, nlohmann::json& doc,
+                  FileSettings& settings, RecipeSet& out) {
+  doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    out.problems.push_back(fileName + ": not valid JSON; nothing is loaded from it");
+    return false;
+  }
+  if (!doc.is_object() || !doc.contains(listKey) || !doc[listKey].is_array()) {
+    out.problems.push_back(fileName + ": \"" + listKey + "\" must be a list; nothing is loaded from it");
+    return false;
+  }
+  std::string error;
+  if (!ParseFileSettings(doc, "", settings, error)) {
+    out.problems.push_back(fileName + ": " + error + " (the file's defaults are used)");
+    settings = FileSettings{};
+  }
+  return true;
+}
+
+std::string TextOf(std::istream& in) {
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+void ParseSoundFile(const std::string& text, const std::string& fileName, RecipeSet& out) {
+  nlohmann::json doc;
+  FileSettings settings;
+  if (!ReadDocument(text, fileName, "sounds", doc, settings, out)) return;
+  std::set<int> seen;
+  const auto& list = doc["sounds"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    SoundRecipe r;
+    std::string error;
+    const std::string where = "sounds[" + std::to_string(i) + "]";
+    if (!ParseSound(list[i], settings, where, r, error)) {
+      out.problems.push_back(fileName + ": " + error + "; the entry is left out");
+      continue;
+    }
+    if (!seen.insert(r.slot).second) {
+      out.problems.push_back(fileName + ": " + where + ".slot: slot " + std::to_string(r.slot) +
+                             " has a recipe already; the entry is left out");
+      continue;
+    }
+    out.sounds.push_back(std::move(r));
+  }
+  std::sort(out.sounds.begin(), out.sounds.end(), [](const auto& a, const auto& b) { return a.slot < b.slot; });
+}
+
+void ParseMusicFile(const std::string& text, const std::string& fileName, RecipeSet& out) {
+  nlohmann::json doc;
+  FileSettings settings;
+  if (!ReadDocument(text, fileName, "tracks", doc, settings, out)) return;
+  std::set<int> seen;
+  const auto& list = doc["tracks"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    MusicRecipe r;
+    std::string error;
+    const std::string where = "tracks[" + std::to_string(i) + "]";
+    if (!ParseMusic(list[i], list, settings, where, r, error)) {
+      out.problems.push_back(fileName + ": " + error + "; the entry is left out");
+      continue;
+    }
+    if (!seen.insert(r.track).second) {
+      out.problems.push_back(fileName + ": " + where + ".track: track " + std::to_string(r.track) +
+                             " has a recipe already; the entry is left out");
+      continue;
+    }
+    out.music.push_back(std::move(r));
+  }
+  std::sort(out.music.begin(), out.music.end(), [](const auto& a, const auto& b) { return a.track < b.track; });
+}
+
+RecipeSet ReadRecipes(const std::string& contentRoot) {
+  RecipeSet set;
+  for (auto [file, parse] : {std::pair{kSoundFile, &ParseSoundFile}, std::pair{kMusicFile, &ParseMusicFile}}) {
+    std::ifstream in(contentRoot + "/" + file, std::ios::binary);
+    if (!in) {
+      set.problems.push_back(std::string(file) + ": cannot be read; nothing is loaded from it");
+      continue;
+    }
+    parse(TextOf(in), file, set);
+  }
+  return set;
+}
+
+}  // namespace zz::synth
