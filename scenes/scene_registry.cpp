@@ -1,12 +1,15 @@
 #include "scenes/scene_registry.h"
 
 #include <memory>
+#include <optional>
 
+#include "engine/audio/sound_bank.h"
 #include "engine/scene/world.h"
 #include "game/core/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 #include "scenes/demo_scene.h"
 #include "scenes/level_scene.h"
+#include "scenes/options_builder.h"
 
 namespace zz {
 
@@ -16,13 +19,25 @@ bool RegisterScenes(World& world, std::string& error) {
   auto items = std::make_shared<ItemCatalogue>();
   if (!ItemCatalogue::Load(world.ContentPath("data/items.json"), *items, error)) return false;
 
+  // Whichever scene the app starts in first builds the long-lived options manager. The bank is read
+  // then, once the presenter's systems (and their cache folder) exist.
+  auto bank = std::make_shared<std::optional<SoundBank>>();
+  auto withOptions = [bank](SceneBuilder build) -> SceneBuilder {
+    return [bank, build = std::move(build)](World& w) {
+      if (!*bank) *bank = SoundBank::Load(w);
+      BuildOptionsManager(w, (*bank)->sounds(), (*bank)->music());
+      build(w);
+    };
+  };
+
   // Build index 0 shows the engine demo until the title exists.
-  world.RegisterScene(0, "Demo", BuildDemoScene);
+  world.RegisterScene(0, "Demo", withOptions(BuildDemoScene));
   for (const LevelInfo& level : catalogue->levels()) {
     if (level.tutorial) continue;  // the opening tutorial level arrives with the tutorial
-    world.RegisterScene(level.buildIndex, level.name, [catalogue, items, index = level.levelIndex](World& w) {
-      BuildLevelScene(w, *catalogue->ByLevel(index), *items);
-    });
+    world.RegisterScene(level.buildIndex, level.name,
+                        withOptions([catalogue, items, index = level.levelIndex](World& w) {
+                          BuildLevelScene(w, *catalogue->ByLevel(index), *items);
+                        }));
   }
   return true;
 }

@@ -1,6 +1,9 @@
 #include "engine/platform/desktop_device.h"
 
+#include <SDL.h>
 #include <SDL_error.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_haptic.h>
 #include <SDL_misc.h>
 
 #include <chrono>
@@ -55,12 +58,75 @@ std::string DesktopClock::TodayText() const {
   return DateTextFromTicks(TicksFromLocalTime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday));
 }
 
+// ---- haptics -------------------------------------------------------------------------------------
+
+namespace {
+
+struct Rumble {
+  Uint16 low, high;  // gamepad motors
+  float strength;    // haptic device, 0..1
+  Uint32 ms;
+};
+
+// A light tap for shakes, a firmer one for a death.
+constexpr Rumble kLightRumble{0x2800, 0x5000, 0.35f, 45};
+constexpr Rumble kMediumRumble{0x6000, 0x9000, 0.7f, 110};
+
+struct HapticCloser {
+  void operator()(SDL_Haptic* h) const { SDL_HapticClose(h); }
+};
+
+}  // namespace
+
+struct DesktopHaptics::Device {
+  bool tried = false;            // the haptic subsystem is looked at once
+  bool startedSubsystem = false;
+  std::unique_ptr<SDL_Haptic, HapticCloser> haptic;
+
+  ~Device() {
+    haptic.reset();
+    if (startedSubsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  }
+
+  SDL_Haptic* Haptic() {
+    if (tried) return haptic.get();
+    tried = true;
+    if (SDL_WasInit(SDL_INIT_HAPTIC) == 0) {
+      if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+      startedSubsystem = true;
+    }
+    if (SDL_NumHaptics() <= 0) return nullptr;
+    haptic.reset(SDL_HapticOpen(0));
+    if (haptic && (SDL_HapticRumbleSupported(haptic.get()) != SDL_TRUE || SDL_HapticRumbleInit(haptic.get()) != 0))
+      haptic.reset();
+    return haptic.get();
+  }
+};
+
+DesktopHaptics::DesktopHaptics() : device_(std::make_unique<Device>()) {}
+
+DesktopHaptics::~DesktopHaptics() = default;
+
 void DesktopHaptics::Pulse(HapticStrength strength) {
   if (strength == HapticStrength::Light) {
     ++lightCount_;
   } else {
     ++mediumCount_;
   }
+  SendToDevice(strength);
+}
+
+void DesktopHaptics::SendToDevice(HapticStrength strength) {
+  // Headless runs and tests never start SDL's input, so they stay silent here.
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+  const Rumble& r = strength == HapticStrength::Light ? kLightRumble : kMediumRumble;
+  // The window opens every gamepad as it is plugged in; use the first one that can rumble.
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) != SDL_TRUE) continue;
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    if (pad && SDL_GameControllerRumble(pad, r.low, r.high, r.ms) == 0) return;
+  }
+  if (SDL_Haptic* haptic = device_->Haptic()) SDL_HapticRumblePlay(haptic, r.strength, r.ms);
 }
 
 bool SdlUrlOpener::Open(std::string_view url) {

@@ -1,5 +1,6 @@
 #pragma once
 // The device services on a desktop: the local clock, haptics without a motor, and the browser.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,15 @@ class DesktopClock : public DeviceClock {
   std::string TodayText() const override;
 };
 
-// A desktop has no motor to drive, so a pulse is only counted (for the trace and tests).
+// Pulses are counted, and while SDL's input is up (a window is open, never headless) they rumble the
+// first gamepad that can, or else SDL's first haptic device; without either they only count.
 class DesktopHaptics : public Haptics {
  public:
+  DesktopHaptics();
+  ~DesktopHaptics() override;
+  DesktopHaptics(const DesktopHaptics&) = delete;
+  DesktopHaptics& operator=(const DesktopHaptics&) = delete;
+
   void Pulse(HapticStrength strength) override;
   int pulseCount() const { return lightCount_ + mediumCount_; }
   int pulseCount(HapticStrength strength) const {
@@ -24,8 +31,12 @@ class DesktopHaptics : public Haptics {
   }
 
  private:
+  struct Device;
+  void SendToDevice(HapticStrength strength);
+
   int lightCount_ = 0;
   int mediumCount_ = 0;
+  std::unique_ptr<Device> device_;
 };
 
 // Hands https addresses to the system browser through SDL (which starts the opener directly,

@@ -1,7 +1,9 @@
 # Runs PROGRAM with ARGS and fails unless it exits with EXPECTED.
 #   EXPECT_IN_STDERR=TEXT   stderr must contain TEXT
 #   EXPECT_PNG=FILE         the run must write a 1920x1080 PNG there
-#   EXPECT_FILE=FILE and EXPECT_IN_FILE=TEXT   FILE must contain TEXT (a trace line, say)
+#   EXPECT_FILE=FILE and EXPECT_IN_FILE=TEXT   FILE must contain TEXT (a trace line, say); several texts
+#                                              are separated by "|" and must all be there
+#   EXPECT_COUNT=N (with EXPECT_FILE and COUNT_OF=TEXT)  TEXT occurs exactly N times in FILE
 separate_arguments(arg_list UNIX_COMMAND "${ARGS}")
 foreach(written IN ITEMS EXPECT_PNG EXPECT_FILE)
   if(DEFINED ${written})
@@ -28,8 +30,23 @@ if(DEFINED EXPECT_PNG)
 endif()
 if(DEFINED EXPECT_FILE)
   file(READ "${EXPECT_FILE}" content)
-  string(FIND "${content}" "${EXPECT_IN_FILE}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${EXPECT_FILE} lacks '${EXPECT_IN_FILE}'")
+  if(DEFINED EXPECT_IN_FILE)
+    string(REPLACE "|" ";" wanted "${EXPECT_IN_FILE}")
+    foreach(text IN LISTS wanted)
+      string(FIND "${content}" "${text}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${EXPECT_FILE} lacks '${text}'")
+      endif()
+    endforeach()
+  endif()
+  if(DEFINED EXPECT_COUNT)
+    string(LENGTH "${content}" before)
+    string(LENGTH "${COUNT_OF}" one)
+    string(REPLACE "${COUNT_OF}" "" stripped "${content}")
+    string(LENGTH "${stripped}" after)
+    math(EXPR found "(${before} - ${after}) / ${one}")
+    if(NOT found EQUAL EXPECT_COUNT)
+      message(FATAL_ERROR "${EXPECT_FILE} has '${COUNT_OF}' ${found} times, expected ${EXPECT_COUNT}")
+    endif()
   endif()
 endif()
