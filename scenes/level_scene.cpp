@@ -19,6 +19,7 @@
 #include "scenes/level_look.h"
 #include "scenes/player_builder.h"
 #include "scenes/enemy_builder.h"
+#include "scenes/food_builder.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -150,7 +151,9 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
                             "ui/icon_music", "", nullptr);
   gm.vibrationButton = MakeButton(world, "Vibration", panel, {0.5f, 0.5f}, {170.0f, y}, {110.0f, 110.0f},
                                   "ui/button_round", "ui/icon_vibrate", "", nullptr);
-  for (auto* b : {&gm.sfxButton, &gm.bgmButton, &gm.vibrationButton}) (*b)->interactable = false;
+  // Live only with an options manager to switch; the level run shows its states on the icons.
+  const bool switchable = static_cast<bool>(world.FindWithTag("Options Manager"));
+  for (auto* b : {&gm.sfxButton, &gm.bgmButton, &gm.vibrationButton}) (*b)->interactable = switchable;
   gm.sfxImage = gm.sfxButton->gameObject().child(0)->GetComponent<UiImage>();
   gm.bgmImage = gm.bgmButton->gameObject().child(0)->GetComponent<UiImage>();
   gm.vibrationImage = gm.vibrationButton->gameObject().child(0)->GetComponent<UiImage>();
@@ -276,10 +279,12 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   Ref<GameManager> run = BuildRun(world, level);
   BuildPlayer(world, level, items);
   BuildEnemyManager(world, level, *run);
+  BuildFoodManager(world, level, *run);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
   BuildHud(world, hud, gm, run, outfitSets, heroSet);
+  BuildMeterBar(world, hud);
   BuildCountdown(world, hud, gm);
   BuildEndScreen(world, hud, gm, run, level, heroSet);
   BuildPauseMenu(world, hud, gm, run);

@@ -290,7 +290,7 @@ void GameManager::ActivateJutsu() {
   if (setting) setting->SetSpeed(jutsuSettingSpeed);
   if (enemyManager) enemyManager->ChangeOgSpeed(jutsuMult);
   if (foodManager) {
-    foodManager->SetSpawnTime(foodManager->spawnTime() / jutsuMult);
+    foodManager->SetSpawnTime(foodManager->GetOgSpawnTime() / jutsuMult);
     foodManager->ResetSpawnCounter();
   }
   if (foregroundSpawner) {
@@ -308,7 +308,7 @@ void GameManager::DeactivateJutsu() {
   if (setting) setting->SetSpeed(levelSpeed);
   if (enemyManager) enemyManager->ChangeOgSpeed(1.0f / jutsuMult);
   if (foodManager) {
-    foodManager->SetSpawnTime(foodManager->spawnTime() * jutsuMult);
+    foodManager->SetSpawnTime(foodManager->GetOgSpawnTime() * jutsuMult);
     foodManager->ResetSpawnCounter();
   }
   if (enemyManager) enemyManager->ClearScreen();

@@ -75,12 +75,14 @@ void RazEveza::FixedUpdate() {
 
 void RazEveza::Update() {
   float dt = time().deltaTime();
+  EatFlash();
+  CheckMeter();
   CheckRunSurface();
+  CheckThrow();
   AirAnimation(dt);
   RunDust();
   if (!cutscene) ScreenBoundaries();
   HorizontalPosition(dt);
-  CheckThrow();
   if (!cutscene) CheckPress();
   CheckSlowMo();
   if (!active && selfArrow) selfArrow->SetActive(false);

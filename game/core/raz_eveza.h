@@ -4,9 +4,10 @@
 // stands only on floors and platforms and leaves a shadow on the ground below him.
 // A press on the right half aims and its release throws a kunai in the dragged direction.
 // The equipped outfit picks his animation sets and pictures; the equipped pet runs behind him.
-// The doughjutsu ball, power-ups and death are not in here yet: their flags stay off.
+// Eating fills the doughjutsu meter; the ball itself, power-ups and death are not in here yet: their
+// flags stay off.
 // Movement and jumps live in raz_eveza.cpp, input and throws in raz_eveza_input.cpp, slow motion in
-// raz_eveza_slow_motion.cpp.
+// raz_eveza_slow_motion.cpp, eating and the meter in raz_eveza_meter.cpp.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace zz {
 
 class GameManager;
 class Countdown;
+class MeterFlash;
+class Slider;
+class WhiteFlash;
 class OutfitManager;
 class Pet;
 class TouchPad;
@@ -111,6 +115,33 @@ class RazEveza : public RunPlayerControl {
   Ref<OutfitManager> outfitManager;
   Ref<Transition> screenDoor;
 
+  // Eating and the doughjutsu meter.
+  static constexpr int kEatSound = 8;
+  static constexpr int kMagnetFoodSound = 133;
+  static constexpr int kShieldFoodSound = 134;
+  static constexpr float kJutsuShare = 0.95f;   // of donutMax: the meter counts as full
+  static constexpr float kFastFlashItems = 3.0f;  // the last items before full pulse faster
+  static constexpr float kEatSoundLinger = 0.1f;  // seconds the eat sound's object outlives it
+  float donutMeter = 0.0f;
+  float donutMax = 4.0f;
+  float actionsToMax = 15.0f;
+  Ref<Slider> donutSlider;
+  ObjectRef subIcon, subFill;
+  Ref<WhiteFlash> subFlash;     // on the meter icon
+  Ref<MeterFlash> meterFlash;   // on the meter fill
+  bool eatFlash = false;
+  float eatFlashCounter = 0.0f;
+  float eatFlashTime = 0.125f;
+  SpriteMaterial defaultMat = SpriteMaterial::Default;
+  SpriteMaterial whiteMat = SpriteMaterial::White;
+  Prefab eatEffect, jutsuEffect, shieldEffect, magnetEffect;
+  Prefab audioObj;  // a one-shot sound object (AutoDestroySound)
+  float shakeDuration = 0.1f, shakeAmount = 0.1f, decreaseFactor = 1.0f;
+  // Power-up states; read by food and the food manager, switched by the power-ups.
+  bool shield = false;
+  bool magnet = false;
+  bool invincible = false;
+
   // Throwing.
   static constexpr int kThrowSound = 13;
   static constexpr float kThrowReach = 1.5f;    // the kunai appears this far along the throw
@@ -180,6 +211,17 @@ class RazEveza : public RunPlayerControl {
   bool GetDoughjutsuMode() const { return doughjutsuMode; }
   Vec2 GetOgPosition() const { return ogPosition; }
 
+  // Eating: food entering his trigger; pet makes the pet flash too.
+  void EatJunk(ObjectRef junk, bool petToo);
+  void AddMeter();
+  void CheckMeter();
+  void EatFlash();
+  float GetMeter() const { return donutMeter; }
+  float GetMeterMax() const { return donutMax; }
+  void SetMeter(float value);
+  bool GetShield() const { return shield; }
+  bool GetMagnet() const { return magnet; }
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
@@ -188,6 +230,7 @@ class RazEveza : public RunPlayerControl {
   void OnCollisionEnter(const Contact& contact) override;
   void OnCollisionStay(const Contact& contact) override;
   void OnCollisionExit(const Contact& contact) override;
+  void OnTriggerEnter(const Contact& contact) override;
 
  private:
   bool Paused() const;
@@ -219,6 +262,8 @@ class RazEveza : public RunPlayerControl {
   void IgnoreShape(const Contact& contact);
   static bool IsSolid(const GameObject& other);
   const Prefab* EffectAt(const std::vector<Prefab>& list, size_t index) const;
+  void ShakeCamera(float duration, float amount, float decrease);
+  void EatSound(ObjectRef soundObject, int slot, bool pitched);
 
   Ref<Countdown> countdownScript_;
   Vec2 stepVelocity_;  // his velocity going into the last physics step, jump force included

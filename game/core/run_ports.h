@@ -24,11 +24,12 @@ class EnemySpawnControl : public Component {
   virtual void Revive() = 0;
 };
 
-// The food manager (tag "Food Manager").
+// The food manager (tag "Food Manager"). The run sets and reads the base interval between spawn
+// attempts; the interval already running is the manager's own.
 class FoodSpawnControl : public Component {
  public:
   virtual void SetSpawnTime(float seconds) = 0;
-  virtual float spawnTime() const = 0;
+  virtual float GetOgSpawnTime() const = 0;
   virtual void ResetSpawnCounter() = 0;
   virtual void SetSpawning(bool on) = 0;
   virtual void ClearFood() = 0;

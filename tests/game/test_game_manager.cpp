@@ -32,7 +32,7 @@ TEST_F(RunFixture, LevelEndsHalfASecondAfterTheLastFoodIsGone) {
   struct Food : FoodSpawnControl {
     float interval = 1;
     void SetSpawnTime(float s) override { interval = s; }
-    float spawnTime() const override { return interval; }
+    float GetOgSpawnTime() const override { return interval; }
     void ResetSpawnCounter() override {}
     void SetSpawning(bool) override {}
     void ClearFood() override {}
