@@ -12,7 +12,15 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+  // Appending keeps GCC 12's -Wrestrict quiet, which misfires on "'" + std::string.
+  std::string q;
+  q.reserve(s.size() + 2);
+  q += '\'';
+  q += s;
+  q += '\'';
+  return q;
+}
 
 // Numbers are read as double first: a huge value cast straight to float is undefined.
 bool ToFloat(const Json& value, float& out) {

@@ -13,7 +13,7 @@ void HitEffectCombo::Start() {
 
 void HitEffectCombo::ShowCount() {
   if (!comboText) return;
-  comboText->text = "x" + std::to_string(comboCount);
+  comboText->text = std::string("x").append(std::to_string(comboCount));
   if (auto flash = comboText->gameObject().GetComponent<TextFlash>()) flash->Flash();
 }
 
