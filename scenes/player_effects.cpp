@@ -30,7 +30,10 @@ Prefab OneShot(std::string name, std::string picture, std::string set, int order
     s->sortingLayer = kLayer;
     s->sortingOrder = order;
     o.AddComponent<Animator>()->SetSet(set);
-    o.AddComponent<AutoDestroyAnimation>();
+    // The frames fade by themselves; the effect keeps its tint to the end.
+    auto done = o.AddComponent<AutoDestroyAnimation>();
+    done->startColor = tint;
+    done->endColor = tint;
   };
   return p;
 }

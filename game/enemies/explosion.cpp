@@ -11,7 +11,9 @@ void Explosion::Start() {
   if (explosionHitBox) tmpHB = world().Spawn(explosionHitBox, at, 0.0f, object());
   if (!mainCamera) mainCamera = world().FindWithTag("MainCamera");
   if (mainCamera)
-    if (auto shake = mainCamera->GetComponent<CameraShake>()) shake->shake(shakeDuration, shakeAmount, decreaseFactor);
+    // The shake sits on the rig's lens, a child of the object tagged "MainCamera".
+    if (auto shake = mainCamera->GetComponentInChildren<CameraShake>())
+      shake->shake(shakeDuration, shakeAmount, decreaseFactor);
   if (!audioSpawn) return;
   ObjectRef sound = world().Spawn(audioSpawn, at, 0.0f);
   if (!sound) return;

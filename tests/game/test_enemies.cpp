@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite.h"
+#include "game/core/camera_shake.h"
 #include "game/core/bg_scroller.h"
 #include "game/core/day_color_setter.h"
 #include "game/core/kunai.h"
@@ -547,6 +548,21 @@ TEST_F(ExplodeFixture, ExplosionPutsItsHitBoxUnderItAndTagsItsSound) {
   ObjectRef sound = world.FindWithTag("Explosion Sound");
   ASSERT_TRUE(sound);
   EXPECT_FLOAT_EQ(sound->position().y, 2.0f);
+}
+
+TEST_F(ExplodeFixture, ExplosionShakesTheLensOfTheCameraRig) {
+  Ref<CameraShake> shake;
+  world.Build([&] {
+    ObjectRef rig = world.CreateObject("Camera Rig");
+    rig->SetTag("MainCamera");
+    shake = world.CreateObject("Camera", rig)->AddComponent<CameraShake>();
+    auto x = world.CreateObject("Explosion")->AddComponent<Explosion>();
+    x->shakeDuration = 0.3f;
+    x->shakeAmount = 0.2f;
+  });
+  Frames(1);
+  EXPECT_TRUE(shake->shaking);
+  EXPECT_GT(shake->shakeDuration, 0.0f);
 }
 
 // ---- without a level run ----------------------------------------------------------------------

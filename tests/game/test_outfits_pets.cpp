@@ -15,6 +15,7 @@
 #include "game/core/shadow.h"
 #include "game/core/shadow_spawner.h"
 #include "scenes/player_builder.h"
+#include "scenes/player_effects.h"
 #include "tests/game/recording_options.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -268,6 +269,16 @@ INSTANTIATE_TEST_SUITE_P(Weapons, WeaponLook,
                                            WeaponCase{"Glove", 108, "weapons/glove_fly", 112},
                                            WeaponCase{"Scroll", 113, "weapons/scroll_fly", 108}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldFixture, OneShotEffectsKeepTheirTintUntilTheyAreGone) {
+  const Color water{0.6f, 0.85f, 1.0f, 1.0f};
+  ObjectRef puff = world.Spawn(effects::LandPuff(0, water), Vec2{0.0f, 0.0f});
+  Frames(5);
+  ASSERT_TRUE(puff);
+  EXPECT_EQ(puff->GetComponent<Sprite>()->color, water);
+  Seconds(2.0f);
+  EXPECT_FALSE(puff) << "gone when its frames are over";
+}
 
 TEST_F(WorldFixture, AShadowSpawnerGivesItsObjectAShadowWithItsSizes) {
   Ref<ShadowSpawner> spawner;
