@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/synth_recipes.h"
@@ -17,14 +18,6 @@
 namespace zz {
 
 namespace {
-
-std::string Slug(const std::string& name) {
-  std::string s;
-  for (char c : name)
-    s += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                                                     : '-';
-  return s;
-}
 
 // The WAV bytes of a render: from the cache when a sound of the right rate and length is there, else
 // rendered now and written to the cache for the next run.
@@ -78,6 +71,14 @@ void PruneCache(const std::string& cacheDir, const std::set<std::string>& keep, 
 
 }  // namespace
 
+std::string SoundBank::FileName(const std::string& name) {
+  std::string s;
+  for (char c : name)
+    s += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                                                     : '-';
+  return s;
+}
+
 std::string SoundBank::CachePath(const std::string& cacheDir, uint64_t hash) {
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.wav", static_cast<unsigned long long>(hash));
@@ -92,42 +93,35 @@ SoundBank SoundBank::Load(World& world) {
   const std::string cacheDir = CacheDirOf(world);
 
   std::set<std::string> keep;
-  for (synth::SoundRecipe& r : set.sounds) {
-    auto recipe = std::make_shared<const synth::SoundRecipe>(std::move(r));
+  // Registers one recipe's clip: its length is known now, its samples come on first play.
+  auto add = [&](auto&& r, int index, const char* kind, bool loop, size_t frames, auto render,
+                 std::vector<BankEntry>& into) {
+    using Recipe = std::decay_t<decltype(r)>;
+    auto recipe = std::make_shared<const Recipe>(std::move(r));
     if (!cacheDir.empty()) keep.insert(CachePath(cacheDir, recipe->hash));
-    const size_t frames = synth::SoundFrames(*recipe);
+    const double seconds = static_cast<double>(frames) / recipe->settings.sampleRate;
     BankEntry e;
-    e.index = recipe->slot;
+    e.index = index;
     e.name = recipe->name;
-    e.clipPath = "synth/sound/" + std::to_string(e.index) + "-" + Slug(e.name) + ".wav";
+    e.clipPath = std::string("synth/") + kind + "/" + std::to_string(index) + "-" + FileName(e.name) + ".wav";
     e.volume = recipe->volume;
-    e.length = static_cast<float>(static_cast<double>(frames) / recipe->settings.sampleRate);
+    e.loop = loop;
+    e.length = static_cast<float>(seconds);
     audio.RegisterGeneratedClip(
-        e.clipPath, static_cast<double>(frames) / recipe->settings.sampleRate,
-        [recipe, frames, cacheDir](Log& log) {
-          return CachedRender(recipe, frames, cacheDir, &synth::RenderSound, log);
-        },
+        e.clipPath, seconds,
+        [recipe, frames, cacheDir, render](Log& log) { return CachedRender(recipe, frames, cacheDir, render, log); },
         recipe->hash);
-    bank.sounds_.push_back(std::move(e));
+    into.push_back(std::move(e));
+  };
+  for (synth::SoundRecipe& r : set.sounds) {
+    const int slot = r.slot;
+    const size_t frames = synth::SoundFrames(r);
+    add(std::move(r), slot, "sound", false, frames, &synth::RenderSound, bank.sounds_);
   }
   for (synth::MusicRecipe& r : set.music) {
-    auto recipe = std::make_shared<const synth::MusicRecipe>(std::move(r));
-    if (!cacheDir.empty()) keep.insert(CachePath(cacheDir, recipe->hash));
-    const size_t frames = synth::MusicFrames(*recipe);
-    BankEntry e;
-    e.index = recipe->track;
-    e.name = recipe->name;
-    e.clipPath = "synth/music/" + std::to_string(e.index) + "-" + Slug(e.name) + ".wav";
-    e.volume = recipe->volume;
-    e.loop = true;
-    e.length = static_cast<float>(static_cast<double>(frames) / recipe->settings.sampleRate);
-    audio.RegisterGeneratedClip(
-        e.clipPath, static_cast<double>(frames) / recipe->settings.sampleRate,
-        [recipe, frames, cacheDir](Log& log) {
-          return CachedRender(recipe, frames, cacheDir, &synth::RenderMusic, log);
-        },
-        recipe->hash);
-    bank.music_.push_back(std::move(e));
+    const int track = r.track;
+    const size_t frames = synth::MusicFrames(r);
+    add(std::move(r), track, "music", true, frames, &synth::RenderMusic, bank.music_);
   }
   if (!cacheDir.empty() && set.problems.empty()) {
     // Only with both files read whole: a broken entry today may be fixed tomorrow, and its render kept.

@@ -37,6 +37,8 @@ class SoundBank {
 
   // Where a render with this recipe hash is cached under a cache folder.
   static std::string CachePath(const std::string& cacheDir, uint64_t hash);
+  // A name made safe for a file: lower-case letters and digits, anything else a dash.
+  static std::string FileName(const std::string& name);
 
  private:
   std::vector<BankEntry> sounds_;

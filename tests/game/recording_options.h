@@ -1,5 +1,6 @@
 #pragma once
-// A stand-in options manager that remembers which sound slots were asked for.
+// A stand-in options manager: remembers which sound slots were asked for, hands out the slot sources a
+// test gives it, and answers the switches from plain flags.
 #include <vector>
 
 #include "game/core/run_ports.h"
@@ -9,19 +10,24 @@ namespace zz::test {
 class RecordingOptions : public OptionsControl {
  public:
   std::vector<int> played;
+  std::vector<Ref<AudioSource>> sounds;  // by slot
+  bool sfx = true;
+  bool vibrate = true;
   int slowMoOn = 0;
   int slowMoOff = 0;
 
   void PlaySound(int slot, bool, float) override { played.push_back(slot); }
-  Ref<AudioSource> GetSound(int) override { return {}; }
+  Ref<AudioSource> GetSound(int slot) override {
+    return slot >= 0 && slot < static_cast<int>(sounds.size()) ? sounds[static_cast<size_t>(slot)] : Ref<AudioSource>{};
+  }
   void SetFade(int, bool, bool) override {}
   void RestartBGM() override {}
-  bool sfxOn() const override { return true; }
+  bool sfxOn() const override { return sfx; }
   bool bgmOn() const override { return true; }
-  bool vibrationOn() const override { return false; }
-  void ToggleSFX() override {}
+  bool vibrationOn() const override { return vibrate; }
+  void ToggleSFX() override { sfx = !sfx; }
   void ToggleBGM() override {}
-  void ToggleVibrations() override {}
+  void ToggleVibrations() override { vibrate = !vibrate; }
   void SlowMoOn() override { ++slowMoOn; }
   void SlowMoOff() override { ++slowMoOff; }
 

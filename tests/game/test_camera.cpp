@@ -4,24 +4,10 @@
 #include "game/core/camera_shake.h"
 #include "game/core/hit_effect_combo.h"
 #include "game/core/main_camera.h"
+#include "tests/game/recording_options.h"
 
 namespace zz::test {
 namespace {
-
-// Options that only answer the vibration switch.
-class VibrationOptions : public OptionsControl {
- public:
-  void PlaySound(int, bool, float) override {}
-  Ref<AudioSource> GetSound(int) override { return {}; }
-  void SetFade(int, bool, bool) override {}
-  void RestartBGM() override {}
-  bool sfxOn() const override { return true; }
-  bool bgmOn() const override { return true; }
-  bool vibrationOn() const override { return true; }
-  void ToggleSFX() override {}
-  void ToggleBGM() override {}
-  void ToggleVibrations() override {}
-};
 
 class CameraRun : public RunFixture {
  protected:
@@ -31,7 +17,7 @@ class CameraRun : public RunFixture {
     world.Build([&] {
       ObjectRef o = world.CreateObject("Options");
       o->SetTag("Options Manager");
-      o->AddComponent<VibrationOptions>();
+      o->AddComponent<RecordingOptions>();
     });
     Build(withCountdown);
     world.Build([&] {

@@ -9,27 +9,10 @@
 #include "game/core/run_ports.h"
 #include "game/effects/auto_destroy_sound.h"
 #include "test_effects_world.h"
+#include "tests/game/recording_options.h"
 
 namespace zz::test {
 namespace {
-
-class FakeOptions : public OptionsControl {
- public:
-  std::vector<Ref<AudioSource>> sounds;
-  bool sfx = true;
-  void PlaySound(int, bool, float) override {}
-  Ref<AudioSource> GetSound(int slot) override {
-    return slot >= 0 && slot < static_cast<int>(sounds.size()) ? sounds[static_cast<size_t>(slot)] : Ref<AudioSource>{};
-  }
-  void SetFade(int, bool, bool) override {}
-  void RestartBGM() override {}
-  bool sfxOn() const override { return sfx; }
-  bool bgmOn() const override { return true; }
-  bool vibrationOn() const override { return true; }
-  void ToggleSFX() override { sfx = !sfx; }
-  void ToggleBGM() override {}
-  void ToggleVibrations() override {}
-};
 
 class AutoDestroySoundTest : public EffectsTest {
  protected:
@@ -47,12 +30,12 @@ class AutoDestroySoundTest : public EffectsTest {
   void AddOptions() {
     ObjectRef o = world.CreateObject("Options");
     o->SetTag("Options Manager");
-    options = o->AddComponent<FakeOptions>();
+    options = o->AddComponent<RecordingOptions>();
     options->sounds = {Ref<AudioSource>{}, slot};
   }
 
   Ref<AudioSource> slot;
-  Ref<FakeOptions> options;
+  Ref<RecordingOptions> options;
 };
 
 TEST_F(AutoDestroySoundTest, PlaysACopyOfTheSourceAndGoesWhenTheClipAndDelayAreOver) {

@@ -20,30 +20,13 @@
 #include "scenes/food_builder.h"
 #include "scenes/player_builder.h"
 #include "tests/game/test_food_fixture.h"
+#include "tests/game/recording_options.h"
 
 namespace zz::test {
 namespace {
 
 constexpr float kGround = -3.1f;
 constexpr float kItem = 4.0f / 15.0f;
-
-// Sound slots with real sources, so one-shot copies can play and pitch.
-class SlotOptions : public OptionsControl {
- public:
-  std::vector<Ref<AudioSource>> sounds;
-  void PlaySound(int, bool, float) override {}
-  Ref<AudioSource> GetSound(int slot) override {
-    return slot >= 0 && slot < static_cast<int>(sounds.size()) ? sounds[static_cast<size_t>(slot)] : Ref<AudioSource>{};
-  }
-  void SetFade(int, bool, bool) override {}
-  void RestartBGM() override {}
-  bool sfxOn() const override { return true; }
-  bool bgmOn() const override { return true; }
-  bool vibrationOn() const override { return false; }
-  void ToggleSFX() override {}
-  void ToggleBGM() override {}
-  void ToggleVibrations() override {}
-};
 
 class EatingFixture : public WorldFixture {
  protected:
@@ -74,7 +57,7 @@ class EatingFixture : public WorldFixture {
   void AddOptions() {
     ObjectRef o = world.CreateObject("Options");
     o->SetTag("Options Manager");
-    options = o->AddComponent<SlotOptions>();
+    options = o->AddComponent<RecordingOptions>();
     options->sounds.resize(135);
     for (int slot : {RazEveza::kEatSound, RazEveza::kMagnetFoodSound, RazEveza::kShieldFoodSound}) {
       auto src = world.CreateObject("Slot " + std::to_string(slot))->AddComponent<AudioSource>();
@@ -97,7 +80,7 @@ class EatingFixture : public WorldFixture {
 
   Ref<RazEveza> raz;
   Ref<FakeStats> stats;
-  Ref<SlotOptions> options;
+  Ref<RecordingOptions> options;
 };
 
 // ---- the meter ------------------------------------------------------------------------------------

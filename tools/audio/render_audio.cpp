@@ -37,14 +37,6 @@ Level Measure(const std::vector<int16_t>& s) {
   return {ToDb(peak), ToDb(s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size())))};
 }
 
-std::string Slug(const std::string& name) {
-  std::string s;
-  for (char c : name)
-    s += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                                                     : '-';
-  return s;
-}
-
 bool Write(const std::string& path, const std::vector<int16_t>& samples, int rate, double seconds) {
   std::string error;
   if (!zz::synth::WriteFile(path, zz::synth::EncodeWav(samples, rate), error)) {
@@ -123,7 +115,7 @@ int main(int argc, char** argv) {
     double s = std::chrono::duration<double>(Clock::now() - t0).count();
     soundSeconds += s;
     char name[256];
-    std::snprintf(name, sizeof name, "sound-%03d-%s.wav", r.slot, Slug(r.name).c_str());
+    std::snprintf(name, sizeof name, "sound-%03d-%s.wav", r.slot, zz::SoundBank::FileName(r.name).c_str());
     ok = Write(out + "/" + name, samples, r.settings.sampleRate, s) && ok;
   }
   for (const auto& r : set.music) {
@@ -132,7 +124,7 @@ int main(int argc, char** argv) {
     double s = std::chrono::duration<double>(Clock::now() - t0).count();
     musicSeconds += s;
     char name[256];
-    std::snprintf(name, sizeof name, "music-%02d-%s.wav", r.track, Slug(r.name).c_str());
+    std::snprintf(name, sizeof name, "music-%02d-%s.wav", r.track, zz::SoundBank::FileName(r.name).c_str());
     ok = Write(out + "/" + name, samples, r.settings.sampleRate, s) && ok;
   }
   std::printf("%zu sounds in %.2f s, %zu tracks in %.2f s\n", set.sounds.size(), soundSeconds, set.music.size(),
