@@ -8,10 +8,12 @@
 #include "engine/ui/slider.h"
 #include "game/core/countdown.h"
 #include "game/core/game_manager.h"
+#include "game/core/jutsu_screen.h"
 #include "game/core/pause.h"
 #include "game/core/preference_keys.h"
 #include "game/core/transition.h"
 #include "game/core/zadoziz_progress.h"
+#include "game/effects/quick_flash.h"
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
 #include "scenes/camera_rig.h"
@@ -266,6 +268,32 @@ void BuildScreenDoor(World& world) {
   Image(right, "ui/door_right");
 }
 
+// The doughjutsu backdrop on its own canvas, under the HUD and over the world: translucent, so the
+// ball and the enemies still show through it. It pans by whole stripe periods of its picture.
+void BuildJutsuScreen(World& world, GameManager& gm) {
+  constexpr float kPan = 240.0f;
+  constexpr Vec2 kScreen{1920.0f, 1080.0f};
+  constexpr Color kTint{0.85f, 0.55f, 1.0f, 0.35f};
+  constexpr Color kFlashStart{1.0f, 1.0f, 1.0f, 0.8f};
+  ObjectRef holder = BuildCanvas(world, "Jutsu Canvas", 5);
+  ObjectRef backdrop = UiObject(world, "Jutsu Screen", holder, {0.5f, 0.5f}, {kPan, 0.0f},
+                                {kScreen.x + 2.0f * kPan, kScreen.y});
+  Image(backdrop, "ui/white", kTint)->raycastTarget = false;
+  ObjectRef flash = UiFill(world, "Jutsu Flash", holder);
+  Image(flash, "ui/white", kFlashStart)->raycastTarget = false;
+  auto quick = flash->AddComponent<QuickFlash>();
+  quick->startColor = kFlashStart;
+  quick->endColor = Color::White();
+  quick->flashTime = JutsuScreen::kFlashInTime;
+  flash->SetActive(false);
+  auto screen = backdrop->AddComponent<JutsuScreen>();
+  screen->bgColor = "ui/jutsu_backdrop";
+  screen->jutsuFlash = flash;
+  screen->panTime = 0.6f;
+  backdrop->SetActive(false);  // the level run shows it while the ball lasts
+  gm.jutsuScreen = backdrop;
+}
+
 }  // namespace
 
 void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items) {
@@ -284,6 +312,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
   BuildHud(world, hud, gm, run, outfitSets, heroSet);
+  BuildJutsuScreen(world, gm);
   BuildMeterBar(world, hud);
   BuildCountdown(world, hud, gm);
   BuildEndScreen(world, hud, gm, run, level, heroSet);

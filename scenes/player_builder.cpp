@@ -1,5 +1,8 @@
 #include "scenes/player_builder.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/capsule_collider2d.h"
@@ -9,6 +12,7 @@
 #include "game/core/kunai.h"
 #include "game/core/outfit_manager.h"
 #include "game/core/pet.h"
+#include "game/core/preference_keys.h"
 #include "game/core/raz_eveza.h"
 #include "game/core/run_particles.h"
 #include "game/core/shadow.h"
@@ -49,6 +53,21 @@ constexpr float kPetPictureSize = 0.9f;
 constexpr Color kWaterTint{0.6f, 0.85f, 1.0f, 1.0f};
 constexpr Color kBubbleTint{0.75f, 0.95f, 1.0f, 0.9f};
 constexpr Color kCloudTint{1.0f, 1.0f, 1.0f, 0.95f};
+// The ball: heavier than the ninja, so throws and bounces come down quickly. Its picture is a
+// 127 px disc whose centre sits 12.5 px under the picture's: a capsule 1.3 wide and 1.5 tall on his
+// feet rounds off exactly around it.
+constexpr float kBallGravity = 5.0f;
+constexpr Vec2 kBallCapsule{1.3f, 1.5f};
+constexpr float kBallThrowStrength = 1250.0f;
+constexpr Vec2 kBallBounceX{-200.0f, 200.0f};
+constexpr float kBallBounceY = 1000.0f;
+constexpr float kJutsuAttackTime = 0.3f;
+constexpr float kJutsuActivateStall = 1.0f;
+constexpr float kJutsuHitStall = 0.1f;
+constexpr Vec2 kSubstitutionPos{0.0f, 3.0f};
+// The figure left behind: what he looked like when hit, a stand-in tinted like a wooden log.
+constexpr Color kLogTint{0.62f, 0.42f, 0.25f, 1.0f};
+constexpr Vec2 kSubObjectBox{1.0f, 1.4f};
 
 Prefab ShadowTemplate() {
   Prefab p;
@@ -191,6 +210,50 @@ void FillJumpEffects(RazEveza& raz) {
                                effects::LandPuff(o, kBubbleTint), effects::LandPuff(o, kCloudTint)};
 }
 
+// A decoy left where he stood when the ball starts; enemies that run into it die on it.
+Prefab SubObjectTemplate(std::string picture, Color tint) {
+  Prefab p;
+  p.name = "Substitution";
+  p.build = [picture = std::move(picture), tint](GameObject& o) {
+    o.SetTag("SubObject");
+    auto s = o.AddComponent<Sprite>();
+    s->picture = picture;
+    s->color = tint;
+    s->sortingLayer = kLayer;
+    s->sortingOrder = kOrder - 1;
+    auto body = o.AddComponent<Rigidbody2D>();
+    body->SetBodyType(BodyType::Kinematic);
+    body->SetGravityScale(0.0f);
+    auto box = o.AddComponent<BoxCollider2D>();
+    box->SetSize(kSubObjectBox);
+    box->SetTrigger(true);
+  };
+  return p;
+}
+
+std::vector<Prefab> SubObjects(World& world, const ItemCatalogue& items) {
+  int index = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
+  if (index < 0 || static_cast<size_t>(index) >= items.outfits().size()) index = 0;
+  const OutfitItem& outfit = items.outfits()[static_cast<size_t>(index)];
+  return {SubObjectTemplate(outfit.Picture("hurt"), Color::White()),
+          SubObjectTemplate(outfit.Picture("dead"), Color::White()),
+          SubObjectTemplate(items.outfits().front().Picture("idle_0"), kLogTint)};
+}
+
+void FillBall(World& world, const ItemCatalogue& items, RazEveza& raz) {
+  raz.ballGravity = kBallGravity;
+  raz.ballSize = kBallCapsule;
+  raz.ballThrowStrength = kBallThrowStrength;
+  raz.xBounceRange = kBallBounceX;
+  raz.ballBounceY = kBallBounceY;
+  raz.jutsuAttackTime = kJutsuAttackTime;
+  raz.jutsuAttackCounter = kJutsuAttackTime;  // the first throw goes at once
+  raz.jutsuActivateStall = kJutsuActivateStall;
+  raz.jutsuHitStall = kJutsuHitStall;
+  raz.subsitutionPos = kSubstitutionPos;
+  if (!items.outfits().empty()) raz.subObjects = SubObjects(world, items);
+}
+
 }  // namespace
 
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items) {
@@ -224,7 +287,6 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue&
     auto raz = player->AddComponent<RazEveza>();
     raz->jumpForce = kJumpForce;
     raz->normalGravity = kGravityScale;
-    raz->ballGravity = kGravityScale;
     raz->normalModeSize = kCapsule;
     raz->ogPosition = {kRunX, centreY};
     raz->preCountdownPosition = {kRunInX, centreY};
@@ -239,6 +301,7 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue&
     raz->smoke = effects::Smoke();
     raz->afterImage = effects::AfterImage(kOrder - 1);
     FillJumpEffects(*raz);
+    FillBall(world, items, *raz);
     raz->selfArrow = BuildAimArrow(world, player);
     raz->pet = BuildPet(world, items, player, centreY);
 

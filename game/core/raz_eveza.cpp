@@ -80,6 +80,7 @@ void RazEveza::Update() {
   CheckRunSurface();
   CheckThrow();
   AirAnimation(dt);
+  CheckDoughjutsu(dt);
   RunDust();
   if (!cutscene) ScreenBoundaries();
   HorizontalPosition(dt);

@@ -4,10 +4,10 @@
 // stands only on floors and platforms and leaves a shadow on the ground below him.
 // A press on the right half aims and its release throws a kunai in the dragged direction.
 // The equipped outfit picks his animation sets and pictures; the equipped pet runs behind him.
-// Eating fills the doughjutsu meter; the ball itself, power-ups and death are not in here yet: their
-// flags stay off.
+// Eating fills the doughjutsu meter; a full meter turns him into a bouncing ball until it runs dry.
+// Power-ups and death are not in here yet: their flags stay off.
 // Movement and jumps live in raz_eveza.cpp, input and throws in raz_eveza_input.cpp, slow motion in
-// raz_eveza_slow_motion.cpp, eating and the meter in raz_eveza_meter.cpp.
+// raz_eveza_slow_motion.cpp, eating and the meter in raz_eveza_meter.cpp, the ball in raz_eveza_ball.cpp.
 #include <string>
 #include <vector>
 
@@ -142,6 +142,25 @@ class RazEveza : public RunPlayerControl {
   bool magnet = false;
   bool invincible = false;
 
+  // The doughjutsu ball.
+  static constexpr int kBallSound = 2;
+  static constexpr int kBallOffSound = 3;
+  static constexpr int kBallHitSound = 10;
+  static constexpr int kSubstitutionSound = 26;
+  static constexpr float kActivateStallScale = 0.1f;
+  static constexpr float kSubObjectLife = 3.0f;  // seconds the figure left behind stays
+  static constexpr float kInstantJutsuSpeed = 14.0f;  // the tutorial's ball runs the world this fast
+  bool instantJutsu = false;  // started by the tutorial: the meter does not drain
+  float jutsuAttackCounter = 0.0f;
+  float jutsuAttackTime = 0.3f;
+  float ballThrowStrength = 1250.0f;
+  Vec2 xBounceRange{-200.0f, 200.0f};  // sideways force of a bounce, picked in this range
+  float ballBounceY = 1000.0f;
+  float jutsuActivateStall = 1.0f;  // real seconds
+  float jutsuHitStall = 0.1f;
+  std::vector<Prefab> subObjects;  // substitution figures; one is left where he stood
+  Vec2 subsitutionPos{0.0f, 3.0f};
+
   // Throwing.
   static constexpr int kThrowSound = 13;
   static constexpr float kThrowReach = 1.5f;    // the kunai appears this far along the throw
@@ -220,6 +239,21 @@ class RazEveza : public RunPlayerControl {
   float GetMeterMax() const { return donutMax; }
   void SetMeter(float value);
   bool GetShield() const { return shield; }
+
+  // Ball mode.
+  void ActivateJutsu();
+  void DoughjutsuEffect();
+  void ActivateBall();
+  void CheckDoughjutsu(float dt);
+  void DoughjutsuOff();
+  // Hurls the ball along direction unless the throw cool-down still runs.
+  void DoughjutsuAttack(Vec2 direction);
+  void BallBounce();
+  // The ball touched something it kills or bounces off.
+  void DoughjutsuHit() override;
+  void InstantActiveJutsu();
+  void InstantDeactivateJutsu();
+  bool InNormalMode() const { return !doughjutsuMode; }
   bool GetMagnet() const { return magnet; }
 
   void Awake() override;
@@ -264,6 +298,8 @@ class RazEveza : public RunPlayerControl {
   const Prefab* EffectAt(const std::vector<Prefab>& list, size_t index) const;
   void ShakeCamera(float duration, float amount, float decrease);
   void EatSound(ObjectRef soundObject, int slot, bool pitched);
+  void SpawnSmoke(Vec2 at, float scaleFactor);
+  void LeaveSubObject();
 
   Ref<Countdown> countdownScript_;
   Vec2 stepVelocity_;  // his velocity going into the last physics step, jump force included

@@ -89,8 +89,10 @@ void RazEveza::DetectTouch() {
           dir = (touchEnd - touchStart).Normalized();
           ShowAim(true, dir);
         }
-        // The ball throw belongs to ball mode, which is not built yet.
-        if (!doughjutsuMode) Attack(dir);
+        if (doughjutsuMode)
+          DoughjutsuAttack(dir);
+        else
+          Attack(dir);
         FinishPad();
         break;
       }
@@ -110,7 +112,10 @@ void RazEveza::PCControls() {
   Vec2 p = gameObject().position();
   if (in.GetMouseButtonUp(0)) {
     Vec2 dir = (mouse - p).Normalized();
-    if (!doughjutsuMode) Attack(dir);
+    if (doughjutsuMode)
+      DoughjutsuAttack(dir);
+    else
+      Attack(dir);
     throwing = false;
   }
   if (in.GetMouseButtonDown(0)) throwing = true;

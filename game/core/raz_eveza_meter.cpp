@@ -108,12 +108,18 @@ void RazEveza::CheckMeter() {
     donutSlider->SetValueWithoutNotify(donutMeter);
   }
   if (subIcon && !subIcon->activeSelf()) subIcon->SetActive(true);
-  if (!meterFlash) return;
-  const bool nearlyFull = actionsToMax > 0.0f && donutMeter > donutMax * (actionsToMax - kFastFlashItems) / actionsToMax;
-  if (nearlyFull)
-    meterFlash->SetFlashing(true, !doughjutsuMode);  // the faster rhythm says "almost there"
-  else
-    meterFlash->SetFlashing(doughjutsuMode || slowMo, false);  // the meter is being spent
+  const bool levelDone = clear || (gameManager && gameManager->GetLevelComplete());
+  if (doughjutsuMode && levelDone) DoughjutsuOff();
+  if (meterFlash) {
+    const bool nearlyFull =
+        actionsToMax > 0.0f && donutMeter > donutMax * (actionsToMax - kFastFlashItems) / actionsToMax;
+    if (nearlyFull)
+      meterFlash->SetFlashing(true, !doughjutsuMode);  // the faster rhythm says "almost there"
+    else
+      meterFlash->SetFlashing(doughjutsuMode || slowMo, false);  // the meter is being spent
+  }
+  // A cleared level keeps what is left in the meter but starts no new ball.
+  if (donutMax > 0.0f && donutMeter / donutMax >= kJutsuShare && !doughjutsuMode && !levelDone) ActivateJutsu();
 }
 
 }  // namespace zz

@@ -46,6 +46,8 @@ class RunPlayerControl : public Component {
   virtual void SetImmune(bool immune) = 0;
   virtual void SetCutscene(bool on, float gravity, bool showPet) = 0;
   virtual void RestartRun() = 0;  // back to the run animation with the pet shown
+  // The ball touched an enemy: it bounces off. A player without a ball mode ignores it.
+  virtual void DoughjutsuHit() {}
 };
 
 // The run statistics (tag "Stats Manager").

@@ -56,6 +56,7 @@ void EnemyHealth::OnTriggerEnter(const Contact& contact) {
   } else if (other.CompareTag("Player")) {
     auto player = other.GetComponent<RunPlayerControl>();
     if (!player || !player->InBallMode()) return;
+    player->DoughjutsuHit();
     type = 1;
   } else if (other.CompareTag("SubObject")) {
     type = deathType;

@@ -239,7 +239,20 @@ def medal(name, col, shade, hi):
     write('ui/medal_' + name, 120, 120, o)
 
 
+def jutsu_backdrop():
+    """The doughjutsu ball's backdrop: slanted speed bands that tile every 120 px across, so the
+    game can pan it by whole periods without a seam.  Drawn pale; the game tints it."""
+    w, h, period, slant = 2400, 1080, 120, 360
+    o = [rect(0, 0, w, h, '#ffd9f0')]
+    for k in range(-4, w // period + 4):
+        x = k * period
+        o.append(poly([(x, h), (x + 56, h), (x + 56 + slant, 0), (x + slant, 0)], '#ff9ad5'))
+        o.append(poly([(x + 64, h), (x + 76, h), (x + 76 + slant, 0), (x + 64 + slant, 0)], '#ffffff'))
+    write('ui/jutsu_backdrop', w, h, o)
+
+
 def make():
+    jutsu_backdrop()
     # pause button
     o = round_button(120, UI['btn'], UI['btn_shade'], UI['btn_hi'])
     for x in (44, 76):
