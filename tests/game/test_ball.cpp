@@ -17,8 +17,7 @@
 #include "scenes/enemy_builder.h"
 #include "scenes/food_builder.h"
 #include "scenes/player_builder.h"
-#include "tests/game/recording_options.h"
-#include "tests/game/test_food_fixture.h"
+#include "tests/game/player_run_fixture.h"
 
 namespace zz::test {
 namespace {
@@ -26,43 +25,16 @@ namespace {
 constexpr float kGround = -3.1f;
 constexpr float kStandY = kGround + 0.8f;
 
-class BallFixture : public WorldFixture {
+class BallFixture : public PlayerRunFixture {
  protected:
-  // The level's player on a floor with a pet, the food manager (for its templates) switched off.
+  // With a pet, so its hiding and return show.
   void Build(bool tutorial = false) {
     keys::Set(world.prefs(), keys::kCurrentPet, 301);
-    world.Build([&] {
-      AddRun();
-      ObjectRef st = world.CreateObject("Stats");
-      stats = st->AddComponent<FakeStats>();
-      run->statManager = stats;
-      ObjectRef s = world.CreateObject("Setting");
-      s->SetTag("Setting");
-      s->AddComponent<FakeSetting>()->value = 0.0f;
-      ObjectRef o = world.CreateObject("Options");
-      o->SetTag("Options Manager");
-      options = o->AddComponent<RecordingOptions>();
-      ObjectRef floor = world.CreateObject("Floor");
-      floor->SetTag("Floor");
-      floor->SetPosition({0.0f, kGround - 1.25f});
-      floor->AddComponent<BoxCollider2D>()->SetSize({60.0f, 2.5f});
-      LevelInfo level;
-      level.tutorial = tutorial;
-      ObjectRef p = BuildPlayer(world, level, ShippedItems());
-      p->AddComponent<HitEffectCombo>();
-      raz = p->GetComponent<RazEveza>();
-      outfits = p->GetComponent<OutfitManager>();
-      BuildFoodManager(world, LevelInfo{}, *run);
-    });
-    run->optionsManager = options;
-    world.FindComponentWithTag<FoodManager>("Food Manager")->SetEnabled(false);  // food comes from the tests
+    LevelInfo level;
+    level.tutorial = tutorial;
+    BuildPlayerRun(level, [&] { raz->gameObject().AddComponent<HitEffectCombo>(); });
+    outfits = raz->gameObject().GetComponent<OutfitManager>();
     Seconds(1.0f);  // run-in done: he stands at his spot
-  }
-  void Eat(int items, FoodFlags flags = {}) {
-    for (int i = 0; i < items; ++i) {
-      Prefab p = flags.jutsu ? SpecialFoodTemplates()[2] : DonutTemplate();
-      raz->EatJunk(world.Spawn(p), false);
-    }
   }
   // A doughjutsu food, then the frame whose meter check turns him into the ball.
   void StartBall() {
@@ -85,10 +57,7 @@ class BallFixture : public WorldFixture {
            raz->anim->setName() == outfits->GetCurrRunAnim();
   }
 
-  Ref<RazEveza> raz;
   Ref<OutfitManager> outfits;
-  Ref<FakeStats> stats;
-  Ref<RecordingOptions> options;
 };
 
 // ---- what starts it -------------------------------------------------------------------------------

@@ -19,68 +19,33 @@
 #include "game/effects/white_flash.h"
 #include "scenes/food_builder.h"
 #include "scenes/player_builder.h"
-#include "tests/game/test_food_fixture.h"
-#include "tests/game/recording_options.h"
+#include "tests/game/player_run_fixture.h"
 
 namespace zz::test {
 namespace {
 
-constexpr float kGround = -3.1f;
 constexpr float kItem = 4.0f / 15.0f;
 
-class EatingFixture : public WorldFixture {
+class EatingFixture : public PlayerRunFixture {
  protected:
   void SetUp() override {
-    world.Build([&] {
-      AddRun();
-      ObjectRef st = world.CreateObject("Stats");
-      stats = st->AddComponent<FakeStats>();
-      run->statManager = stats;
-      ObjectRef s = world.CreateObject("Setting");
-      s->SetTag("Setting");
-      s->AddComponent<FakeSetting>()->value = 0.0f;
-      AddOptions();
-      ObjectRef floor = world.CreateObject("Floor");
-      floor->SetTag("Floor");
-      floor->SetPosition({0.0f, kGround - 1.25f});
-      floor->AddComponent<BoxCollider2D>()->SetSize({60.0f, 2.5f});
-      raz = BuildPlayer(world, LevelInfo{}, ShippedItems())->GetComponent<RazEveza>();
-      BuildFoodManager(world, LevelInfo{}, *run);
+    BuildPlayerRun(LevelInfo{}, [&] {
       ObjectRef canvas = world.CreateObject("Run Canvas");
       canvas->AddComponent<Canvas>();
       canvas->AddComponent<RectTransform>();
       BuildMeterBar(world, canvas);
     });
-    world.FindComponentWithTag<FoodManager>("Food Manager")->SetEnabled(false);  // food comes from the tests
-    Seconds(0.5f);  // he settles on the floor
-  }
-  void AddOptions() {
-    ObjectRef o = world.CreateObject("Options");
-    o->SetTag("Options Manager");
-    options = o->AddComponent<RecordingOptions>();
+    // Real sources for the eating slots, so one-shot copies can play and pitch.
     options->sounds.resize(135);
     for (int slot : {RazEveza::kEatSound, RazEveza::kMagnetFoodSound, RazEveza::kShieldFoodSound}) {
       auto src = world.CreateObject("Slot " + std::to_string(slot))->AddComponent<AudioSource>();
       src->clip = std::make_shared<AudioClip>("assets/sound/test/eat.wav", 0.5);
       options->sounds[static_cast<size_t>(slot)] = src;
     }
-  }
-  // A food far off to the right, out of his reach.
-  ObjectRef MakeFood(FoodFlags flags = {}) {
-    Prefab p = flags.shield   ? SpecialFoodTemplates()[0]
-               : flags.magnet ? SpecialFoodTemplates()[1]
-               : flags.jutsu  ? SpecialFoodTemplates()[2]
-                              : DonutTemplate();
-    return world.Spawn(p);
-  }
-  void Eat(int items) {
-    for (int i = 0; i < items; ++i) raz->EatJunk(MakeFood(), false);
+    Seconds(0.5f);  // he settles on the floor
   }
   std::vector<Ref<AutoDestroySound>> SoundObjects() const { return world.FindObjectsOfType<AutoDestroySound>(); }
 
-  Ref<RazEveza> raz;
-  Ref<FakeStats> stats;
-  Ref<RecordingOptions> options;
 };
 
 // ---- the meter ------------------------------------------------------------------------------------
