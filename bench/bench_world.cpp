@@ -14,10 +14,10 @@
 #include "engine/render/software_canvas.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/level_catalogue.h"
-#include "game/core/move_with_bg.h"
-#include "game/core/setting.h"
+#include "game/run/game_manager.h"
+#include "game/run/level_catalogue.h"
+#include "game/world/move_with_bg.h"
+#include "game/world/setting.h"
 #include "scenes/level_look.h"
 
 namespace {

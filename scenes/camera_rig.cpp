@@ -2,9 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "game/core/camera_shake.h"
-#include "game/core/game_manager.h"
-#include "game/core/main_camera.h"
+#include "game/camera/camera_shake.h"
+#include "game/run/game_manager.h"
+#include "game/camera/main_camera.h"
 
 namespace zz {
 

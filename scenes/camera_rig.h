@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/handle.h"
-#include "game/core/level_catalogue.h"
+#include "game/run/level_catalogue.h"
 
 namespace zz {
 class World;

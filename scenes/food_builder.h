@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/level_catalogue.h"
+#include "game/run/game_manager.h"
+#include "game/run/level_catalogue.h"
 
 namespace zz {
 

@@ -8,12 +8,12 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
-#include "game/core/bg_scroller.h"
-#include "game/core/day_color_setter.h"
-#include "game/core/dragon_bg.h"
-#include "game/core/foreground_object.h"
-#include "game/core/foreground_spawner.h"
-#include "game/core/setting.h"
+#include "game/world/bg_scroller.h"
+#include "game/world/day_color_setter.h"
+#include "game/world/dragon_bg.h"
+#include "game/world/foreground_object.h"
+#include "game/world/foreground_spawner.h"
+#include "game/world/setting.h"
 #include "engine/platform/text_file.h"
 
 namespace zz {

@@ -10,7 +10,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
-#include "game/core/level_catalogue.h"
+#include "game/run/level_catalogue.h"
 
 namespace zz {
 

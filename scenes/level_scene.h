@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/level_catalogue.h"
+#include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 
 namespace zz {

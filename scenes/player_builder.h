@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/world.h"
-#include "game/core/level_catalogue.h"
+#include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 
 namespace zz {

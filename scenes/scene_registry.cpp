@@ -5,7 +5,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/world.h"
-#include "game/core/level_catalogue.h"
+#include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 #include "scenes/demo_scene.h"
 #include "scenes/level_scene.h"

@@ -1,8 +1,8 @@
 #include "scenes/touch_controls.h"
 
 #include "engine/ui/canvas.h"
-#include "game/core/screen_area.h"
-#include "game/core/touch_pad.h"
+#include "game/player/screen_area.h"
+#include "game/player/touch_pad.h"
 #include "scenes/player_effects.h"
 #include "scenes/scene_kit.h"
 

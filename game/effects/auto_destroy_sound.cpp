@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

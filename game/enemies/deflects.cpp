@@ -1,6 +1,6 @@
 #include "game/enemies/deflects.h"
 
-#include "game/core/kunai.h"
+#include "game/player/kunai.h"
 
 namespace zz {
 

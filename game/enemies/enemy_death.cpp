@@ -1,8 +1,8 @@
 #include "game/enemies/enemy_death.h"
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/setting.h"
+#include "game/run/game_manager.h"
+#include "game/world/setting.h"
 
 namespace zz {
 

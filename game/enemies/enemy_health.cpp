@@ -3,9 +3,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
-#include "game/core/game_manager.h"
-#include "game/core/kunai.h"
-#include "game/core/run_ports.h"
+#include "game/run/game_manager.h"
+#include "game/player/kunai.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

@@ -5,8 +5,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
-#include "game/core/game_manager.h"
-#include "game/core/run_surface.h"
+#include "game/run/game_manager.h"
+#include "game/world/run_surface.h"
 #include "game/enemies/enemy_health.h"
 #include "game/enemies/explode.h"
 

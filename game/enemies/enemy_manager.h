@@ -3,7 +3,7 @@
 // the boss takes over once the play time is out, and the level may end once every enemy is gone.
 #include <vector>
 
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

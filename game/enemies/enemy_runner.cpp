@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/setting.h"
+#include "game/run/game_manager.h"
+#include "game/world/setting.h"
 
 namespace zz {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
-#include "game/core/day_color_setter.h"
+#include "game/world/day_color_setter.h"
 
 namespace zz {
 

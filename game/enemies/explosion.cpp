@@ -1,7 +1,7 @@
 #include "game/enemies/explosion.h"
 
 #include "engine/scene/world.h"
-#include "game/core/camera_shake.h"
+#include "game/camera/camera_shake.h"
 #include "game/effects/auto_destroy_sound.h"
 
 namespace zz {

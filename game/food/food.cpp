@@ -1,8 +1,8 @@
 #include "game/food/food.h"
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/raz_eveza.h"
+#include "game/run/game_manager.h"
+#include "game/player/raz_eveza.h"
 #include "game/effects/effect_target.h"
 
 namespace zz {

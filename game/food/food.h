@@ -4,7 +4,7 @@
 // when eaten. What eating does to the player is on his side; special foods only carry their flags.
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/raz_eveza.h"
+#include "game/run/game_manager.h"
+#include "game/player/raz_eveza.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/food/food.h"
 

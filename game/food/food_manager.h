@@ -7,7 +7,7 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/scene/math.h"
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
-#include "game/core/preference_keys.h"
+#include "game/run/game_manager.h"
+#include "game/run/preference_keys.h"
 #include "game/effects/auto_destroy_sound.h"
 #include "game/options/hub_camera_control.h"
 #include "game/options/options_menu.h"

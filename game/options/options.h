@@ -12,7 +12,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/core/json_row_reader.h"
+#include "game/run/json_row_reader.h"
 #include "engine/platform/text_file.h"
 
 namespace zz {

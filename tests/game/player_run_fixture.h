@@ -7,7 +7,7 @@
 #include "scenes/food_builder.h"
 #include "scenes/player_builder.h"
 #include "tests/game/recording_options.h"
-#include "tests/game/test_food_fixture.h"
+#include "tests/game/food/test_food_fixture.h"
 
 namespace zz::test {
 

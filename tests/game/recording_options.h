@@ -3,7 +3,7 @@
 // test gives it, and answers the switches from plain flags.
 #include <vector>
 
-#include "game/core/run_ports.h"
+#include "game/run/run_ports.h"
 
 namespace zz::test {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "game/core/countdown.h"
-#include "game/core/game_manager.h"
-#include "game/core/transition.h"
+#include "game/run/countdown.h"
+#include "game/run/game_manager.h"
+#include "game/run/transition.h"
 
 namespace zz::test {
 

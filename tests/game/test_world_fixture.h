@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
+#include "game/run/game_manager.h"
 #include "game/shop/item_catalogue.h"
 
 namespace zz::test {

@@ -1,0 +1,129 @@
+#include "game/run/countdown.h"
+
+#include "engine/scene/world.h"
+#include "game/run/game_manager.h"
+#include "game/run/preference_keys.h"
+#include "game/run/transition.h"
+#include "game/effects/segue.h"
+
+namespace zz {
+
+void Countdown::Awake() {
+  startTaunt = world().FindWithTag("StartTaunt");
+  if (startTaunt) startTaunt->SetActive(false);
+}
+
+void Countdown::Start() {
+  countdownCounter = 4.0f;
+  if (ObjectRef gm = world().FindWithTag("Game Manager")) gameManager = gm->GetComponent<GameManager>();
+  player = world().FindWithTag("Player");
+  if (player)
+    if (auto p = player->GetComponent<RunPlayerControl>()) p->SetEnabled(true);
+  if (three) ogPosition = three->gameObject().localPosition();
+  if (ObjectRef door = world().FindWithTag("Screendoor")) transition = door->GetComponent<Transition>();
+  if (!countdownSound)
+    if (ObjectRef o = world().FindWithTag("Options Manager"))
+      if (auto options = o->GetComponent<OptionsControl>()) countdownSound = options->GetSound(kCountSound);
+}
+
+void Countdown::OnEnable() {
+  soundPlayed = false;
+  firstFrame_ = true;
+  if (!unpaused) time().SetTimeScale(1.0f);
+  // Until the doughnut tutorial is done, the count does not switch its follow-up screens.
+  if (segue) segue->muted = keys::Get(prefs(), keys::kTutorial2Done) == 0;
+}
+
+void Countdown::MoveText(UiText& text, float dt) {
+  float fraction = countdownCounter - static_cast<float>(static_cast<int>(countdownCounter));
+  float speed = (fraction >= 0.75f || fraction < 0.25f) ? initialMoveSpeed : middleMoveSpeed;
+  GameObject& o = text.gameObject();
+  o.SetLocalPosition(o.localPosition() + Vec2{dt * speed, 0.0f});
+}
+
+void Countdown::Update() {
+  // The count waits for the screen door to open.
+  if (transition && !transition->opened) return;
+
+  if (firstFrame_) {
+    firstFrame_ = false;
+    if (startTaunt && firstTime && !buffet && !unpaused) startTaunt->SetActive(true);
+    world().trace().Emit("countdown", {{"resume", unpaused}});
+    if (countdownSound && !soundPlayed) {
+      countdownSound->Play();
+      soundPlayed = true;
+    }
+  }
+
+  float dt;
+  if (unpaused) {
+    dt = time().unscaledDeltaTime();
+    countdownCounter = std::max(0.0f, countdownCounter - dt);
+    // Game time speeds up from standstill to normal over the count, never beyond.
+    time().SetTimeScale(Clamp((4.0f - countdownCounter) * 0.25f, 0.0f, 1.0f));
+  } else {
+    dt = time().deltaTime();
+    countdownCounter -= dt;
+  }
+
+  UiText* current = nullptr;
+  if (countdownCounter > 3.0f)
+    current = three.get();
+  else if (countdownCounter > 2.0f)
+    current = two.get();
+  else if (countdownCounter > 1.0f)
+    current = one.get();
+  else if (countdownCounter > 0.0f)
+    current = donuts.get();
+  if (current) MoveText(*current, dt);
+
+  if (background) background->color = Lerp(finalBGColor, ogBGColor, countdownCounter * 0.25f);
+
+  if (countdownCounter <= 0.0f) {
+    pauseCounter += time().deltaTime();
+    if (pauseCounter >= pauseTime) {
+      world().trace().Emit("countdown-end", {{"resume", unpaused}});
+      if (gameManager) gameManager->SetEnabled(true);
+      gameObject().SetActive(false);
+    }
+  }
+}
+
+void Countdown::OnDisable() {
+  bool runHalted = gameManager && (gameManager->GetGameOver() || gameManager->GetPaused());
+  if (!runHalted) time().SetTimeScale(1.0f);
+  if (gameManager) gameManager->SetEnabled(true);
+  firstTime = false;
+  unpaused = false;
+  if (gameControls) gameControls->SetActive(true);
+  Reset();
+}
+
+void Countdown::Pause(bool paused) {
+  if (!firstTime || !countdownSound) return;
+  if (paused)
+    countdownSound->Pause();
+  else
+    countdownSound->UnPause();
+}
+
+void Countdown::UnPause() {
+  if (firstTime) return;
+  if (segue) segue->SetEnabled(false);
+  unpaused = true;
+  if (countdownSound) {
+    countdownSound->Stop();
+    countdownSound->Play();
+    soundPlayed = true;
+  }
+  Reset();
+}
+
+void Countdown::Reset() {
+  countdownCounter = 4.0f;
+  pauseCounter = 0.0f;
+  for (auto* t : {three.get(), two.get(), one.get(), donuts.get()})
+    if (t) t->gameObject().SetLocalPosition(ogPosition);
+}
+
+}  // namespace zz

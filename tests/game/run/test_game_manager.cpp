@@ -1,0 +1,233 @@
+#include "tests/game/run_fixture.h"
+
+#include "game/run/preference_keys.h"
+
+namespace zz::test {
+namespace {
+
+TEST_F(RunFixture, StartWritesLastLevelAndCountdownHoldsThePlayTimer) {
+  Build();
+  Frames(1);
+  EXPECT_EQ(world.prefs().GetInt("LastLevel"), 4);
+  Seconds(2.0f);
+  EXPECT_EQ(gm->playCounter, 0.0f) << "the opening count stops the play timer";
+  Seconds(2.5f);
+  EXPECT_FALSE(countdown->gameObject().activeSelf());
+  EXPECT_GT(gm->playCounter, 0.3f);
+}
+
+TEST_F(RunFixture, WithoutSpawnersBothSidesCountAsCompleteOnceTheTimeIsUp) {
+  Build(false);
+  gm->playTime = 1.0f;
+  Seconds(0.9f);
+  EXPECT_FALSE(gm->enemyComplete);
+  Seconds(0.2f + 0.5f);
+  EXPECT_TRUE(gm->levelComplete);
+}
+
+TEST_F(RunFixture, LevelEndsHalfASecondAfterTheLastFoodIsGone) {
+  Build(false);
+  gm->playTime = 1.0f;
+  // A stand-in food manager that reports food left until told otherwise.
+  struct Food : FoodSpawnControl {
+    float interval = 1;
+    void SetSpawnTime(float s) override { interval = s; }
+    float GetOgSpawnTime() const override { return interval; }
+    void ResetSpawnCounter() override {}
+    void SetSpawning(bool) override {}
+    void ClearFood() override {}
+  };
+  ObjectRef f = world.CreateObject("Food Manager");
+  f->SetTag("Food Manager");
+  f->AddComponent<Food>();
+  Seconds(2.0f);
+  EXPECT_FALSE(gm->levelComplete) << "food is still on screen";
+  gm->SetFoodComplete(true);
+  Seconds(0.45f);
+  EXPECT_FALSE(gm->levelComplete);
+  Seconds(0.1f);
+  EXPECT_TRUE(gm->levelComplete);
+}
+
+TEST_F(RunFixture, LevelClearSavesTheNextLevelAndShowsTheEndScreen) {
+  Build(false);
+  world.trace().CaptureInMemory();
+  ObjectRef end = world.CreateObject("End");
+  end->SetActive(false);
+  gm->gameOverScreen = end;
+  gm->playTime = 1.0f;
+  Seconds(1.0f + 0.5f + 1.0f + 0.2f);
+  EXPECT_EQ(world.prefs().GetInt("Cleared:5"), 1);
+  EXPECT_EQ(world.prefs().GetInt("LastLevel"), 5);
+  EXPECT_TRUE(end->activeSelf());
+  EXPECT_TRUE(player->clear);
+  EXPECT_EQ(stats->finished, 1);
+  const std::string& t = world.trace().captured();
+  EXPECT_NE(t.find("\"ev\":\"clear\",\"level\":4"), std::string::npos);
+  EXPECT_LT(t.find("\"key\":\"Cleared:5\""), t.find("\"ev\":\"clear\""));
+}
+
+TEST_F(RunFixture, DoughjutsuRunsTheTimerFasterByItsFactor) {
+  Build(false);
+  Frames(1);
+  float before = gm->playCounter;
+  Seconds(1.0f);
+  float normal = gm->playCounter - before;
+  gm->ActivateJutsu();
+  before = gm->playCounter;
+  Seconds(1.0f);
+  EXPECT_NEAR(gm->playCounter - before, normal * gm->jutsuMult, 0.02f);
+  gm->DeactivateJutsu();
+  EXPECT_FALSE(gm->jutsuOn);
+}
+
+struct ReviveCase {
+  float playedBeforeDeath;
+  float expectedCounter;
+  int expectedBonus;
+  friend void PrintTo(const ReviveCase& c, std::ostream* os) { *os << "died at " << c.playedBeforeDeath << " s"; }
+};
+
+class ReviveRule : public RunFixture, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(ReviveRule, KeepsTheCounterBeforeHalfAndBanksTheExcessAfter) {
+  Build(false);
+  Frames(1);
+  gm->playCounter = GetParam().playedBeforeDeath;
+  gm->SetGameOver(true);
+  gm->CalculatePostReviveCoins();
+  EXPECT_NEAR(gm->playCounter, GetParam().expectedCounter, 0.05f);
+  EXPECT_EQ(gm->reviveDistanceDifference, GetParam().expectedBonus);
+  EXPECT_EQ(stats->charged, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Revive, ReviveRule,
+                         ::testing::Values(ReviveCase{3.0f, 3.0f, 0}, ReviveCase{5.0f, 5.0f, 0},
+                                           ReviveCase{8.4f, 5.0f, 3}));
+
+TEST_F(RunFixture, OnlyOneReviveOfferPerScene) {
+  Build(false);
+  struct Offer : ReviveOffer {
+    int shown = 0;
+    void SetStartCoins(int) override { ++shown; }
+    void SetFinalCoins(int) override {}
+  };
+  ObjectRef o = world.CreateObject("Revive");
+  auto offer = o->AddComponent<Offer>();
+  gm->reviveScreen = offer;
+  ObjectRef end = world.CreateObject("End");
+  end->SetActive(false);
+  gm->gameOverScreen = end;
+  Frames(1);
+  gm->SetGameOver(true);
+  Seconds(2.1f);
+  EXPECT_EQ(offer->shown, 1);
+  EXPECT_FALSE(end->activeSelf());
+  gm->Revive();
+  EXPECT_EQ(player->revives, 1);
+  Frames(1);
+  gm->SetGameOver(true);
+  Seconds(2.1f);
+  EXPECT_EQ(offer->shown, 1) << "the second death goes straight to the end screen";
+  EXPECT_TRUE(end->activeSelf());
+}
+
+TEST_F(RunFixture, PauseDuringTheOpeningCountKeepsItAndAfterItHidesIt) {
+  world.prefs().SetInt("Tutorial2Done", 1);
+  Build();
+  Seconds(1.0f);
+  gm->Pause();
+  EXPECT_EQ(world.time().timeScale(), 0.0f);
+  EXPECT_TRUE(countdown->gameObject().activeSelf()) << "the first count stays visible";
+  float left = countdown->countdownCounter;
+  Seconds(1.0f);
+  EXPECT_EQ(countdown->countdownCounter, left);
+  gm->Pause();
+  EXPECT_EQ(world.time().timeScale(), 1.0f);
+  Seconds(4.0f);
+  ASSERT_FALSE(countdown->gameObject().activeSelf());
+
+  gm->Pause();
+  EXPECT_TRUE(gm->GetPaused());
+  EXPECT_EQ(world.time().timeScale(), 0.0f);
+  gm->Pause();
+  EXPECT_TRUE(countdown->gameObject().activeSelf()) << "unpausing plays the resume count";
+  EXPECT_TRUE(countdown->unpaused);
+  EXPECT_LT(world.time().timeScale(), 0.05f);
+  Seconds(2.0f);
+  EXPECT_NEAR(world.time().timeScale(), 0.5f, 0.05f);
+  Seconds(2.2f);
+  EXPECT_EQ(world.time().timeScale(), 1.0f);
+  EXPECT_FALSE(countdown->gameObject().activeSelf());
+}
+
+TEST_F(RunFixture, UnpauseBeforeTheDoughnutTutorialResumesAtOnce) {
+  Build();
+  Seconds(4.5f);
+  gm->Pause();
+  gm->Pause();
+  EXPECT_EQ(world.time().timeScale(), 1.0f);
+  EXPECT_FALSE(countdown->gameObject().activeSelf());
+}
+
+struct FocusCase {
+  const char* name;
+  std::function<void(RunFixture&, GameManager&, FakePlayer&)> arrange;
+  bool pauses;
+  friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FocusLoss : public RunFixture, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusLoss, PausesOnlyAPlayingRun) {
+  Build(false);
+  Frames(2);
+  GetParam().arrange(*this, *gm, *player);
+  world.SendApplicationFocus(false);
+  EXPECT_EQ(gm->GetPaused(), GetParam().pauses) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, FocusLoss,
+    ::testing::Values(FocusCase{"playing", [](RunFixture&, GameManager&, FakePlayer&) {}, true},
+                      FocusCase{"dead", [](RunFixture&, GameManager& g, FakePlayer&) { g.SetGameOver(true); }, false},
+                      FocusCase{"complete", [](RunFixture&, GameManager& g, FakePlayer&) { g.levelComplete = true; }, false},
+                      FocusCase{"tutorial", [](RunFixture&, GameManager& g, FakePlayer&) { g.tutorial = true; }, false},
+                      FocusCase{"player inactive",
+                                [](RunFixture&, GameManager&, FakePlayer& p) { p.gameObject().SetActive(false); }, false},
+                      FocusCase{"testing", [](RunFixture&, GameManager& g, FakePlayer&) { g.testing = true; }, false}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& c : n)
+        if (c == ' ') c = '_';
+      return n;
+    });
+
+TEST_F(RunFixture, StallsSlowTimeForRealSecondsUnlessAiming) {
+  Build(false);
+  Frames(1);
+  gm->Stall(0.5f, 0.1f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.1f);
+  Seconds(0.55f);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+  player->slowMotion = true;
+  gm->Stall(0.5f, 0.0f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f) << "no stall while the player aims in slow motion";
+}
+
+TEST_F(RunFixture, CoinCounterIsPaddedToFourDigits) {
+  Build(false);
+  ObjectRef t = world.CreateObject("Coins");
+  gm->coinsText = t->AddComponent<UiText>();
+  Frames(1);
+  gm->AddKill();
+  EXPECT_EQ(gm->coinsText->text, "0010");
+  gm->SetGameOver(true);
+  gm->AddKill();
+  EXPECT_EQ(stats->killCount, 1) << "kills after death do not count";
+}
+
+}  // namespace
+}  // namespace zz::test
