@@ -1,6 +1,10 @@
 // The item catalogue: the shipped file, and broken files refused with the list, row and field.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "game/shop/item_catalogue.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -27,14 +31,22 @@ TEST(ItemCatalogue, TheShippedFileHoldsEveryItemInOrder) {
   EXPECT_EQ(items.pets()[11].Set(), "pets/dragon");
 }
 
-std::string Weapon(const std::string& extra = "") {
-  return R"({"item": 101, "key": "kunai", "name": "weapon-kunai", "price": 0, "hitSound": 96, "deflectSound": 109)" +
-         extra + "}";
+// Joined by appending: GCC 12's -Wrestrict misfires on a literal + std::string.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string s;
+  for (std::string_view p : parts) s.append(p);
+  return s;
 }
+std::string Weapon(const std::string& extra = "") {
+  return Join({R"({"item": 101, "key": "kunai", "name": "weapon-kunai", "price": 0, "hitSound": 96, "deflectSound": 109)",
+               extra, "}"});
+}
+// A weapons list: the given weapon, then what closes the list (more weapons, or just "]").
+std::string Weapons(const std::string& weapon, std::string_view rest = "]") { return Join({"[", weapon, rest}); }
 std::string File(const std::string& weapons, const std::string& outfits = R"([{"item": 201, "key": "plain", "name": "o", "price": 0}])",
                  const std::string& pets = R"([{"item": 301, "key": "puppy", "name": "p", "price": 5}])",
                  const std::string& tail = "") {
-  return R"({"weapons": )" + weapons + R"(, "outfits": )" + outfits + R"(, "pets": )" + pets + tail + "}";
+  return Join({R"({"weapons": )", weapons, R"(, "outfits": )", outfits, R"(, "pets": )", pets, tail, "}"});
 }
 
 struct BrokenCase {
@@ -57,23 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
     ItemCatalogue, BrokenItems,
     ::testing::Values(
         BrokenCase{"NotJson", "{weapons", "not a valid JSON object"},
-        BrokenCase{"NoPets", File("[" + Weapon() + "]", R"([{"item": 201, "key": "plain", "name": "o", "price": 0}])", "[]"),
+        BrokenCase{"NoPets", File(Weapons(Weapon()), R"([{"item": 201, "key": "plain", "name": "o", "price": 0}])", "[]"),
                    "\"pets\""},
         BrokenCase{"MissingHitSound",
                    File(R"([{"item": 101, "key": "kunai", "name": "w", "price": 0, "deflectSound": 1}])"),
                    "weapons row 1: field 'hitSound' is missing"},
         BrokenCase{"GapInNumbers",
-                   File("[" + Weapon() + R"(, {"item": 103, "key": "b", "name": "w", "price": 0, "hitSound": 1, "deflectSound": 1}])"),
+                   File(Weapons(Weapon(), R"(, {"item": 103, "key": "b", "name": "w", "price": 0, "hitSound": 1, "deflectSound": 1}])")),
                    "weapons row 2: field 'item' must be 102"},
         BrokenCase{"RepeatedKey",
-                   File("[" + Weapon() + R"(, {"item": 102, "key": "kunai", "name": "w", "price": 0, "hitSound": 1, "deflectSound": 1}])"),
+                   File(Weapons(Weapon(), R"(, {"item": 102, "key": "kunai", "name": "w", "price": 0, "hitSound": 1, "deflectSound": 1}])")),
                    "repeats 'kunai'"},
-        BrokenCase{"KeyThatIsAPath", File("[" + Weapon() + "]", R"([{"item": 201, "key": "../x", "name": "o", "price": 0}])"),
+        BrokenCase{"KeyThatIsAPath", File(Weapons(Weapon()), R"([{"item": 201, "key": "../x", "name": "o", "price": 0}])"),
                    "outfits row 1: field 'key'"},
-        BrokenCase{"NegativePrice", File("[" + Weapon() + "]", R"([{"item": 201, "key": "plain", "name": "o", "price": -1}])"),
+        BrokenCase{"NegativePrice", File(Weapons(Weapon()), R"([{"item": 201, "key": "plain", "name": "o", "price": -1}])"),
                    "field 'price'"},
-        BrokenCase{"PunchWithoutSounds", File("[" + Weapon(R"(, "punch": true)") + "]"), "punchHitSounds"},
-        BrokenCase{"FlagNotABool", File("[" + Weapon(R"(, "rotates": 1)") + "]"), "field 'rotates' must be true or false"}),
+        BrokenCase{"PunchWithoutSounds", File(Weapons(Weapon(R"(, "punch": true)"))), "punchHitSounds"},
+        BrokenCase{"FlagNotABool", File(Weapons(Weapon(R"(, "rotates": 1)"))), "field 'rotates' must be true or false"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemCatalogue, AMissingFileSaysSo) {
