@@ -1,18 +1,18 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "game/enemies/enemy_catalogue.h"
 #include "game/run/game_manager.h"
 #include "game/run/level_catalogue.h"
 
 namespace zz {
 
-// Which enemy art a level uses: "street", "water", "canyon" or "noodle" (street when unknown).
-std::string EnemyArtFor(const LevelInfo& level);
-// The ordinary enemies of an art set, each placed where its copies enter.
-std::vector<Prefab> EnemyTemplates(const std::string& art);
-// The level's enemy manager with its faction's enemies, handed to the level run.
-void BuildEnemyManager(World& world, const LevelInfo& level, GameManager& run);
+// One enemy of the catalogue as a template, placed where its copies enter.
+Prefab EnemyTemplate(const EnemyCatalogue& catalogue, const EnemyTemplateInfo& info);
+// The templates of a cast, in its order.
+std::vector<Prefab> EnemyTemplates(const EnemyCatalogue& catalogue, const EnemyCast& cast);
+// The level's enemy manager with its zone's cast for its look, handed to the level run.
+void BuildEnemyManager(World& world, const LevelInfo& level, const EnemyCatalogue& catalogue, GameManager& run);
 
 }  // namespace zz

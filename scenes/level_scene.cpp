@@ -296,7 +296,8 @@ void BuildJutsuScreen(World& world, GameManager& gm) {
 
 }  // namespace
 
-void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items) {
+void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items,
+                     const EnemyCatalogue& enemies) {
   // The runner on the progress bar and the hero of the end screen wear his outfit.
   std::vector<std::shared_ptr<const AnimationSet>> outfitSets;
   for (const OutfitItem& o : items.outfits()) outfitSets.push_back(AnimationLibrary::Of(world).Get(o.RunSet()));
@@ -306,7 +307,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
   BuildPlayer(world, level, items);
-  BuildEnemyManager(world, level, *run);
+  BuildEnemyManager(world, level, enemies, *run);
   BuildFoodManager(world, level, *run);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;

@@ -69,6 +69,7 @@ constexpr Vec2 kSubstitutionPos{0.0f, 3.0f};
 constexpr Color kLogTint{0.62f, 0.42f, 0.25f, 1.0f};
 constexpr Vec2 kSubObjectBox{1.0f, 1.4f};
 
+
 Prefab ShadowTemplate() {
   Prefab p;
   p.name = "Shadow";
@@ -255,6 +256,8 @@ void FillBall(World& world, const ItemCatalogue& items, RazEveza& raz) {
 }
 
 }  // namespace
+
+Prefab FloorShadow() { return ShadowTemplate(); }
 
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items) {
   ObjectRef player;

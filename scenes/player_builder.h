@@ -8,6 +8,9 @@ namespace zz {
 // The player of a level run: the round ninja with his body, capsule, picture, animation, shadow and
 // running dust, the equipped outfit, weapon and pet, the touch pad and jump indicators, starting off
 // screen to the left for the run-in of the opening count.
+// The soft floor shadow that follows its parent (the player, an enemy, a truck).
+Prefab FloorShadow();
+
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items);
 
 }  // namespace zz

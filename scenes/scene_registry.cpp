@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/world.h"
+#include "game/enemies/enemy_catalogue.h"
 #include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 #include "scenes/demo_scene.h"
@@ -18,6 +19,16 @@ bool RegisterScenes(World& world, std::string& error) {
   if (!LevelCatalogue::Load(world.ContentPath("data/levels.json"), *catalogue, error)) return false;
   auto items = std::make_shared<ItemCatalogue>();
   if (!ItemCatalogue::Load(world.ContentPath("data/items.json"), *items, error)) return false;
+  auto enemies = std::make_shared<EnemyCatalogue>();
+  const std::string enemyFile = world.ContentPath("data/enemies.json");
+  if (!EnemyCatalogue::Load(enemyFile, *enemies, error)) return false;
+  // Every level draws its enemies from its zone's cast for its look.
+  for (const LevelInfo& level : catalogue->levels())
+    if (!enemies->CastFor(level.zone, level.look)) {
+      error = enemyFile + ": no cast for zone " + std::to_string(level.zone) + " with look " + level.look +
+              " (level " + std::to_string(level.levelIndex) + ")";
+      return false;
+    }
 
   // Whichever scene the app starts in first builds the long-lived options manager. The bank is read
   // then, once the presenter's systems (and their cache folder) exist.
@@ -35,8 +46,8 @@ bool RegisterScenes(World& world, std::string& error) {
   for (const LevelInfo& level : catalogue->levels()) {
     if (level.tutorial) continue;  // the opening tutorial level arrives with the tutorial
     world.RegisterScene(level.buildIndex, level.name,
-                        withOptions([catalogue, items, index = level.levelIndex](World& w) {
-                          BuildLevelScene(w, *catalogue->ByLevel(index), *items);
+                        withOptions([catalogue, items, enemies, index = level.levelIndex](World& w) {
+                          BuildLevelScene(w, *catalogue->ByLevel(index), *items, *enemies);
                         }));
   }
   return true;

@@ -65,6 +65,7 @@ void EnemyHealth::OnTriggerEnter(const Contact& contact) {
   } else {
     return;
   }
+  cause_ = other.CompareTag("Kunai") ? "kunai" : other.CompareTag("Player") ? "ball" : other.CompareTag("SubObject") ? "decoy" : "explosion";
   Die(type);
 }
 
@@ -83,6 +84,9 @@ void EnemyHealth::Die(int type) {
   // A second hit in the same frame finds it already dying.
   if (dead_) return;
   dead_ = true;
+  ObjectRef root = Root();
+  world().trace().Emit("kill", {{"template", root ? root->name() : std::string{}}, {"how", cause_ ? cause_ : "clear"}});
+  cause_ = nullptr;
   if (gameManager) gameManager->AddKill();
   Vec2 at = gameObject().position();
   if (tutorial && tutorialDonut) world().Spawn(tutorialDonut, at, 0.0f);

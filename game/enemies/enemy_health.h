@@ -43,6 +43,7 @@ class EnemyHealth : public Component {
   void SpawnEffect(const Prefab& effect, Vec2 at, float scale, bool takeFlip);
 
   bool dead_ = false;
+  const char* cause_ = nullptr;  // what the next Die() is traced as; a screen clear when unset
 };
 
 }  // namespace zz

@@ -143,6 +143,7 @@ void EnemyManager::OrdinarySpawn(float dt) {
     if (t) {
       ObjectRef enemy = world().Spawn(t);
       if (enemy) {
+        world().trace().Emit("spawn", {{"template", t.name}});
         if (gameManager && !enemy->GetComponentInChildren<RunSurface>()) gameManager->SpawnVulnEnemy();
         if (boss)
           if (auto sprite = enemy->GetComponent<Sprite>()) sprite->sortingOrder = kInFrontOfBoss;

@@ -25,6 +25,8 @@ class Explode : public Component {
   ObjectRef SafeBoom();
   // Only the explosion: the player's contact removes the object.
   ObjectRef HitBoom();
+  // Exploded once already (or removed by one of the three): never again.
+  bool Spent() const { return gone_; }
 
   void Start() override;
   void OnTriggerEnter(const Contact& contact) override;

@@ -21,7 +21,7 @@ GROUPS = {
     'zadoziz': ['zadoziz'],
     'ui': ['ui'],
     'food': ['food'],
-    'enemies': ['enemies'],
+    'enemies': ['enemies', 'roster'],
     'outfits': ['outfits'],
     'pets': ['pets'],
     'weapons': ['weapons'],

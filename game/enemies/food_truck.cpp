@@ -1,0 +1,135 @@
+#include "game/enemies/food_truck.h"
+
+#include "engine/scene/world.h"
+
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite.h"
+#include "game/player/shadow.h"
+
+namespace zz {
+
+namespace {
+bool Here(ObjectRef o) { return o && !o->pendingRemoval(); }
+
+void SetColliders(ObjectRef o, bool on) {
+  if (!Here(o)) return;
+  for (auto c : o->GetComponentsInChildren<Collider2D>()) c->SetEnabled(on);
+}
+}  // namespace
+
+void FoodTruck::Start() {
+  links_ = RosterLinks::Find(world());
+  GameObject& o = gameObject();
+  if (shadow) {
+    tmpShadow = world().Spawn(shadow, {o.position().x, kShadowY}, 0.0f, object());
+    if (tmpShadow)
+      if (auto s = tmpShadow->GetComponent<Shadow>()) {
+        s->parentTrans = object();
+        s->setScale(3.8f, 3.0f, 0.5f, 1.0f, 0.8f, 0.0f);
+      }
+  }
+  player = world().FindWithTag("Player");
+  currHealth = maxHealth;
+  archer = o.child(0);
+  bomber = o.child(1);
+  bigSamurai = o.child(2);
+  door = o.child(3);
+  crewSeen_ = CrewLeft();
+  move1 = true;
+}
+
+int FoodTruck::CrewLeft() const { return Here(archer) + Here(bomber) + Here(bigSamurai); }
+
+void FoodTruck::Tint(Color c) {
+  for (auto s : gameObject().GetComponentsInChildren<Sprite>()) s->color = c;
+}
+
+void FoodTruck::DriveTo(Vec2 target, float speed) {
+  GameObject& o = gameObject();
+  o.SetPosition(MoveTowards(o.position(), target, speed * time().deltaTime()));
+}
+
+void FoodTruck::Update() {
+  int crew = CrewLeft();
+  // A crew member down: the truck flinches.
+  if (crew < crewSeen_) {
+    takingDamage = true;
+    takingDamageCounter = 0.0f;
+  }
+  crewSeen_ = crew;
+  if (crew == 0 && !dead) {
+    dead = true;
+    deathMoment = true;
+  }
+  if (links_.RunOver() && !dead) {
+    DriveTo(gameOverDestination, 2.0f * moveSpeed);
+    return;
+  }
+  if (dead) {
+    death();
+    return;
+  }
+  if (!Here(bomber) && Here(archer)) {
+    archer->SetActive(true);
+  } else if (!Here(bomber) && !Here(archer) && Here(bigSamurai)) {
+    bigSamurai->SetActive(true);
+  }
+  if (move1) {
+    DriveTo(targetDestination1, moveSpeed);
+    if (Vec2::Distance(gameObject().position(), targetDestination1) < 0.5f) {
+      move1 = false;
+      move2 = true;
+    }
+  } else if (move2) {
+    SetColliders(archer, true);
+    SetColliders(bomber, true);
+    DriveTo(targetDestination2, 0.5f * moveSpeed);
+  }
+  if (takingDamage) {
+    takingDamageCounter += time().deltaTime();
+    if (takingDamageCounter < takingDamageTime) {
+      Tint(endColor);
+    } else {
+      Tint(startColor);
+      takingDamage = false;
+    }
+  }
+}
+
+void FoodTruck::death() {
+  GameObject& o = gameObject();
+  if (deathMoment) {
+    deathMoment = false;
+    for (auto c : o.GetComponentsInChildren<Collider2D>()) c->SetEnabled(false);
+    if (auto body = o.GetComponent<Rigidbody2D>()) body->SetSimulated(false);
+    if (Here(door)) door->SetActive(false);
+  }
+  Tint(deadColor);
+  DriveTo(deathDestination, 3.5f * moveSpeed);
+  float dt = time().deltaTime();
+  explosionCounter += dt;
+  if (explosionCounter >= explosionTime) {
+    explosionCounter = 0.0f;
+    int choices = std::min(static_cast<int>(explosions.size()), kExplosionChoices);
+    if (choices > 0) {
+      const Prefab& e = explosions[static_cast<size_t>(random().Range(0, choices))];
+      Vec2 at = o.position() + Vec2{random().Range(-2.0f, 2.0f), random().Range(-2.0f, 2.0f)};
+      if (e) world().Spawn(e, at, 0.0f);
+    }
+  }
+  postDeathCounter += dt;
+  if (postDeathCounter >= postDeathTime) world().Destroy(object());
+}
+
+void FoodTruck::OnCollisionEnter(const Contact& contact) {
+  ObjectRef other = contact.otherBody ? contact.otherBody : contact.other;
+  if (!other || !(other->CompareTag("Player") || other->CompareTag("Darorov"))) return;
+  Ref<Collider2D> theirs = contact.otherShape.As<Collider2D>();
+  if (!theirs) return;
+  for (auto mine : gameObject().GetComponentsInChildren<Collider2D>())
+    PhysicsWorld::Get(world()).IgnoreCollision(mine, theirs);
+}
+
+}  // namespace zz

@@ -1,0 +1,53 @@
+#pragma once
+// The armoured food truck: drives in, creeps towards the player while its crew fights one at a time
+// (bomber, then archer, then the big samurai), and once all three are down it burns dark, drives off
+// in a string of explosions and is gone. Kunai bounce off the truck itself.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/prefab.h"
+#include "game/enemies/roster_links.h"
+
+namespace zz {
+
+class FoodTruck : public Component {
+ public:
+  static constexpr float kShadowY = -4.15f;
+  static constexpr int kExplosionChoices = 3;
+
+  ObjectRef archer, bomber, bigSamurai, door;
+  bool archerTurn = false;
+  float refreshCounter = 0.0f, refreshTime = 0.0f;
+  float postDeathCounter = 0.0f, postDeathTime = 2.5f;
+  bool dead = false;
+  std::vector<Prefab> explosions;
+  float explosionCounter = 0.0f, explosionTime = 0.3f;
+  Color deadColor{0.35f, 0.3f, 0.3f, 1.0f};
+  int currHealth = 0, maxHealth = 3;
+  Vec2 targetDestination1, targetDestination2, deathDestination, gameOverDestination;
+  bool move1 = false, move2 = false;
+  float moveSpeed = 2.0f;
+  Color startColor = Color::White(), endColor{1.0f, 0.55f, 0.55f, 1.0f};
+  float takingDamageCounter = 0.0f, takingDamageTime = 0.2f;
+  bool takingDamage = false;
+  Prefab shadow;
+  ObjectRef player, tmpShadow;
+  bool deathMoment = false;
+
+  // The per-frame dying step.
+  void death();
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const Contact& contact) override;
+
+ private:
+  int CrewLeft() const;
+  void Tint(Color c);
+  void DriveTo(Vec2 target, float speed);
+  RosterLinks links_;
+  int crewSeen_ = 0;
+};
+
+}  // namespace zz
