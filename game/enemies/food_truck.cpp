@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite.h"
 #include "game/player/shadow.h"
+#include "game/run/game_manager.h"
 
 namespace zz {
 
@@ -37,6 +38,7 @@ void FoodTruck::Start() {
   bigSamurai = o.child(2);
   door = o.child(3);
   crewSeen_ = CrewLeft();
+  startedAt_ = time().time();
   move1 = true;
 }
 
@@ -63,8 +65,11 @@ void FoodTruck::Update() {
     dead = true;
     deathMoment = true;
   }
-  if (links_.RunOver() && !dead) {
+  if (!dead && (links_.RunOver() || leaving || (links_.gameManager && links_.gameManager->TimeOver()))) {
+    leaving = true;
     DriveTo(gameOverDestination, 2.0f * moveSpeed);
+    // One that waited off screen never crossed the play area's edge: it goes once it is there.
+    if (gameObject().position() == gameOverDestination) world().Destroy(object());
     return;
   }
   if (dead) {
@@ -77,6 +82,7 @@ void FoodTruck::Update() {
     bigSamurai->SetActive(true);
   }
   if (move1) {
+    if (AnotherTruckFighting()) return;
     DriveTo(targetDestination1, moveSpeed);
     if (Vec2::Distance(gameObject().position(), targetDestination1) < 0.5f) {
       move1 = false;
@@ -96,6 +102,16 @@ void FoodTruck::Update() {
       takingDamage = false;
     }
   }
+}
+
+bool FoodTruck::Earlier(const FoodTruck& a, const FoodTruck& b) {
+  return a.startedAt_ < b.startedAt_ || (a.startedAt_ == b.startedAt_ && a.id().index < b.id().index);
+}
+
+bool FoodTruck::AnotherTruckFighting() const {
+  for (Ref<FoodTruck> t : world().FindObjectsOfType<FoodTruck>())
+    if (t && t.get() != this && !t->dead && !t->leaving && (t->move2 || (t->move1 && Earlier(*t, *this)))) return true;
+  return false;
 }
 
 void FoodTruck::death() {
@@ -121,6 +137,10 @@ void FoodTruck::death() {
   }
   postDeathCounter += dt;
   if (postDeathCounter >= postDeathTime) world().Destroy(object());
+}
+
+void FoodTruck::OnTriggerExit(const Contact& contact) {
+  if (contact.other && contact.other->CompareTag("Game Manager")) world().Destroy(object());
 }
 
 void FoodTruck::OnCollisionEnter(const Contact& contact) {

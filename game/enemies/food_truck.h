@@ -1,7 +1,8 @@
 #pragma once
 // The armoured food truck: drives in, creeps towards the player while its crew fights one at a time
 // (bomber, then archer, then the big samurai), and once all three are down it burns dark, drives off
-// in a string of explosions and is gone. Kunai bounce off the truck itself.
+// in a string of explosions and is gone. One truck fights at a time: a second one waits off screen
+// until the first is done. Once the play time is over a living truck drives off. Kunai bounce off the truck itself.
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,6 +35,7 @@ class FoodTruck : public Component {
   Prefab shadow;
   ObjectRef player, tmpShadow;
   bool deathMoment = false;
+  bool leaving = false;  // the play time is over: it drives off so the level can end
 
   // The per-frame dying step.
   void death();
@@ -41,13 +43,17 @@ class FoodTruck : public Component {
   void Start() override;
   void Update() override;
   void OnCollisionEnter(const Contact& contact) override;
+  void OnTriggerExit(const Contact& contact) override;
 
  private:
   int CrewLeft() const;
+  bool AnotherTruckFighting() const;
+  static bool Earlier(const FoodTruck& a, const FoodTruck& b);
   void Tint(Color c);
   void DriveTo(Vec2 target, float speed);
   RosterLinks links_;
   int crewSeen_ = 0;
+  double startedAt_ = 0.0;  // the earlier of two waiting trucks goes first
 };
 
 }  // namespace zz

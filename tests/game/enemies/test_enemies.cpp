@@ -18,6 +18,7 @@
 #include "game/enemies/explode.h"
 #include "game/enemies/explosion.h"
 #include "scenes/enemy_builder.h"
+#include "tests/game/enemies/roster_fixture.h"
 #include "tests/game/run_fixture.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -235,7 +236,7 @@ class HurtFixture : public EnemyFixture {
   ObjectRef AddEnemy(Vec2 at = {0.0f, 0.0f}) {
     ObjectRef enemy;
     world.Build([&] {
-      Prefab t = EnemyTemplates("street").front();
+      Prefab t = ShippedEnemy("StreetSamurai");
       enemy = world.Spawn(t, at, 0.0f);
       auto h = Health(enemy);
       h->explosions = {Marker("Explosion")};
@@ -571,7 +572,7 @@ class NoRunFixture : public WorldFixture {};
 
 TEST_F(NoRunFixture, EnemyDiesWithoutReportingAndRemainsStayInactive) {
   ObjectRef enemy;
-  world.Build([&] { enemy = world.Spawn(EnemyTemplates("street").front(), Vec2{0.0f, 0.0f}, 0.0f); });
+  world.Build([&] { enemy = world.Spawn(ShippedEnemy("StreetSamurai"), Vec2{0.0f, 0.0f}, 0.0f); });
   Frames(1);
   enemy->GetComponentInChildren<EnemyHealth>()->Die(0);
   Frames(2);
@@ -614,42 +615,6 @@ TEST_F(EnemyFixture, RemainsDriftWithTheGroundAndStopWithIt) {
   float x = remains->position().x;
   Seconds(0.5f);
   EXPECT_NEAR(remains->position().x, x, 1e-4f);
-}
-
-// ---- the level's builder ----------------------------------------------------------------------
-
-TEST(EnemyBuilder, FactionsPickTheirArtAndUnknownsFallBackToStreet) {
-  struct Case {
-    const char* faction;
-    const char* look;
-    const char* art;
-  };
-  for (const Case& c : {Case{"Darorov", "grey-street", "street"}, Case{"Rovavov Doda", "water", "water"},
-                        Case{"Ravuzerurar", "clouds", "canyon"}, Case{"Noodle Knights", "noodle", "noodle"},
-                        Case{"Vuvi", "tower", "street"}, Case{"", "grey-water", "water"}, Case{"", "", "street"}}) {
-    LevelInfo level;
-    level.faction = c.faction;
-    level.look = c.look;
-    EXPECT_EQ(EnemyArtFor(level), c.art) << c.faction << " / " << c.look;
-  }
-}
-
-TEST_F(EnemyFixture, EveryTemplateHasAHurtBoxAndAThreat) {
-  for (const char* art : {"street", "water", "canyon", "noodle", "nonsense"}) {
-    for (const Prefab& t : EnemyTemplates(art)) {
-      ObjectRef o;
-      world.Build([&] { o = world.Spawn(t); });
-      auto health = o->GetComponentInChildren<EnemyHealth>();
-      ASSERT_TRUE(health) << art << " " << t.name;
-      EXPECT_TRUE(health->gameObject().CompareTag("EnemyHurtBox"));
-      EXPECT_TRUE(health->deathAnim);
-      bool threat = false;
-      for (ObjectRef c : world.FindAllWithTag("EnemyThreat")) threat |= c->parent() == o;
-      EXPECT_TRUE(threat) << art << " " << t.name;
-      world.Destroy(o);
-      Frames(1);
-    }
-  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/player/raz_eveza.h"
 #include "game/enemies/enemy_health.h"
 #include "scenes/enemy_builder.h"
+#include "tests/game/enemies/roster_fixture.h"
 #include "scenes/food_builder.h"
 #include "scenes/player_builder.h"
 #include "tests/game/player_run_fixture.h"
@@ -114,7 +115,7 @@ TEST_F(BallFixture, AnEnemyRunningIntoTheFigureDiesOnIt) {
   const Vec2 stood = Pos();
   StartBall();
   ObjectRef enemy;
-  world.Build([&] { enemy = world.Spawn(EnemyTemplates("street").front(), stood, 0.0f); });
+  world.Build([&] { enemy = world.Spawn(ShippedEnemy("StreetSamurai"), stood, 0.0f); });
   Frames(3);
   EXPECT_FALSE(enemy);
   EXPECT_EQ(stats->killCount, 1);
@@ -277,7 +278,7 @@ TEST_F(BallFixture, TouchingAnEnemyKillsItAndBouncesTheBallHigh) {
   StartBall();
   Settle();
   ObjectRef enemy;
-  world.Build([&] { enemy = world.Spawn(EnemyTemplates("street").front(), Pos() + Vec2{0.0f, 0.2f}, 0.0f); });
+  world.Build([&] { enemy = world.Spawn(ShippedEnemy("StreetCarrier"), Pos() + Vec2{0.0f, 0.2f}, 0.0f); });
   for (int i = 0; i < 5 && enemy; ++i) Frames(1);
   Frames(2);  // the bounce lands at the next physics step
   EXPECT_FALSE(enemy);
