@@ -91,14 +91,20 @@ Prefab ExplosionSound() {
   return p;
 }
 
-// The harmful blast: its hit area, a camera shake and the bang.
-Prefab HarmfulExplosion() {
+// A blast: the burst, a camera shake and the bang; the harmful one also carries the area that hurts.
+Prefab Blast(bool harmful) {
   Prefab p;
-  p.name = "Explosion";
-  p.build = [](GameObject& o) {
+  p.name = harmful ? "Explosion" : "Safe Explosion";
+  p.build = [harmful](GameObject& o) {
     Look(o, "enemies/explosion_0", "enemies/explosion", Color::White(), kOrder + 3);
     o.AddComponent<AutoDestroyAnimation>();
     auto e = o.AddComponent<Explosion>();
+    e->audioSpawn = ExplosionSound();
+    if (!harmful) {
+      o.SetLocalScale({0.75f, 0.75f});
+      e->shakeAmount = 0.08f;
+      return;
+    }
     Prefab hit;
     hit.name = "Explosion Hit Box";
     hit.build = [](GameObject& h) {
@@ -108,25 +114,12 @@ Prefab HarmfulExplosion() {
       c->SetTrigger(true);
     };
     e->explosionHitBox = hit;
-    e->audioSpawn = ExplosionSound();
   };
   return p;
 }
 
-// The harmless one: the same burst, smaller, with nothing that hurts.
-Prefab SafeExplosion() {
-  Prefab p;
-  p.name = "Safe Explosion";
-  p.build = [](GameObject& o) {
-    Look(o, "enemies/explosion_0", "enemies/explosion", Color::White(), kOrder + 3);
-    o.SetLocalScale({0.75f, 0.75f});
-    o.AddComponent<AutoDestroyAnimation>();
-    auto e = o.AddComponent<Explosion>();
-    e->shakeAmount = 0.08f;
-    e->audioSpawn = ExplosionSound();
-  };
-  return p;
-}
+Prefab HarmfulExplosion() { return Blast(true); }
+Prefab SafeExplosion() { return Blast(false); }
 
 Prefab Remains() {
   Prefab p;
@@ -154,6 +147,18 @@ Ref<EnemyHealth> HurtBox(GameObject& o, Vec2 size, Vec2 at = {}) {
 
 void Threat(GameObject& o, Vec2 size, Vec2 at = {}, const char* tag = "EnemyThreat") {
   Part(o, "Threat", tag, at, size);
+}
+
+// The area in front of a fighter that starts his swing when the player steps in.
+void Detector(GameObject& o, float reach) {
+  Part(o, "Detect Player", nullptr, {-reach * 0.5f, 0.8f}, {reach, 1.6f})->AddComponent<DetectPlayer>();
+}
+
+// The blade's hit area, live only while he swings.
+ObjectRef Sword(GameObject& o) {
+  ObjectRef sword = Part(o, "Sword Hit", "EnemyThreat", {-1.0f, 0.8f}, {1.4f, 1.3f});
+  sword->SetActive(false);
+  return sword;
 }
 
 void FollowGround(GameObject& o, bool on, float yOffset) {
@@ -260,11 +265,8 @@ void BuildSamurai(GameObject& o, const EnemyTemplateInfo& info) {
   HurtBox(o, {1.0f, 1.6f}, {0.0f, 0.8f});
   Threat(o, {0.7f, 1.4f}, {0.0f, 0.75f});
   float reach = info.Num("detectWidth");
-  ObjectRef detect = Part(o, "Detect Player", nullptr, {-reach * 0.5f, 0.8f}, {reach, 1.6f});
-  detect->AddComponent<DetectPlayer>();
-  ObjectRef sword = Part(o, "Sword Hit", "EnemyThreat", {-1.0f, 0.8f}, {1.4f, 1.3f});
-  sword->SetActive(false);
-  sam->swordHit = sword;
+  Detector(o, reach);
+  sam->swordHit = Sword(o);
 }
 
 void BuildJumpserker(GameObject& o, const EnemyTemplateInfo& info) {
@@ -280,7 +282,7 @@ void BuildJumpserker(GameObject& o, const EnemyTemplateInfo& info) {
   HurtBox(o, {1.1f, 1.6f}, {0.0f, 0.8f});
   Threat(o, {0.9f, 1.4f}, {-0.1f, 0.75f});
   float reach = info.Num("detectWidth");
-  Part(o, "Detect Player", nullptr, {-reach * 0.5f, 0.8f}, {reach, 1.6f})->AddComponent<DetectPlayer>();
+  Detector(o, reach);
 }
 
 void BuildBarrel(GameObject& o, const EnemyTemplateInfo& info) {
@@ -458,10 +460,8 @@ void BuildFoodTruck(GameObject& o, const EnemyCatalogue& cat, const EnemyTemplat
     h->gameObject().GetComponent<Collider2D>()->SetEnabled(true);
   }
   auto sam = big->AddComponent<SwordSamurai>();
-  Part(*big, "Detect Player", nullptr, {-1.8f, 0.8f}, {3.6f, 1.6f})->AddComponent<DetectPlayer>();
-  ObjectRef sword = Part(*big, "Sword Hit", "EnemyThreat", {-1.0f, 0.8f}, {1.4f, 1.3f});
-  sword->SetActive(false);
-  sam->swordHit = sword;
+  Detector(*big, 3.6f);
+  sam->swordHit = Sword(*big);
 
   ObjectRef door = o.world().CreateObject("Door", o.self());
   door->SetLocalPosition({-1.2f, -0.35f});

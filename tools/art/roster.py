@@ -25,6 +25,15 @@ PAL = {
 }
 
 
+def loop_and_once(art, loop_name, loop_frames, loop_rate, once_name, once_frames, once_rate):
+    """A set that loops one state and plays another once, then goes back to the loop."""
+    f = lambda s: 'enemies/%s_%s' % (art, s)  # noqa: E731
+    write_set('enemies/' + art, loop_name, {
+        loop_name: state([f(x) for x in loop_frames], loop_rate),
+        once_name: state([f(x) for x in once_frames], once_rate, False)},
+        transitions=[trans(once_name, loop_name, exit_time=1)])
+
+
 def limb(x0, y0, x1, y1, col, w=10):
     return [line(x0, y0, x1, y1, OUT, w + 10), line(x0, y0, x1, y1, col, w)]
 
@@ -124,11 +133,7 @@ def make_fighters():
             write('enemies/%s_%s' % (art, name), 170, 190, fighter(art, pal, kind, pose))
         # the first idle frame doubles as the picture a template starts with
         write('enemies/%s_0' % art, 170, 190, fighter(art, pal, kind, 'idle0'))
-        f = lambda s: 'enemies/%s_%s' % (art, s)  # noqa: E731
-        write_set('enemies/' + art, 'Idle', {
-            'Idle': state([f('idle_0'), f('idle_1')], 4),
-            'Slash': state([f('slash_0'), f('slash_1'), f('slash_2')], 8, False)},
-            transitions=[trans('Slash', 'Idle', exit_time=1)])
+        loop_and_once(art, 'Idle', ['idle_0', 'idle_1'], 4, 'Slash', ['slash_0', 'slash_1', 'slash_2'], 8)
 
 
 # ---------------------------------------------------------------- jumpserker
@@ -226,10 +231,7 @@ def make_bombs():
     for f in (0, 1):
         write('enemies/canyon_barrel_%d' % f, 130, 145, g(barrel, transform='rotate(%d 65 72)' % (-6 if f else 6)))
     write('enemies/canyon_barrel_bounce', 130, 145, g(barrel, transform='translate(0 18) scale(1.06 0.88)'))
-    f = lambda s: 'enemies/canyon_barrel_%s' % s  # noqa: E731
-    write_set('enemies/canyon_barrel', 'Roll', {
-        'Roll': state([f('0'), f('1')], 6), 'Bounce': state([f('bounce'), f('0')], 10, False)},
-        transitions=[trans('Bounce', 'Roll', exit_time=1)])
+    loop_and_once('canyon_barrel', 'Roll', ['0', '1'], 6, 'Bounce', ['bounce', '0'], 10)
     for f_ in (0, 1, 2):
         o = []
         sq = 'translate(0 16) scale(1.05 0.88)' if f_ == 2 else 'rotate(%d 65 80)' % (-5 if f_ else 5)
@@ -243,10 +245,7 @@ def make_bombs():
         pot.append(path('M44 116 q20 -10 40 0', None, OUT, 5))
         o.append(g(pot, transform=sq))
         write('enemies/noodle_pot_%s' % ('bounce' if f_ == 2 else str(f_)), 130, 145, o)
-    f = lambda s: 'enemies/noodle_pot_%s' % s  # noqa: E731
-    write_set('enemies/noodle_pot', 'Roll', {
-        'Roll': state([f('0'), f('1')], 6), 'Bounce': state([f('bounce'), f('0')], 10, False)},
-        transitions=[trans('Bounce', 'Roll', exit_time=1)])
+    loop_and_once('noodle_pot', 'Roll', ['0', '1'], 6, 'Bounce', ['bounce', '0'], 10)
     write('enemies/cannonball', 56, 56, [circle(28, 28, 22, '#3a3a48', OUT, W), circle(20, 20, 7, '#8a8aa0')])
     write('enemies/arrow', 84, 24, [line(10, 12, 70, 12, OUT, 10), line(10, 12, 70, 12, '#c98a50', 4),
                                     path('M2 12 L18 2 L16 22 Z', '#d9e0ea', OUT, 4),
@@ -462,10 +461,7 @@ def make_riders():
     for pose in ('0', '1', 'throw0', 'throw1'):
         nm = pose if len(pose) == 1 else 'throw_' + pose[-1]
         write('enemies/street_moped_%s' % nm, 200, 150, moped(pose))
-    f = lambda s: 'enemies/street_moped_%s' % s  # noqa: E731
-    write_set('enemies/street_moped', 'Ride', {
-        'Ride': state([f('0'), f('1')], 10), 'MopedThrow': state([f('throw_0'), f('throw_1')], 6, False)},
-        transitions=[trans('MopedThrow', 'Ride', exit_time=1)])
+    loop_and_once('street_moped', 'Ride', ['0', '1'], 10, 'MopedThrow', ['throw_0', 'throw_1'], 6)
     for pose in ('0', '1'):
         write('enemies/water_jetski_%s' % pose, 210, 140, jetski(pose))
         write('enemies/water_raft_%s' % pose, 200, 140, raft(pose))
@@ -473,17 +469,11 @@ def make_riders():
     write_set('enemies/water_raft', 'Paddle', {'Paddle': state(['enemies/water_raft_0', 'enemies/water_raft_1'], 3)})
     for pose in ('0', '1', '2'):
         write('enemies/water_raft_cannon_%s' % pose, 100, 70, cannon(pose))
-    f = lambda s: 'enemies/water_raft_cannon_%s' % s  # noqa: E731
-    write_set('enemies/water_raft_cannon', 'Idle', {
-        'Idle': state([f('0')], 4), 'Cannon': state([f('0'), f('1'), f('1'), f('2')], 4, False)},
-        transitions=[trans('Cannon', 'Idle', exit_time=1)])
+    loop_and_once('water_raft_cannon', 'Idle', ['0'], 4, 'Cannon', ['0', '1', '1', '2'], 4)
     for pose in ('0', '1', 'ready0', 'ready1'):
         nm = pose if len(pose) == 1 else 'readying_' + pose[-1]
         write('enemies/noodle_horse_%s' % nm, 220, 180, horse(pose))
-    f = lambda s: 'enemies/noodle_horse_%s' % s  # noqa: E731
-    write_set('enemies/noodle_horse', 'Gallop', {
-        'Gallop': state([f('0'), f('1')], 8), 'Readying': state([f('readying_0'), f('readying_1')], 4, False)},
-        transitions=[trans('Readying', 'Gallop', exit_time=1)])
+    loop_and_once('noodle_horse', 'Gallop', ['0', '1'], 8, 'Readying', ['readying_0', 'readying_1'], 4)
     for part, (w, h) in (('top', (200, 100)), ('middle', (180, 100)), ('bottom', (240, 70))):
         write('enemies/water_wave_%s' % part, w, h, wave_piece(part))
 
@@ -548,10 +538,7 @@ def make_truck():
     for kind in ('archer', 'bomber'):
         for pose, nm in (('0', '0'), ('1', '1'), ('shoot0', 'shoot_0'), ('shoot1', 'shoot_1')):
             write('enemies/street_%s_%s' % (kind, nm), 100, 110, crew(kind, pose))
-        f = lambda s: 'enemies/street_%s_%s' % (kind, s)  # noqa: E731
-        write_set('enemies/street_' + kind, 'Idle', {
-            'Idle': state([f('0'), f('1')], 3), 'Shoot': state([f('shoot_0'), f('shoot_1')], 5, False)},
-            transitions=[trans('Shoot', 'Idle', exit_time=1)])
+        loop_and_once('street_' + kind, 'Idle', ['0', '1'], 3, 'Shoot', ['shoot_0', 'shoot_1'], 5)
 
 
 # ---------------------------------------------------------------- explosions
