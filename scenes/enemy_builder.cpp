@@ -288,7 +288,7 @@ void BuildJumpserker(GameObject& o, const EnemyTemplateInfo& info) {
 void BuildBarrel(GameObject& o, const EnemyTemplateInfo& info) {
   o.SetTag("EnemyExplosive");
   Look(o, Picture(info.art, "0"), "enemies/" + info.art, info.tint);
-  Box(o, {1.1f, 1.2f});
+  Box(o, {1.0f, 1.0f}, {0.0f, -0.05f});  // below the run surface, so standing on top is safe
   o.AddComponent<Deflects>();
   auto boom = o.AddComponent<Explode>();
   boom->explosions = {HarmfulExplosion()};
