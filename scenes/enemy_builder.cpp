@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/effects/auto_destroy_animation.h"
 #include "game/effects/auto_destroy_sound.h"
+#include "game/effects/fade_sprite.h"
 #include "game/effects/white_flash.h"
 #include "game/enemies/barrel.h"
 #include "game/enemies/bomb.h"
@@ -121,11 +122,15 @@ Prefab Blast(bool harmful) {
 Prefab HarmfulExplosion() { return Blast(true); }
 Prefab SafeExplosion() { return Blast(false); }
 
-Prefab Remains() {
+// The faction a template's art belongs to: the first word of its art name.
+std::string Faction(const EnemyTemplateInfo& info) { return info.art.substr(0, info.art.find('_')); }
+
+// What a fallen enemy leaves on the ground: a daze star in its faction's colours.
+Prefab Remains(const std::string& faction) {
   Prefab p;
   p.name = "Enemy Remains";
-  p.build = [](GameObject& o) {
-    Look(o, "enemies/enemy_dead", "", Color::White(), kOrder - 1);
+  p.build = [faction](GameObject& o) {
+    Look(o, "enemies/" + faction + "_dead", "", Color::White(), kOrder - 1);
     auto body = o.AddComponent<Rigidbody2D>();
     body->SetBodyType(BodyType::Kinematic);
     body->SetGravityScale(0.0f);
@@ -135,12 +140,27 @@ Prefab Remains() {
   return p;
 }
 
+// The enemy's own silhouette, flashing white as it goes (the hurt box hands it the picture).
+Prefab HitFlash() {
+  Prefab p;
+  p.name = "Hit Flash";
+  p.build = [](GameObject& o) {
+    auto s = Look(o, "", "", Color::White(), kOrder + 2);
+    s->material = SpriteMaterial::White;
+    auto fade = o.AddComponent<FadeSprite>();
+    fade->ogColor = Color::White();
+    fade->endColor = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    fade->fadeTime = 0.25f;
+  };
+  return p;
+}
+
 // The child that kunai, the ball and the decoy hit.
-Ref<EnemyHealth> HurtBox(GameObject& o, Vec2 size, Vec2 at = {}) {
+Ref<EnemyHealth> HurtBox(GameObject& o, const std::string& faction, Vec2 size, Vec2 at = {}) {
   ObjectRef hurt = Part(o, "Hurt Box", "EnemyHurtBox", at, size);
   auto h = hurt->AddComponent<EnemyHealth>();
-  h->deathAnim = Remains();
-  h->deathAnim2 = OneShot("Hit Smoke", "world/common/smoke_0", "effects/smoke", 1.0f);
+  h->deathAnim = Remains(faction);
+  h->deathAnim2 = HitFlash();
   h->explosions = {SafeExplosion()};
   return h;
 }
@@ -237,7 +257,7 @@ void BuildSkyRat(GameObject& o, const EnemyCatalogue& cat, const EnemyTemplateIn
   r->tutorialX = info.Num("tutorialX");
   r->playSoundOnDrop = info.Flag("playSoundOnDrop");
   r->soundEffectIndex = info.Int("sound");
-  HurtBox(o, {1.1f, 0.9f});
+  HurtBox(o, Faction(info), {1.1f, 0.9f});
   Threat(o, {0.9f, 0.7f});
 }
 
@@ -250,7 +270,7 @@ void BuildMoped(GameObject& o, const EnemyCatalogue& cat, const EnemyTemplateInf
   m->enterFactor = info.Num("enterFactor");
   m->exitFactor = info.Num("exitFactor");
   m->bombForce = info.Point("bombForce");
-  HurtBox(o, {1.5f, 1.4f});
+  HurtBox(o, Faction(info), {1.5f, 1.4f});
   Threat(o, {1.4f, 1.0f}, {0.0f, -0.2f});
 }
 
@@ -262,7 +282,7 @@ void BuildSamurai(GameObject& o, const EnemyTemplateInfo& info) {
   sam->barb = info.Flag("barb");
   sam->startPercent = info.Num("startPercent");
   sam->endPercent = info.Num("endPercent");
-  HurtBox(o, {1.0f, 1.6f}, {0.0f, 0.8f});
+  HurtBox(o, Faction(info), {1.0f, 1.6f}, {0.0f, 0.8f});
   Threat(o, {0.7f, 1.4f}, {0.0f, 0.75f});
   float reach = info.Num("detectWidth");
   Detector(o, reach);
@@ -279,7 +299,7 @@ void BuildJumpserker(GameObject& o, const EnemyTemplateInfo& info) {
   j->dustOffset = info.Point("dustOffset");
   j->landY = info.Num("landY");
   j->landEffect = OneShot("Land Dust", "world/common/land_0", "effects/land", 1.6f);
-  HurtBox(o, {1.1f, 1.6f}, {0.0f, 0.8f});
+  HurtBox(o, Faction(info), {1.1f, 1.6f}, {0.0f, 0.8f});
   Threat(o, {0.9f, 1.4f}, {-0.1f, 0.75f});
   float reach = info.Num("detectWidth");
   Detector(o, reach);
@@ -339,7 +359,7 @@ void BuildRaft(GameObject& o, const EnemyTemplateInfo& info) {
   r->exitPos = info.Point("exitPos");
   r->enterFactor = info.Num("enterFactor");
   r->exitFactor = info.Num("exitFactor");
-  HurtBox(o, {1.4f, 1.2f}, {0.1f, 0.3f});
+  HurtBox(o, Faction(info), {1.4f, 1.2f}, {0.1f, 0.3f});
   Threat(o, {1.8f, 0.6f}, {0.0f, -0.3f});
   ObjectRef gun = o.world().CreateObject("Cannon", o.self());
   gun->SetLocalPosition({-0.7f, 0.15f});
@@ -382,7 +402,7 @@ void BuildJetSki(GameObject& o, const EnemyTemplateInfo& info) {
   j->horse = info.Flag("horse");
   j->instant = info.Flag("instant");
   j->soundEffectIndex = info.Int("sound");
-  HurtBox(o, {1.5f, 1.2f});
+  HurtBox(o, Faction(info), {1.5f, 1.2f});
   Threat(o, {1.6f, 0.9f}, {0.0f, -0.1f});
 }
 
@@ -395,7 +415,7 @@ void BuildFalcon(GameObject& o, const EnemyTemplateInfo& info) {
   f->enterFactor = info.Num("enterFactor");
   f->attackFactor = info.Num("attackFactor");
   f->exitFactor = info.Num("exitFactor");
-  HurtBox(o, {1.3f, 0.9f});
+  HurtBox(o, Faction(info), {1.3f, 0.9f});
   Threat(o, {1.1f, 0.7f});
 }
 
@@ -404,7 +424,7 @@ ObjectRef Crew(GameObject& truck, const EnemyTemplateInfo& info, const char* nam
   ObjectRef c = truck.world().CreateObject(std::string("FoodTruck ") + name, truck.self());
   c->SetLocalPosition(at);
   Look(*c, "enemies/" + std::string(art) + "_0", "enemies/" + std::string(art), info.tint, kOrder + 1);
-  auto h = HurtBox(*c, {0.9f, 1.0f});
+  auto h = HurtBox(*c, Faction(info), {0.9f, 1.0f});
   h->gameObject().GetComponent<Collider2D>()->SetEnabled(false);  // until the truck has pulled up
   c->SetActive(active);
   return c;

@@ -77,7 +77,15 @@ void EnemyHealth::SpawnEffect(const Prefab& effect, Vec2 at, float scale, bool t
   if (!takeFlip) return;
   auto mine = Root()->GetComponent<Sprite>();
   auto theirs = copy->GetComponent<Sprite>();
-  if (mine && theirs) theirs->flipX = mine->flipX;
+  if (!mine || !theirs) return;
+  theirs->flipX = mine->flipX;
+  // An effect without a picture of its own takes the enemy's (its silhouette flashing as it goes).
+  if (theirs->picture.empty()) {
+    theirs->picture = mine->picture;
+    theirs->pivot = mine->pivot;
+    copy->SetPosition(Root()->position());
+    copy->SetLocalScale(Root()->lossyScale());
+  }
 }
 
 void EnemyHealth::Die(int type) {

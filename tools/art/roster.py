@@ -561,7 +561,21 @@ def explosion(f):
     return o
 
 
+def dead(pal):
+    """A daze star in the faction's colours with a scrap of its cloth: what a fallen enemy leaves."""
+    p = PAL[pal]
+    o = [path(pts_d(star_pts(60, 60, 56, 30, 10, -90)), p['cloth'], OUT, W)]
+    o.append(path(pts_d(star_pts(60, 60, 34, 18, 8, -70)), p['trim']))
+    o.append(circle(60, 60, 14, '#ffffff', OUT, 3))
+    for x, y, r in ((16, 20, 9), (104, 24, 7), (100, 100, 9), (20, 98, 6)):
+        o.append(path(sparkle_d(x, y, r), '#ffd23f', OUT, 2.5))
+    o.append(path('M52 54 l6 6 m0 -6 l-6 6 M62 54 l6 6 m0 -6 l-6 6', None, OUT, 3.5))
+    return o
+
+
 def make_explosions():
+    for pal in PAL:
+        write('enemies/%s_dead' % pal, 120, 120, dead(pal))
     for f in range(4):
         write('enemies/explosion_%d' % f, 200, 200, explosion(f))
     write_set('enemies/explosion', 'Boom', {'Boom': state(['enemies/explosion_%d' % f for f in range(4)], 14, False)})

@@ -282,6 +282,26 @@ INSTANTIATE_TEST_SUITE_P(Roster, SlashWindow,
                          ::testing::Values(SlashCase{"StreetSamurai", {35}}, SlashCase{"CanyonBarbarian", {76, 35}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RosterFixture, AKillLeavesItsFactionsRemainsAndItsOwnSilhouetteFlashingWhite) {
+  ObjectRef e = Spawn("CanyonBarbarian", {1.0f, -3.1f});
+  Frames(2);
+  const std::string picture = e->GetComponent<Sprite>()->picture;
+  const Vec2 stood = e->position();
+  e->GetComponentInChildren<EnemyHealth>()->Die(0);
+  Frames(1);
+  ObjectRef flash = world.Find("Hit Flash");
+  ASSERT_TRUE(flash);
+  auto s = flash->GetComponent<Sprite>();
+  EXPECT_EQ(s->picture, picture);
+  EXPECT_EQ(s->material, SpriteMaterial::White);
+  EXPECT_EQ(flash->position(), stood) << "where the figure stood, not at its hurt box";
+  ObjectRef remains = world.Find("Enemy Remains");
+  ASSERT_TRUE(remains);
+  EXPECT_EQ(remains->GetComponent<Sprite>()->picture, "enemies/canyon_dead");
+  Seconds(0.4f);
+  EXPECT_FALSE(world.Find("Hit Flash")) << "it fades and goes";
+}
+
 // ---- the jumpserker -------------------------------------------------------------------------------
 
 TEST_F(RosterFixture, AJumpserkerScreamsOnceLandsAndThenStandsOnTheGround) {
