@@ -444,7 +444,7 @@ void BuildFoodTruck(GameObject& o, const EnemyCatalogue& cat, const EnemyTemplat
   a->muzzle = {-0.5f, 0.0f};
   Prefab arrow;
   arrow.name = "Truck Arrow";
-  arrow.pose.rotation = 12.0f;  // aimed a little down, at the running line
+  arrow.pose.rotation = 22.0f;  // aimed down at the running line ahead of the truck
   arrow.build = [](GameObject& b) {
     b.SetTag("EnemyExplosive");
     Look(b, "enemies/arrow", "", Color::White(), kOrder + 1);
