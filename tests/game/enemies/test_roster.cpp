@@ -208,6 +208,16 @@ TEST_F(RosterFixture, ACarrierDropsItsBombAtDropXWithItsPush) {
   EXPECT_EQ(options->Count(80), 1) << "its sound when it set off";
 }
 
+TEST_F(RosterFixture, TheTutorialCarrierStopsAtItsMarkAndNeverDrops) {
+  ObjectRef carrier = Spawn("TutorialCarrier", {-3.0f, 2.6f});
+  Frames(1);
+  auto rat = carrier->GetComponent<SkyRat>();
+  Seconds(4.0f);
+  EXPECT_EQ(carrier->position(), (Vec2{rat->tutorialX, 2.6f}));
+  EXPECT_TRUE(rat->Carrying()) << "past dropX and still holding it";
+  EXPECT_FALSE(rat->carryItem->GetComponent<Bomb>()->enabled());
+}
+
 TEST_F(RosterFixture, AMopedRemovedBeforeItsThrowDropsTheBombStraightDown) {
   ObjectRef rider = Spawn("StreetMoped");
   Frames(2);
