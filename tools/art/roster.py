@@ -573,7 +573,32 @@ def dead(pal):
     return o
 
 
+def chewer(f):
+    """A round background figure working through a bun: mouth shut, cheeks full, mouth open."""
+    p = PAL['street']
+    o = [ellipse(70, 120, 46, 40, p['cloth'], OUT, W), ellipse(80, 128, 30, 26, p['shade'])]
+    cheek = 6 if f == 1 else 0
+    o.append(ellipse(70, 62, 34 + cheek, 32, p['skin'], OUT, W))
+    o.append(path(band_in_circle_d(70, 62, 32, 38, 46, 2), p['trim'], OUT, 4))
+    for ex in (56, 82):
+        o.append(path('M%d 56 q6 -6 12 0' % (ex - 6), None, OUT, 4))  # eyes shut with delight
+    if f == 2:
+        o.append(ellipse(70, 80, 10, 8, '#3b1020', OUT, 3.5))
+    else:
+        o.append(path('M60 80 q10 6 20 0', None, OUT, 4))
+    o.append(ellipse(46 - cheek, 74, 7, 4, '#ff9a8a', opacity=0.7))
+    o.append(ellipse(94 + cheek, 74, 7, 4, '#ff9a8a', opacity=0.7))
+    # the bun in both hands, smaller with every bite
+    r = 16 - 3 * f
+    o.append(circle(70, 104, r, '#f4ece0', OUT, 5))
+    o += limb(40, 112, 58, 106, p['cloth'], 10) + limb(100, 112, 82, 106, p['cloth'], 10)
+    return o
+
+
 def make_explosions():
+    for f in range(3):
+        write('enemies/street_chewer_%d' % f, 140, 170, chewer(f))
+    loop_and_once('street_chewer', 'Idle', ['0'], 2, 'Chew', ['1', '2', '1', '0'], 8)
     for pal in PAL:
         write('enemies/%s_dead' % pal, 120, 120, dead(pal))
     for f in range(4):

@@ -12,6 +12,7 @@
 #include "game/effects/white_flash.h"
 #include "game/enemies/bomb.h"
 #include "game/enemies/cannon.h"
+#include "game/enemies/chew.h"
 #include "game/enemies/enemy_health.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/explode.h"
@@ -24,6 +25,7 @@
 #include "game/enemies/sky_rat.h"
 #include "game/enemies/sword_samurai.h"
 #include "game/world/move_with_bg.h"
+#include "game/enemies/zivur.h"
 #include "tests/game/enemies/roster_fixture.h"
 
 namespace zz::test {
@@ -471,6 +473,45 @@ INSTANTIATE_TEST_SUITE_P(Roster, TruckDyingBlasts,
                          ::testing::Values(TruckBlasts{"None", {}, {}},
                                            TruckBlasts{"Four", {"A", "B", "C", "D"}, {"A", "B", "C"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the minor members ---------------------------------------------------------------------------
+
+TEST_F(RosterFixture, AChewerChewsOnceEachTimeItsTimeIsUp) {
+  ObjectRef o;
+  Ref<Chew> chew;
+  world.Build([&] {
+    o = world.CreateObject("Chewer");
+    o->AddComponent<Sprite>();
+    o->AddComponent<Animator>()->SetSet("enemies/street_chewer");
+    chew = o->AddComponent<Chew>();
+    chew->chewTime = 1.0f;
+  });
+  auto anim = o->GetComponent<Animator>();
+  Seconds(0.9f);
+  EXPECT_TRUE(anim->IsPlaying("Idle"));
+  Seconds(0.2f);
+  EXPECT_TRUE(anim->IsPlaying("Chew"));
+  EXPECT_LT(chew->chewCounter, 0.2f);
+  Seconds(0.6f);
+  EXPECT_TRUE(anim->IsPlaying("Idle")) << "one bite, then back to waiting";
+}
+
+TEST_F(RosterFixture, ZivurStandsStillOnceTheNoodleLandIsOpen) {
+  for (int unlocked : {0, 1}) {
+    world.prefs().SetInt("NoodleUnlock", unlocked);
+    ObjectRef o;
+    world.Build([&] {
+      o = world.CreateObject("Zivur");
+      o->AddComponent<Sprite>();
+      o->AddComponent<Animator>()->SetSet("enemies/street_chewer");
+      o->AddComponent<Zivur>();
+    });
+    Frames(1);
+    EXPECT_EQ(o->GetComponent<Animator>()->enabled(), unlocked == 0) << unlocked;
+    world.Destroy(o);
+    Frames(1);
+  }
+}
 
 }  // namespace
 }  // namespace zz::test
