@@ -20,6 +20,7 @@
 #include "game/world/foreground_spawner.h"
 #include "scenes/level_look.h"
 #include "scenes/player_builder.h"
+#include "scenes/run_stakes.h"
 #include "scenes/enemy_builder.h"
 #include "scenes/food_builder.h"
 #include "scenes/scene_kit.h"
@@ -205,7 +206,7 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   gm.victorySign = sign("Victory Sign", "ui/sign_victory", words.Translate("victory"));
   gm.gameOverSign = sign("Game Over Sign", "ui/sign_gameover", words.Translate("game-over"));
 
-  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {0.0f, -10.0f}, {240.0f, 240.0f});
+  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {-250.0f, 40.0f}, {240.0f, 240.0f});
   Image(hero, "zadoziz/celebrate_0")->raycastTarget = false;
   auto heroAnim = hero->AddComponent<Animator>();
   if (heroSet) heroAnim->SetSet(heroSet);
@@ -285,6 +286,7 @@ void BuildJutsuScreen(World& world, GameManager& gm) {
   quick->startColor = kFlashStart;
   quick->endColor = Color::White();
   quick->flashTime = JutsuScreen::kFlashInTime;
+  quick->fullScreen = true;
   flash->SetActive(false);
   auto screen = backdrop->AddComponent<JutsuScreen>();
   screen->bgColor = "ui/jutsu_backdrop";
@@ -318,6 +320,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   BuildCountdown(world, hud, gm);
   BuildEndScreen(world, hud, gm, run, level, heroSet);
   BuildPauseMenu(world, hud, gm, run);
+  BuildRunStakes(world, hud, gm, level);
   BuildScreenDoor(world);
   BuildCameraRig(world, level, gm);
 }

@@ -17,6 +17,7 @@
 #include "game/world/run_particles.h"
 #include "game/player/shadow.h"
 #include "scenes/player_effects.h"
+#include "scenes/run_stakes.h"
 #include "scenes/touch_controls.h"
 
 namespace zz {
@@ -321,6 +322,7 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue&
     ObjectRef dust = BuildDust(world, player);
     raz->runEffect = dust;
     raz->runEffectPS = dust->GetComponent<ParticleSystem>();
+    FillDamage(world, items, *raz);
   });
   return player;
 }

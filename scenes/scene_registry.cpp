@@ -11,6 +11,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/options_builder.h"
+#include "scenes/run_stakes.h"
 
 namespace zz {
 
@@ -37,6 +38,7 @@ bool RegisterScenes(World& world, std::string& error) {
     return [bank, build = std::move(build)](World& w) {
       if (!*bank) *bank = SoundBank::Load(w);
       BuildOptionsManager(w, (*bank)->sounds(), (*bank)->music());
+      BuildStatManager(w);
       build(w);
     };
   };

@@ -2,18 +2,20 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
+#include "game/run/preference_keys.h"
 
 namespace zz {
 
 void QuickFlash::OnEnable() {
   flashCounter = 0.0f;
-  if (auto img = gameObject().GetComponent<UiImage>()) img->color = startColor;
+  reduced_ = fullScreen && keys::Get(prefs(), keys::kReduceFlashing) == 1;
+  if (auto img = gameObject().GetComponent<UiImage>()) img->color = From();
 }
 
 void QuickFlash::Update() {
   flashCounter += time().unscaledDeltaTime();
   if (auto img = gameObject().GetComponent<UiImage>())
-    img->color = Lerp(startColor, endColor, Progress(flashCounter, flashTime));
+    img->color = Lerp(From(), To(), Progress(flashCounter, flashTime));
   if (flashCounter < flashTime) return;
   flashCounter = 0.0f;
   gameObject().SetActive(false);

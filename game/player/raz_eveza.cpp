@@ -49,15 +49,7 @@ void RazEveza::Start() {
   gameObject().SetPosition(preCountdownPosition);
   if (!normalCollider) normalCollider = gameObject().GetComponent<CapsuleCollider2D>();
 
-  if (shadowPre && !shadow) {
-    shadow = world().Spawn(shadowPre, gameObject().position(), 0.0f, object());
-    shadowScale = 0.8f;
-    if (shadow)
-      if (auto s = shadow->GetComponent<Shadow>()) {
-        s->parentTrans = object();
-        s->setScale(0.8f, 0.2f, 0.75f, 0.6f, jogging ? 0.0f : shadowOffset.x, shadowOffset.y);
-      }
-  }
+  SpawnShadow();
   UpdateOutfit();
   UpdateLevelType();
   if (pet) pet->gameObject().SetActive(PetEquipped());
@@ -86,6 +78,7 @@ void RazEveza::Update() {
   HorizontalPosition(dt);
   if (!cutscene) CheckPress();
   CheckSlowMo();
+  CheckInvincible();
   if (!active && selfArrow) selfArrow->SetActive(false);
 }
 
@@ -414,6 +407,7 @@ void RazEveza::SetCutscene(bool cs, float cutsceneGrav, bool petToggle) {
   if (cs) {
     if (anim) anim->Restart();
     throwing = false;
+    SwitchPowerUpsOff();
   }
   if (pet && pet->gameObject().activeSelf()) pet->SetVisible(petToggle);
   cutscene = cs;
@@ -443,22 +437,15 @@ void RazEveza::Restart() {
   ShowPet(true);
 }
 
-void RazEveza::Revive() {
-  active = true;
-  throwing = false;
-  slowMo = false;
-  doughjutsuMode = false;
-  usedFirstJump = false;
-  usedSecondJump = false;
-  teleUsed = false;
-  if (anim) {
-    anim->Restart();
-    anim->speed = maxAnimSpeed;
-  }
-  if (rb) rb->SetVelocity({0.0f, 0.0f});
-  GameObject& o = gameObject();
-  o.SetPosition({ogPosition.x, o.position().y});
-  ShowPet(true);
+void RazEveza::SpawnShadow() {
+  if (!shadowPre || shadow) return;
+  shadow = world().Spawn(shadowPre, gameObject().position(), 0.0f, object());
+  shadowScale = 0.8f;
+  if (shadow)
+    if (auto s = shadow->GetComponent<Shadow>()) {
+      s->parentTrans = object();
+      s->setScale(0.8f, 0.2f, 0.75f, 0.6f, jogging ? 0.0f : shadowOffset.x, shadowOffset.y);
+    }
 }
 
 void RazEveza::UpdateOutfit() {

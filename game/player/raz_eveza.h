@@ -5,9 +5,10 @@
 // A press on the right half aims and its release throws a kunai in the dragged direction.
 // The equipped outfit picks his animation sets and pictures; the equipped pet runs behind him.
 // Eating fills the doughjutsu meter; a full meter turns him into a bouncing ball until it runs dry.
-// Power-ups and death are not in here yet: their flags stay off.
+// A hit kills him unless a shield takes it; shield, magnet and a short invincibility protect him.
 // Movement and jumps live in raz_eveza.cpp, input and throws in raz_eveza_input.cpp, slow motion in
-// raz_eveza_slow_motion.cpp, eating and the meter in raz_eveza_meter.cpp, the ball in raz_eveza_ball.cpp.
+// raz_eveza_slow_motion.cpp, eating and the meter in raz_eveza_meter.cpp, the ball in raz_eveza_ball.cpp,
+// shield, magnet and invincibility in raz_eveza_power_ups.cpp, hits and death in raz_eveza_damage.cpp.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ namespace zz {
 
 class GameManager;
 class Countdown;
+class DeathFlash;
+class Magnet;
 class MeterFlash;
+class Shield;
+class SlowMoScreen;
 class Slider;
 class WhiteFlash;
 class OutfitManager;
@@ -142,6 +147,41 @@ class RazEveza : public RunPlayerControl {
   bool magnet = false;
   bool invincible = false;
 
+  // Power-ups (raz_eveza_power_ups.cpp).
+  static constexpr int kShieldBreakSound = 7;
+  static constexpr float kBreakInvincibility = 1.0f;
+  static constexpr float kBallInvincibility = 1.0f;
+  static constexpr float kReviveInvincibility = 3.0f;
+  static constexpr float kBlinkPeriod = 0.1f;
+  static constexpr float kMeterDrainPerSecond = 0.25f;  // of the meter, per real second of slow motion
+  Ref<Shield> aura;
+  Ref<Magnet> magnetAura;
+  ObjectRef tmpInvAura;  // the invincibility aura (FadeAway)
+  Prefab damageCircle;
+  float invincibleCounter = 0.0f;
+  float invincibleTime = 1.0f;
+  Color ogColor = Color::White();
+  Color damageColor{1.0f, 1.0f, 1.0f, 0.0f};
+  bool slowmoEnabled = true;
+  Ref<SlowMoScreen> slowMoScreenScript;
+  bool powerUpChecked = false;  // the roulette's power-up was looked at on the first activation
+
+  // Hits and death (raz_eveza_damage.cpp).
+  enum class HitRule {
+    None,            // ignored
+    Hit,             // GetHit, unless he is the ball (the enemy's own box takes the ball)
+    HitEvenAsBall,   // GetHit; the ball is immune through GetHit itself
+    BallOnly,        // the ball bounces off; nothing otherwise
+    Explosive,       // the ball bounces and it explodes; otherwise its explosion hits him
+    Arrow,           // the ball bounces and spends it; otherwise it hits him
+  };
+  static HitRule RuleFor(const GameObject& other);
+  static constexpr float kHitLift = 0.1f;
+  ObjectRef lastHit;
+  Prefab deathAnimation;  // the body (DeathGhost)
+  Ref<DeathFlash> deathFlash;
+  Prefab reviveCircle;
+
   // The doughjutsu ball.
   static constexpr int kBallSound = 2;
   static constexpr int kBallOffSound = 3;
@@ -190,7 +230,7 @@ class RazEveza : public RunPlayerControl {
   JumpIndicator lastIndicator = JumpIndicator::None;
 
   // RunPlayerControl.
-  void SetClear(bool c) override { clear = c; }
+  void SetClear(bool c) override;
   void Revive() override;
   void CancelThrow() override;
   bool InSlowMotion() const override { return slowMo; }
@@ -256,6 +296,19 @@ class RazEveza : public RunPlayerControl {
   bool InNormalMode() const { return !doughjutsuMode; }
   bool GetMagnet() const { return magnet; }
 
+  // Power-ups.
+  void ToggleShield(bool on, bool visuals, bool superShield);
+  void ToggleMagnet(bool on);
+  void SetInvincible(float invTime);
+  void CheckInvincible();
+  bool GetInvincible() const { return invincible; }
+  float GetSlowTime() const { return slowTime; }
+
+  // Hits and death.
+  void GetHit();
+  void Die();
+  bool GetDying() const { return dying_; }
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
@@ -265,8 +318,14 @@ class RazEveza : public RunPlayerControl {
   void OnCollisionStay(const Contact& contact) override;
   void OnCollisionExit(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
+  void OnEnable() override;
 
  private:
+  void HandleThreat(GameObject& other);
+  void SpawnShadow();
+  void PowerUpAtStart();
+  void SwitchPowerUpsOff();
+  void PausePowerUps(bool pause);
   bool Paused() const;
   bool HasState(std::string_view state) const;
   bool InOpeningCount() const;
@@ -307,6 +366,7 @@ class RazEveza : public RunPlayerControl {
   bool dustOn_ = false;
   bool dustKnown_ = false;
   bool padOpen_ = false;  // a press is being aimed; its release throws
+  bool dying_ = false;    // Die ran; cleared by the revive
 };
 
 }  // namespace zz

@@ -33,6 +33,7 @@ void RazEveza::ActivateJutsu() {
   if (tutorial) return;
   DoughjutsuEffect();
   doughjutsuMode = true;
+  PausePowerUps(true);
   ActivateBall();
 }
 
@@ -129,6 +130,8 @@ void RazEveza::DoughjutsuOff() {
   }
   doughjutsuMode = false;
   instantJutsu = false;
+  PausePowerUps(false);
+  SetInvincible(kBallInvincibility);
   if (pet && pet->gameObject().activeSelf()) pet->SetVisible(true);
   PlaySound(kBallOffSound);
   world().trace().Emit("ball", {{"on", false}, {"meter", donutMeter}});

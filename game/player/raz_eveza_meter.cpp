@@ -16,8 +16,11 @@
 namespace zz {
 
 void RazEveza::OnTriggerEnter(const Contact& contact) {
-  if (!contact.other || !contact.other->CompareTag(Food::kTag)) return;
-  EatJunk(contact.other, PetEquipped());
+  if (!contact.other) return;
+  if (contact.other->CompareTag(Food::kTag))
+    EatJunk(contact.other, PetEquipped());
+  else
+    HandleThreat(*contact.other);
 }
 
 void RazEveza::EatJunk(ObjectRef junk, bool petToo) {
@@ -46,10 +49,12 @@ void RazEveza::EatJunk(ObjectRef junk, bool petToo) {
     kind = "shield";
     if (shieldEffect) w.Spawn(shieldEffect, at, 0.0f, object());
     EatSound(sound, kShieldFoodSound, false);
+    ToggleShield(true, true, false);
   } else if (isMagnet) {
     kind = "magnet";
     if (magnetEffect) w.Spawn(magnetEffect, at, 0.0f, object());
     EatSound(sound, kMagnetFoodSound, false);
+    ToggleMagnet(true);
   } else if (isJutsu) {
     kind = "jutsu";
     donutMeter = donutMax;

@@ -198,7 +198,7 @@ void GameManager::UpdatePlayCounter() {
   currDist = static_cast<int>(playCounter);
   if (currDist > prevDist) {
     if (statManager)
-      statManager->SetDistance(buffet ? currDist + static_cast<int>(buffetCurrGoal) : currDist + reviveDistanceDifference);
+      statManager->SetDistance(buffet ? currDist + static_cast<int>(buffetCurrGoal) : currDist);
     UpdateCoins();
   }
 }
@@ -333,7 +333,6 @@ void GameManager::SetGameOver(bool status) {
     return;
   }
   gameOver = true;
-  world().trace().Emit("gameover", {{"level", levelIndex}});
   if (setting) setting->StopAll();
   Show(countdown, false);
 }
@@ -349,6 +348,9 @@ void GameManager::ToggleReviveScreen(bool on) {
 }
 
 void GameManager::GameOver() {
+  // The offer's close button and its time-out can both land in one frame: one end screen.
+  if (!gameOver || (gameOverScreen && gameOverScreen->activeSelf())) return;
+  world().trace().Emit("gameover", {{"level", levelIndex}});
   Show(startDialogue, false);
   if (progressBar) {
     if (buffet) {
@@ -368,7 +370,7 @@ void GameManager::GameOver() {
     buffetManager->AYCBProgressSave(statManager->donuts(), statManager->kills());
   }
   UpdateStats();
-  if (statManager) statManager->FinishLevel();
+  FinishStats();
   Show(pauseButton, false);
   if (gameOverEffects) gameOverEffects->SetSuccess(false);
   Show(gameControls, true);
@@ -378,11 +380,21 @@ void GameManager::GameOver() {
   gameOverCounter = 0.0f;
 }
 
+void GameManager::FinishStats() {
+  if (!statManager) return;
+  int score = std::max(statManager->LevelScore(), 0);
+  statManager->FinishLevel();
+  world().trace().Emit("score", {{"level", levelIndex}, {"score", score}, {"coins", statManager->GetCoins()}});
+}
+
 void GameManager::CalculatePostReviveCoins() {
   if (statManager) statManager->ChargeRevive();
   if (!bossLevel && playCounter >= playTime * 0.5f) {
-    reviveDistanceDifference = static_cast<int>(std::floor(playCounter) - playTime * 0.5f);
-    playCounter = playTime * 0.5f;
+    // Whole seconds on both sides, so the bonus and the new counter add up to the distance run.
+    const float half = playTime * 0.5f;
+    const int bonus = static_cast<int>(std::floor(playCounter)) - static_cast<int>(std::floor(half));
+    if (statManager) statManager->SetReviveDistanceDifference(std::max(bonus, 0));
+    playCounter = half;
   }
   prevDist = 0;
   currDist = 0;
@@ -391,6 +403,8 @@ void GameManager::CalculatePostReviveCoins() {
 }
 
 void GameManager::Revive() {
+  if (!gameOver) return;  // the revive of this death already ran
+  world().trace().Emit("revive", {{"cost", statManager ? statManager->GetRevivePenalty() : 0}});
   UpdateCoins();
   gameOverCounter = 0.0f;
   complete = false;
@@ -543,7 +557,7 @@ void GameManager::LevelClear() {
   }
   UpdateStats();
   SaveClear();
-  if (statManager) statManager->FinishLevel();
+  FinishStats();
   Show(levelCompleteScreen, false);
   if (enemyManager) enemyManager->ClearScreen();
   complete = false;
@@ -566,8 +580,8 @@ void GameManager::SaveClear() {
 
 void GameManager::UpdateStats() {
   if (!statManager || !gameOverEffects) return;
-  int coins = statManager->totalCoins();
-  int penalty = statManager->revivePenalty();
+  int coins = statManager->GetCoins();
+  int penalty = statManager->GetRevivePenalty();
   int donuts = statManager->donuts();
   int kills = statManager->kills();
   if (buffet) {

@@ -111,7 +111,6 @@ class GameManager : public Component {
   Ref<UiText> buffetHiScore;
   int currAYCBHiScoreProgress = 0;
   Ref<BoxCollider2D> coll;
-  int reviveDistanceDifference = 0;
 
   static constexpr int kCoinDigits = 4;
 
@@ -198,6 +197,8 @@ class GameManager : public Component {
   void UpdateBuffet();
   void Unpause(bool byControl);
   void FlashCoins();
+  // Adds the level score to the coins and reports it.
+  void FinishStats();
 };
 
 }  // namespace zz

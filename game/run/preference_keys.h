@@ -83,6 +83,7 @@ inline constexpr IntKey kGreyScore{"GreyScore", 0};
 inline constexpr IntKey kBGMOn{"BGMOn", 1};
 inline constexpr IntKey kSFXOn{"SFXOn", 1};
 inline constexpr IntKey kVibrations{"Vibrations", 1};
+inline constexpr IntKey kReduceFlashing{"ReduceFlashing", 0};  // 1: flashes become a short dim
 // 0 English ... 12 Korean; -1 never chosen. The full reset reads it with default 0.
 inline constexpr IntKey kLanguage{"language", -1};
 inline constexpr TextKey kLastLogin{"LastLogin", ""};  // the local date text missions were drawn on

@@ -57,12 +57,14 @@ class RunStatistics : public Component {
   virtual void AddDonut() = 0;
   virtual void AddHit() = 0;
   virtual void SetDistance(int distance) = 0;
-  virtual int distance() const = 0;
+  // Distance beyond half the level kept at a revive; part of distance() from then on.
+  virtual void SetReviveDistanceDifference(int value) = 0;
+  virtual int distance() const = 0;  // including the revive's bonus distance
   virtual int donuts() const = 0;
   virtual int kills() const = 0;
   virtual int LevelScore() const = 0;
-  virtual int totalCoins() const = 0;
-  virtual int revivePenalty() const = 0;
+  virtual int GetCoins() const = 0;           // coins owned
+  virtual int GetRevivePenalty() const = 0;   // what the revive of this scene cost, 0 without one
   virtual void FinishLevel() = 0;   // adds the level score to the coins
   virtual void ChargeRevive() = 0;
 };
@@ -125,6 +127,12 @@ class BuffetControl : public Component {
   virtual void StartBuffet() = 0;
   virtual void UpdateStage() = 0;
   virtual void AYCBProgressSave(int donuts, int kills) = 0;
+};
+
+// The achievements (tag "Achievements"): progress towards achievement `id`, 100 = unlocked.
+class AchievementControl : public Component {
+ public:
+  virtual void ReportProgress(int id, float percent) = 0;
 };
 
 // The service facade's host (tag "DummyFunctions"): counts stages towards the review prompt.

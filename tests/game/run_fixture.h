@@ -25,17 +25,18 @@ class FakePlayer : public RunPlayerControl {
 
 class FakeStats : public RunStatistics {
  public:
-  int dist = 0, donutCount = 0, killCount = 0, hits = 0, finished = 0, charged = 0;
+  int dist = 0, bonus = 0, donutCount = 0, killCount = 0, hits = 0, finished = 0, charged = 0;
   void AddKills(int k) override { killCount += k; }
   void AddDonut() override { ++donutCount; }
   void AddHit() override { ++hits; }
   void SetDistance(int d) override { dist = d; }
-  int distance() const override { return dist; }
+  void SetReviveDistanceDifference(int d) override { bonus = d; }
+  int distance() const override { return dist + bonus; }
   int donuts() const override { return donutCount; }
   int kills() const override { return killCount; }
   int LevelScore() const override { return dist + 10 * killCount + 5 * donutCount; }
-  int totalCoins() const override { return 0; }
-  int revivePenalty() const override { return 0; }
+  int GetCoins() const override { return 0; }
+  int GetRevivePenalty() const override { return 0; }
   void FinishLevel() override { ++finished; }
   void ChargeRevive() override { ++charged; }
 };

@@ -96,6 +96,10 @@ def icons():
                      circle(48, 74, 3.5, OUT)])
     icon('vibrate_off', [ph(OUT, 12), path(slash, None, OUT, 22), ph(None, 0), scr, circle(48, 74, 3.5, OUT),
                          path(slash, None, '#ffffff', 10)])
+    # flashing: a lightning bolt; crossed out when flashes are reduced to a dim
+    bolt = shape('M54 10 L24 54 L44 54 L36 86 L72 38 L52 38 L62 10 Z')
+    icon('flash', [bolt(OUT, 12), bolt(None, 0)])
+    icon('flash_off', [bolt(OUT, 12), path(slash, None, OUT, 22), bolt(None, 0), path(slash, None, '#ffffff', 10)])
     # quit: a door with an arrow leaving it
     dr = shape('M16 12 L56 12 L56 84 L16 84 Z')
     ar = shape('M42 42 L64 42 L64 30 L88 48 L64 66 L64 54 L42 54 Z')

@@ -97,7 +97,8 @@ TEST_P(ReviveRule, KeepsTheCounterBeforeHalfAndBanksTheExcessAfter) {
   gm->SetGameOver(true);
   gm->CalculatePostReviveCoins();
   EXPECT_NEAR(gm->playCounter, GetParam().expectedCounter, 0.05f);
-  EXPECT_EQ(gm->reviveDistanceDifference, GetParam().expectedBonus);
+  EXPECT_EQ(stats->bonus, GetParam().expectedBonus) << "the bonus distance belongs to the statistics";
+  EXPECT_EQ(stats->distance(), static_cast<int>(GetParam().playedBeforeDeath)) << "the revive keeps the distance run";
   EXPECT_EQ(stats->charged, 1);
 }
 

@@ -1,0 +1,109 @@
+#include "game/run/stat_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/scene/world.h"
+#include "game/effects/text_flash.h"
+#include "game/effects/white_flash.h"
+#include "game/run/preference_keys.h"
+
+namespace zz {
+
+int StatManager::ReviveCharge(int score, int defaultPenalty) {
+  return std::clamp(score, 0, std::max(defaultPenalty, 0));
+}
+
+void StatManager::Awake() {
+  // A copy brought by a newly loaded scene hears that load before its Start removes it: it must not
+  // touch the store or the counter meanwhile.
+  duplicate_ = world().CountWithTag(kTag) > 1;
+}
+
+void StatManager::Start() {
+  if (duplicate_ || world().CountWithTag(kTag) > 1) {
+    world().Destroy(object());
+    return;
+  }
+  world().DontDestroyOnLoad(object());
+  totalCoins = std::clamp(keys::Get(prefs(), keys::kTotalCoins), 0, maxCoins);
+  ShowCoins();
+}
+
+void StatManager::OnSceneLoaded(int buildIndex) {
+  if (duplicate_) return;
+  ResetStats();
+  if (coinCount) coinCount->SetActive(buildIndex == kHubScene);
+  if (buildIndex == kHubScene) ShowCoins();
+}
+
+void StatManager::ResetStats() {
+  revived = false;
+  revivePenalty = 0;
+  reviveDistanceDifference = 0;
+  currDist = currDonuts = currKills = currShurikens = 0;
+}
+
+int StatManager::GetLevelScore() const {
+  return currDist + reviveDistanceDifference + currDonuts + currKills + currShurikens - GetRevivePenalty();
+}
+
+void StatManager::Revive() {
+  // One charge per scene: a second call must not take the coins twice.
+  if (revived) return;
+  revivePenalty = ReviveCharge(GetLevelScore(), defaultRevivePenalty);
+  revived = true;
+}
+
+void StatManager::FinishLevel() {
+  totalCoins += std::max(GetLevelScore(), 0);
+  SaveCoins();
+}
+
+void StatManager::AddCoins(int addedCoins, bool update) {
+  totalCoins += addedCoins;
+  SaveCoins();
+  if (update) ShowCoins();
+}
+
+void StatManager::RemoveCoins(int reduceAmount) {
+  totalCoins -= reduceAmount;
+  SaveCoins();
+  ShowCoins();
+}
+
+void StatManager::SaveCoins() {
+  totalCoins = std::clamp(totalCoins, 0, maxCoins);
+  keys::Set(prefs(), keys::kTotalCoins, totalCoins);
+  prefs().Save();
+}
+
+void StatManager::ShowCoins() {
+  if (coinCount) coinCount->SetActive(true);
+  if (!coinText) return;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%0*d", kCoinDigits, totalCoins);
+  coinText->text = buf;
+}
+
+void StatManager::FlashCoins() {
+  if (coinImg)
+    if (auto white = coinImg->GetComponent<WhiteFlash>()) white->SelfFlashWhite();
+  if (coinText)
+    if (auto flash = coinText->gameObject().GetComponent<TextFlash>()) flash->Flash();
+}
+
+void StatManager::ResetCoins() {
+  prefs().DeleteKey(keys::kTotalCoins.name);
+  totalCoins = 0;
+}
+
+bool StatManager::SaveBuffet() {
+  int score = GetLevelScore();
+  if (score <= keys::Get(prefs(), keys::kHighScore)) return false;
+  keys::Set(prefs(), keys::kHighScore, score);
+  prefs().Save();
+  return true;
+}
+
+}  // namespace zz

@@ -1,0 +1,22 @@
+#pragma once
+// What gives a run its stakes: the statistics, the power-ups' auras and bars, slow motion's tint,
+// the body and soul of a death, the death flash, the revive offer and the end screen's count-up,
+// medal and buttons.
+#include "engine/scene/world.h"
+#include "game/run/level_catalogue.h"
+#include "game/shop/item_catalogue.h"
+
+namespace zz {
+
+class GameManager;
+class RazEveza;
+
+// The long-lived statistics; a later scene's copy removes itself.
+void BuildStatManager(World& world);
+// The player's auras, body, soul and rings; inside the player's build.
+void FillDamage(World& world, const ItemCatalogue& items, RazEveza& raz);
+// The level's death flash, slow-motion tint, power-up bars, revive offer and end-screen logic; after
+// the HUD, the end screen and the pause menu exist.
+void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInfo& level);
+
+}  // namespace zz
