@@ -185,30 +185,31 @@ void BuildReviveOffer(World& world, ObjectRef hud, GameManager& gm) {
   offer->gameControls = gm.gameControls;
   offer->gameOverScreen = gm.gameOverScreen;
 
-  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 560.0f});
+  // Above the body, which lies on the ground in the lower part of the view.
+  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, 170.0f}, {720.0f, 480.0f});
   Image(panel, "ui/panel");
-  ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -105.0f}, {640.0f, 110.0f});
+  ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -95.0f}, {640.0f, 110.0f});
   Label(title, words.Translate("revive-question"), 84.0f);
 
-  ObjectRef clock = UiObject(world, "Count", panel, {0.5f, 0.5f}, {-170.0f, 10.0f}, {170.0f, 170.0f});
+  ObjectRef clock = UiObject(world, "Count", panel, {0.5f, 0.5f}, {-170.0f, 5.0f}, {150.0f, 150.0f});
   Image(clock, "ui/revive_clock")->raycastTarget = false;
   ObjectRef number = UiObject(world, "Number", clock, {0.5f, 0.5f}, {0.0f, 4.0f}, {160.0f, 140.0f});
-  offer->numbers = Label(number, "5", 104.0f, HorizontalAlign::Center, kOutline);
+  offer->numbers = Label(number, "5", 92.0f, HorizontalAlign::Center, kOutline);
   offer->numbersContainer = clock;
 
-  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {60.0f, 10.0f}, {80.0f, 80.0f});
+  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {40.0f, 5.0f}, {80.0f, 80.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {210.0f, 10.0f}, {220.0f, 90.0f});
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {190.0f, 5.0f}, {220.0f, 90.0f});
   offer->coinText = Label(coins, "0000", 64.0f, HorizontalAlign::Left);
   coins->AddComponent<TextFlash>()->dontFlashStart = true;
 
   Ref<ReviveScreen> self = offer;
-  auto revive = MakeButton(world, "Revive", panel, {0.5f, 0.0f}, {-130.0f, 110.0f}, {220.0f, 140.0f}, "ui/button",
+  auto revive = MakeButton(world, "Revive", panel, {0.5f, 0.0f}, {-140.0f, 100.0f}, {240.0f, 130.0f}, "ui/button",
                            "ui/revive_donut", "", [self] {
                              if (self) self->AttemptRevive();
                            });
-  auto close = MakeButton(world, "Close", panel, {0.5f, 0.0f}, {150.0f, 110.0f}, {140.0f, 140.0f}, "ui/button_round",
-                          "ui/icon_next", "", [self] {
+  auto close = MakeButton(world, "Close", panel, {0.5f, 0.0f}, {150.0f, 100.0f}, {240.0f, 130.0f}, "ui/button", "",
+                          words.Translate("no"), [self] {
                             if (self) self->EndReviveScreen();
                           });
   offer->reviveButton = revive->object();
@@ -264,18 +265,18 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
                       {"Kills", "ui/row_kills", &fx->killsText},
                       {"Hits", "ui/row_hits", &fx->shurikensText}};
   for (int i = 0; i < 4; ++i) {
-    const float y = 150.0f - 78.0f * static_cast<float>(i);
-    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {150.0f, y}, {360.0f, 72.0f});
-    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {68.0f, 68.0f});
+    const float y = 85.0f - 72.0f * static_cast<float>(i);
+    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {130.0f, y}, {360.0f, 68.0f});
+    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {62.0f, 62.0f});
     Image(icon, rows[i].icon)->raycastTarget = false;
-    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 72.0f});
-    *rows[i].text = Label(value, "0%", 56.0f, HorizontalAlign::Left);
+    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 68.0f});
+    *rows[i].text = Label(value, "0%", 54.0f, HorizontalAlign::Left, kOutline);
     value->AddComponent<TextFlash>()->dontFlashStart = true;
   }
   // The coin total, counting up by the level score.
-  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-340.0f, -180.0f + 40.0f}, {76.0f, 76.0f});
+  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-350.0f, -125.0f}, {72.0f, 72.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-170.0f, -140.0f}, {260.0f, 84.0f});
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-175.0f, -125.0f}, {260.0f, 80.0f});
   fx->coinsText = Label(coins, "00000", 60.0f, HorizontalAlign::Left, kGold);
   coins->AddComponent<TextFlash>()->dontFlashStart = true;
 
