@@ -103,6 +103,7 @@ TEST_F(ThrowFixture, ALongDragHoldsHimInTheAirAndSlowsTime) {
   world.input().QueueTouchUp(finger++, {300, 500});
   Seconds(0.2f);
   ASSERT_TRUE(raz->inAir);
+  raz->SetMeter(2.0f);  // slow motion is paid for from the meter
   world.input().QueueTouchDown(finger, {1500, 500});
   Frames(1);
   world.input().QueueTouchMove(finger, {1600, 560});

@@ -203,6 +203,7 @@ TEST_F(Wearing, AJumpWhileAimingLongEnoughTeleportsOncePerAirTime) {
   Seconds(4.0f);
   TapJump();
   Frames(10);
+  raz->SetMeter(2.0f);  // slow motion is paid for from the meter
   // Aim with one finger on the right half and keep it down.
   world.input().QueueTouchDown(50, {1500.0f, 500.0f});
   Frames(1);
