@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
+#include "game/player/death_ghost.h"
 #include "game/world/day_color_setter.h"
 
 namespace zz {
@@ -53,7 +54,8 @@ ObjectRef Explode::HitBoom() { return gone_ ? ObjectRef{} : SpawnFrom(explosions
 
 void Explode::OnTriggerEnter(const Contact& contact) {
   if (!contact.other) return;
-  // The ghost's push waits for the player's death; it still sets the bomb off.
+  if (contact.other->CompareTag("DeadZadoziz") && !doesntPush)
+    if (auto body = contact.other->GetComponent<DeathGhost>()) body->GetHit();  // the blast throws the body up
   if (contact.other->CompareTag("DeadZadoziz") || contact.other->CompareTag("PlayerExplosion")) SafeBoom();
 }
 
