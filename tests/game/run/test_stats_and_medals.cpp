@@ -1,0 +1,238 @@
+// The run statistics and the end screen's arithmetic: level score, revive charge, the coin cap, row
+// percentages, medals and the "Rank:" record.
+#include <ostream>
+
+#include "engine/ui/ui_text.h"
+#include "game/run/game_over_effects.h"
+#include "game/run/preference_keys.h"
+#include "game/run/stat_manager.h"
+#include "tests/game/test_world_fixture.h"
+
+namespace zz::test {
+namespace {
+
+class StatsFixture : public WorldFixture {
+ protected:
+  void SetUp() override {
+    world.Build([&] {
+      ObjectRef o = world.CreateObject("Stats Manager");
+      o->SetTag("Stats Manager");
+      stats = o->AddComponent<StatManager>();
+    });
+    Frames(1);
+  }
+  Ref<StatManager> stats;
+};
+
+TEST_F(StatsFixture, TheLevelScoreIsOneCoinPerSecondFoodKillAndHit) {
+  stats->SetDistance(20);
+  stats->AddDonut();
+  stats->AddKills(3);
+  stats->AddHit();
+  stats->AddHit();
+  EXPECT_EQ(stats->GetLevelScore(), 20 + 1 + 3 + 2);
+}
+
+struct ChargeCase {
+  int score, charge, after;
+};
+
+class ReviveCharge : public StatsFixture, public ::testing::WithParamInterface<ChargeCase> {};
+
+TEST_P(ReviveCharge, NeverTakesMoreThanTheScore) {
+  stats->SetDistance(GetParam().score);
+  stats->Revive();
+  stats->Revive();  // a second call in the same scene charges nothing more
+  EXPECT_EQ(stats->GetRevivePenalty(), GetParam().charge);
+  EXPECT_EQ(stats->GetLevelScore(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, ReviveCharge,
+                         ::testing::Values(ChargeCase{30, 30, 0}, ChargeCase{50, 50, 0}, ChargeCase{80, 50, 30},
+                                           ChargeCase{0, 0, 0}));
+
+TEST_F(StatsFixture, TheReviveBonusDistanceIsPartOfTheDistanceOnce) {
+  stats->SetReviveDistanceDifference(7);
+  stats->SetDistance(22);
+  EXPECT_EQ(stats->GetDistance(), 29);
+  EXPECT_EQ(stats->GetLevelScore(), 29);
+  stats->SetDistance(23);  // the counter runs on from the half
+  EXPECT_EQ(stats->GetDistance(), 30);
+}
+
+TEST_F(StatsFixture, FinishLevelAddsTheScoreToTheStoredCoinsUpToTheCap) {
+  world.prefs().SetInt("TotalCoins", 99990);
+  stats->Start();  // reads the store again
+  stats->SetDistance(25);
+  stats->FinishLevel();
+  EXPECT_EQ(stats->GetCoins(), 99999);
+  EXPECT_EQ(world.prefs().GetInt("TotalCoins", 0), 99999);
+}
+
+TEST_F(StatsFixture, ASceneLoadClearsTheSceneStatisticsButKeepsTheCoins) {
+  stats->AddCoins(40, false);
+  stats->SetDistance(10);
+  stats->Revive();
+  stats->OnSceneLoaded(2);
+  EXPECT_EQ(stats->GetLevelScore(), 0);
+  EXPECT_FALSE(stats->revived);
+  EXPECT_EQ(stats->GetCoins(), 40);
+}
+
+TEST_F(StatsFixture, ALaterScenesCopyRemovesItself) {
+  ObjectRef second;
+  world.Build([&] {
+    second = world.CreateObject("Stats Manager");
+    second->SetTag("Stats Manager");
+    second->AddComponent<StatManager>();
+  });
+  Frames(2);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(stats);
+}
+
+struct PercentCase {
+  float value, total;
+  int percent;
+};
+
+class Percentages : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(Percentages, RoundUpCapAndCountANoughtTotalAsOne) {
+  EXPECT_EQ(GameOverEffects::Percent(GetParam().value, GetParam().total), GetParam().percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreen, Percentages,
+                         ::testing::Values(PercentCase{0, 0, 0}, PercentCase{0, 12, 0}, PercentCase{1, 3, 34},
+                                           PercentCase{2, 3, 67}, PercentCase{45, 45, 100}, PercentCase{46, 45, 100},
+                                           PercentCase{1, 0, 100}, PercentCase{59, 100, 59}, PercentCase{1, 1000, 1},
+                                           PercentCase{-3, 10, 0}));
+
+struct MedalCase {
+  int percent;
+  bool buffet;
+  int rank;
+};
+
+class Medals : public ::testing::TestWithParam<MedalCase> {};
+
+TEST_P(Medals, ThresholdsPerKindOfRun) {
+  EXPECT_EQ(GameOverEffects::RankFor(GetParam().percent, GetParam().buffet), GetParam().rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreen, Medals,
+                         ::testing::Values(MedalCase{90, false, 3}, MedalCase{89, false, 2}, MedalCase{70, false, 2},
+                                           MedalCase{69, false, 1}, MedalCase{0, false, 1}, MedalCase{85, true, 3},
+                                           MedalCase{84, true, 2}, MedalCase{70, true, 2}, MedalCase{69, true, 1}));
+
+// The end screen with its rows, over the real statistics.
+class EndScreenFixture : public StatsFixture {
+ protected:
+  void SetUp() override {
+    StatsFixture::SetUp();
+    world.trace().CaptureInMemory();
+    world.Build([&] {
+      screen = world.CreateObject("End Screen");
+      screen->SetActive(false);
+      fx = screen->AddComponent<GameOverEffects>();
+      fx->statManager = stats;
+      fx->textTime = 0.5f;
+      fx->waitTime = 0.0f;
+      auto text = [&](const char* name) {
+        ObjectRef t = world.CreateObject(name, screen);
+        return t->AddComponent<UiText>();
+      };
+      fx->distanceText = text("Distance");
+      fx->donutsText = text("Food");
+      fx->killsText = text("Kills");
+      fx->shurikensText = text("Hits");
+      fx->coinsText = text("Coins");
+      for (const char* b : {"Home", "Retry", "Next", "Shop"}) world.CreateObject(b, screen);
+      fx->homeButton = screen->child(5);
+      fx->retryButton = screen->child(6);
+      fx->nextButton = screen->child(7);
+      fx->shopButton = screen->child(8);
+    });
+  }
+  // A finished level: `percent` on every row but the last, which gets `lastRow`.
+  void Finish(bool success, int percent, int lastRow) {
+    stats->SetDistance(percent);
+    stats->FinishLevel();
+    fx->SetStats(static_cast<float>(percent), 100.0f, percent, 100, percent, 100, lastRow, 100, 0, 4, 0);
+    fx->SetSuccess(success);
+    screen->SetActive(true);
+  }
+  ObjectRef screen;
+  Ref<GameOverEffects> fx;
+};
+
+TEST_F(EndScreenFixture, TheRowsCountUpThenTheButtonsAndTheMedalCome) {
+  Finish(true, 100, 59);  // mean 89.75, whole 89: silver in a story level
+  Frames(3);
+  EXPECT_EQ(fx->Phase(), 1);
+  EXPECT_EQ(fx->shurikensText->text.back(), '%');
+  EXPECT_NE(fx->distanceText->text, "100%") << "still counting";
+  Seconds(0.6f);
+  EXPECT_EQ(fx->distanceText->text, "100%");
+  EXPECT_EQ(fx->shurikensText->text, "59%");
+  EXPECT_EQ(fx->coinsText->text, "00100") << "the stored total once counted";
+  EXPECT_FALSE(fx->retryButton->activeSelf());
+  Seconds(0.6f);
+  EXPECT_EQ(fx->Phase(), 3);
+  EXPECT_TRUE(fx->retryButton->activeSelf());
+  EXPECT_TRUE(fx->nextButton->activeSelf());
+  EXPECT_EQ(fx->rank, 2);
+  EXPECT_EQ(world.prefs().GetInt("Rank:4", 0), 2);
+  EXPECT_NE(world.trace().captured().find("\"ev\":\"medal\",\"level\":4,\"rank\":2"), std::string::npos);
+}
+
+TEST_F(EndScreenFixture, ACountingTimeOfNothingShowsTheFinalValuesAtOnce) {
+  fx->textTime = 0.0f;
+  Finish(true, 40, 40);
+  Frames(2);
+  EXPECT_EQ(fx->distanceText->text, "40%");
+  EXPECT_GE(fx->Phase(), 2);
+}
+
+TEST_F(EndScreenFixture, AGameOverShowsNoMedalAndKeepsTheStoredOne) {
+  world.prefs().SetInt("Rank:4", 1);
+  Finish(false, 100, 100);
+  Seconds(2.0f);
+  EXPECT_EQ(fx->Phase(), 3);
+  EXPECT_EQ(fx->rank, 0);
+  EXPECT_EQ(world.prefs().GetInt("Rank:4", 0), 1);
+  EXPECT_FALSE(fx->nextButton->activeSelf());
+  EXPECT_TRUE(fx->retryButton->activeSelf());
+}
+
+TEST_F(EndScreenFixture, ALowerMedalLeavesTheStoredOneAndIsSavedWhenBetter) {
+  world.prefs().SetInt("Rank:4", 3);
+  Finish(true, 50, 50);
+  Seconds(2.0f);
+  EXPECT_EQ(fx->rank, 1);
+  EXPECT_EQ(world.prefs().GetInt("Rank:4", 0), 3);
+  const std::string& t = world.trace().captured();
+  EXPECT_EQ(t.find("\"key\":\"Rank:4\""), t.rfind("\"key\":\"Rank:4\"")) << "only the test's own write";
+}
+
+TEST_F(EndScreenFixture, TheFirstClearOfABossLevelOffersOnlyTheWayHome) {
+  fx->bossLevel = true;
+  fx->bossString = "VavDefeat";
+  Finish(true, 100, 100);
+  Seconds(2.0f);
+  EXPECT_TRUE(fx->homeButton->activeSelf());
+  EXPECT_FALSE(fx->retryButton->activeSelf());
+  EXPECT_FALSE(fx->nextButton->activeSelf());
+}
+
+TEST_F(EndScreenFixture, AllGoldNeedsEveryStoryLevelOfBothParts) {
+  for (int n = 1; n <= 31; ++n) world.prefs().SetInt(keys::Rank(n), 3);
+  EXPECT_FALSE(GameOverEffects::AllGold(world.prefs(), 31, 37, 42));
+  for (int n = 37; n <= 42; ++n) world.prefs().SetInt(keys::Rank(n), 3);
+  EXPECT_TRUE(GameOverEffects::AllGold(world.prefs(), 31, 37, 42)) << "levels 32-36 do not count";
+  world.prefs().SetInt(keys::Rank(17), 2);
+  EXPECT_FALSE(GameOverEffects::AllGold(world.prefs(), 31, 37, 42));
+}
+
+}  // namespace
+}  // namespace zz::test
