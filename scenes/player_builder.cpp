@@ -120,6 +120,7 @@ Prefab KunaiTemplate(const ItemCatalogue& items) {
     k->waterHit = effects::WaterHit(kOrder + 2);
     k->cloudParticles = effects::CloudPuff(kOrder + 2);
     k->dummyScrollSmoke = effects::Smoke();
+    k->dummy = DummyTemplate();
   };
   return p;
 }

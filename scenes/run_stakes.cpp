@@ -12,6 +12,9 @@
 #include "game/effects/scale_over_time.h"
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
+#include "game/enemies/dummy.h"
+#include "game/enemies/enemy_death.h"
+#include "engine/anim/animator.h"
 #include "game/options/flashing_switch.h"
 #include "game/player/death_ghost.h"
 #include "game/player/magnet.h"
@@ -327,6 +330,28 @@ void BuildFlashingSwitch(World& world, GameManager& gm) {
 }
 
 }  // namespace
+
+Prefab DummyTemplate() {
+  Prefab p;
+  p.name = "Dummy";
+  p.build = [](GameObject& o) {
+    auto s = o.AddComponent<Sprite>();
+    s->picture = "enemies/dummy_0";
+    s->sortingLayer = kLayer;
+    s->sortingOrder = kPlayerOrder - 4;
+    s->pixelsPerUnit = 500.0f;  // the enemy's death scales it by five
+    o.AddComponent<Animator>()->SetSet("enemies/dummy");
+    auto body = o.AddComponent<Rigidbody2D>();
+    body->SetBodyType(BodyType::Kinematic);
+    body->SetGravityScale(0.0f);
+    auto box = o.AddComponent<BoxCollider2D>();
+    box->SetSize({0.3f, 0.44f});
+    box->SetTrigger(true);
+    o.AddComponent<EnemyDeath>();  // stays on the ground as it scrolls past
+    o.AddComponent<Dummy>();
+  };
+  return p;
+}
 
 void BuildStatManager(World& world) {
   ObjectRef o = world.CreateObject("Stats Manager");

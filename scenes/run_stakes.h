@@ -15,6 +15,8 @@ class RazEveza;
 void BuildStatManager(World& world);
 // The player's auras, body, soul and rings; inside the player's build.
 void FillDamage(World& world, const ItemCatalogue& items, RazEveza& raz);
+// The training dummy the scroll weapon turns an enemy into (spawned at five times its scale).
+Prefab DummyTemplate();
 // The level's death flash, slow-motion tint, power-up bars, revive offer and end-screen logic; after
 // the HUD, the end screen and the pause menu exist.
 void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInfo& level);

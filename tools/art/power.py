@@ -2,9 +2,11 @@
 auras around the player, the broken-shield and revive rings, the power-up
 bar frame with its two icons, the revive screen's donut and the coin-row
 icons of the end screen. Writes zadoziz/{shield,magnet,invincible}_aura,
-zadoziz/{damage,revive}_circle, ui/powerup_*, ui/revive_*, ui/row_*."""
+zadoziz/{damage,revive}_circle, ui/powerup_*, ui/revive_*, ui/row_*, and
+the training dummy of the scroll weapon (enemies/dummy_*, set enemies/dummy)."""
 import math
 from svgkit import *  # noqa: F401,F403
+from animsets import write_set, state
 
 SHIELD = '#5fb4ff'
 SHIELD_DARK = '#2b6fc2'
@@ -108,7 +110,31 @@ def rows():
                                   circle(40, 40, 12, '#ffffff'), circle(40, 40, 5, '#e8413c')])
 
 
+def dummy_frame(tilt):
+    # a straw training dummy on a post: sack body, rope belt, stitched face, drawn 150x220
+    o = [rect(68, 150, 14, 66, '#8a5a3a', OUT, 5), rect(40, 206, 70, 12, '#6b4428', OUT, 4, rx=4)]
+    body = [ellipse(75, 100, 46, 58, '#e6c27a', OUT, 6),
+            ellipse(62, 84, 16, 22, '#f3dba4', opacity=0.8),
+            rect(30, 118, 90, 12, '#b3261e', OUT, 4, rx=5),
+            circle(75, 44, 30, '#e6c27a', OUT, 6),
+            line(62, 38, 70, 46, OUT, 4), line(70, 38, 62, 46, OUT, 4),
+            line(82, 38, 90, 46, OUT, 4), line(90, 38, 82, 46, OUT, 4),
+            path('M62 58 L68 55 L74 58 L80 55 L88 58', None, OUT, 3),
+            path('M22 96 L40 88 M128 96 L110 88', None, '#c9a25a', 8, **{'stroke-linecap': 'round'})]
+    o.append(g(body, transform='rotate(%s 75 150)' % tilt))
+    return o
+
+
+def dummy():
+    names = []
+    for i, tilt in enumerate((0, -12, 9, -4)):
+        write('enemies/dummy_%d' % i, 150, 220, dummy_frame(tilt))
+        names.append('enemies/dummy_%d' % i)
+    write_set('enemies/dummy', 'Idle', {'Idle': state(names[:1], 1, True), 'Dummy': state(names[1:] + names[:1], 14, False)})
+
+
 def make():
+    dummy()
     aura('zadoziz/shield_aura', SHIELD, SHIELD_DARK, 220, 6)
     aura('zadoziz/magnet_aura', MAGNET, MAGNET_DARK, 220, 4)
     aura('zadoziz/invincible_aura', INV, '#c98a00', 220, 8)
