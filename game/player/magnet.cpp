@@ -41,11 +41,7 @@ void Magnet::Follow() {
 void Magnet::Update() {
   Follow();
   if (pause_ || (gameManager && gameManager->GetBuffetTransition())) return;
-  magnetCounter -= time().deltaTime();
-  magnetMeter.SetLeft(magnetCounter);
-  if (magnetCounter > 0.0f) return;
-  magnetMeter.Hide();
-  if (player) player->ToggleMagnet(false);
+  if (magnetMeter.RunDown(magnetCounter, time().deltaTime()) && player) player->ToggleMagnet(false);
 }
 
 }  // namespace zz

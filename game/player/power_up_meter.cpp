@@ -32,6 +32,14 @@ void PowerUpMeter::SetLeft(float seconds) {
   if (slider) slider->SetValueWithoutNotify(std::max(seconds, 0.0f));
 }
 
+bool PowerUpMeter::RunDown(float& counter, float dt) {
+  counter -= dt;
+  SetLeft(counter);
+  if (counter > 0.0f) return false;
+  Hide();
+  return true;
+}
+
 void PowerUpMeter::MoveToFirstSlot() { Place(meter, firstSlot); }
 
 bool PowerUpMeter::InBackUpSlot() const {

@@ -17,6 +17,8 @@ struct PowerUpMeter {
   void Show(float duration, bool backUp);
   void Hide();
   void SetLeft(float seconds);
+  // Counts `counter` down by dt and shows it; true (with the bar hidden) once it has run out.
+  bool RunDown(float& counter, float dt);
   void MoveToFirstSlot();
   // Which slot it is in now; true for the back-up slot.
   bool InBackUpSlot() const;

@@ -42,11 +42,7 @@ void Shield::PauseShield(bool pause) {
 
 void Shield::Update() {
   if (pause_ || (gameManager && gameManager->GetBuffetTransition())) return;
-  shieldCounter -= time().deltaTime();
-  shieldMeter.SetLeft(shieldCounter);
-  if (shieldCounter > 0.0f) return;
-  shieldMeter.Hide();
-  if (player) player->ToggleShield(false, true, false);
+  if (shieldMeter.RunDown(shieldCounter, time().deltaTime()) && player) player->ToggleShield(false, true, false);
 }
 
 }  // namespace zz

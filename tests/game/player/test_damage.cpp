@@ -327,6 +327,23 @@ TEST_F(SlowMotion, EasesDownToAQuarterAndDrainsAQuarterOfTheMeterPerRealSecond) 
   EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
 }
 
+TEST_F(SlowMotion, APauseEndsTheAimAndTheMeterKeepsWhatItHad) {
+  Build();
+  raz->SetMeter(3.0f);
+  Aim();
+  Seconds(0.5f);
+  ASSERT_TRUE(raz->GetSlowMo());
+  run->paused = true;
+  world.time().SetTimeScale(0.0f);  // what the pause does
+  Frames(1);
+  const float meter = raz->GetMeter();
+  Seconds(2.0f);
+  EXPECT_FALSE(raz->throwing) << "the throw is cancelled";
+  EXPECT_FALSE(raz->GetSlowMo());
+  EXPECT_EQ(raz->GetMeter(), meter) << "no drain while paused";
+  EXPECT_EQ(world.time().timeScale(), 0.0f) << "the pause keeps its time scale";
+}
+
 TEST_F(SlowMotion, AnEmptyMeterDoesNotSlowTime) {
   Build();
   Aim();
