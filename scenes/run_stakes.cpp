@@ -78,15 +78,16 @@ Prefab Soul() {
   return p;
 }
 
-Prefab Body(const ItemCatalogue& items, const RazEveza& raz) {
-  std::vector<std::string> tumbling, lying;
+Prefab Body(const ItemCatalogue& items) {
+  std::vector<std::string> tumbling, lying, souls;
   for (const OutfitItem& o : items.outfits()) {
     tumbling.push_back(o.Picture("hurt"));
     lying.push_back(o.Picture("dead"));
+    souls.push_back(o.Picture("ghost"));
   }
   Prefab p;
   p.name = "Dead Zadoziz";
-  p.build = [tumbling, lying, dust = raz.landParticles](GameObject& o) {
+  p.build = [tumbling, lying, souls](GameObject& o) {
     auto s = o.AddComponent<Sprite>();
     s->picture = tumbling.empty() ? "zadoziz/hurt" : tumbling.front();
     s->sortingLayer = kLayer;
@@ -103,6 +104,7 @@ Prefab Body(const ItemCatalogue& items, const RazEveza& raz) {
     auto ghost = o.AddComponent<DeathGhost>();
     ghost->knockBackSprite = tumbling;
     ghost->onFloor = lying;
+    ghost->soulPicture = souls;
     ghost->ghostPre = Soul();
     ghost->dust = effects::LandPuff(kPlayerOrder + 1, Color::Hex(0xE9DCC4));
     ghost->cloudLand = effects::CloudPuff(kPlayerOrder + 1);
@@ -398,7 +400,7 @@ void FillDamage(World& world, const ItemCatalogue& items, RazEveza& raz) {
 
   raz.damageCircle = Ring("Damage Circle", "zadoziz/damage_circle", 0.5f, 1.6f, 0.35f);
   raz.reviveCircle = Ring("Revive Circle", "zadoziz/revive_circle", 0.4f, 1.8f, 0.6f);
-  raz.deathAnimation = Body(items, raz);
+  raz.deathAnimation = Body(items);
 }
 
 void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInfo& level) {

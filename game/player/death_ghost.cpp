@@ -83,7 +83,10 @@ void DeathGhost::Land() {
     if (tmpGhost) {
       ogGhostScale = tmpGhost->localScale();
       tmpGhost->SetLocalScale({0.0f, 0.0f});
-      if (auto s = tmpGhost->GetComponent<Sprite>()) s->color = startColor;
+      if (auto s = tmpGhost->GetComponent<Sprite>()) {
+        s->color = startColor;
+        if (std::string p = PictureAt(soulPicture); !p.empty()) s->picture = p;
+      }
     }
     colorCounter = 0.0f;
     gameObject().SetTag(kTag);

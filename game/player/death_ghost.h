@@ -34,6 +34,7 @@ class DeathGhost : public Component {
   float yDiff = 0.25f;
   std::vector<std::string> knockBackSprite;  // per outfit
   std::vector<std::string> onFloor;          // per outfit
+  std::vector<std::string> soulPicture;      // per outfit; empty keeps the template's
   Prefab ghostPre;
   ObjectRef tmpGhost;
   Vec2 ogGhostScale{1.0f, 1.0f};

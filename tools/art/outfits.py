@@ -291,5 +291,7 @@ def make():
     for o in OUTFITS:
         for name, pose in poses():
             Z.draw(pose, name, pal=o.pal, outfit=o, folder='outfits/' + o.key)
+        # his soul keeps the outfit's pieces but takes the pale ghost colours
+        Z.draw(Z.ghost_pose(), 'ghost', pal=Z.GHOST, outfit=o, folder='outfits/' + o.key)
         balls(o)
         anim_sets(o)

@@ -313,6 +313,16 @@ def hurt_pose():
                 extra=stars)
 
 
+def ghost_pose():
+    """The soul rising from the body: pale and see-through, with a wispy tail and a halo."""
+    G = GHOST
+    tail = [path('M52 118 Q40 150 70 150 Q62 138 82 136 Q92 150 110 140 Q100 132 112 118 Z', G['shade'], G['line'], 4)]
+    halo = [ellipse(82, 28, 28, 7, None, '#ffe27a', 5)]
+    return dict(c=(82, 84), scale=(0.96, 0.96), ghost=True, back_extra=tail, extra=halo,
+                hands=[(36, 96, False), (128, 94, True)], tails=tails_for(1.0, 'hang', 1.5), eyes='closed',
+                opacity=0.72)
+
+
 def dead_pose():
     # lying on his back, crosses for eyes
     return dict(c=(84, 104), rot=-90, scale=(0.92, 1.05), feet=[(132, 98, -80), (146, 112, -60)],
@@ -392,13 +402,7 @@ def make():
     write('zadoziz/ball', SIZE, SIZE, ball_parts())
     draw(hurt_pose(), 'hurt')
     draw(dead_pose(), 'dead')
-    # ghost: the soul rising, pale and see-through, with a wispy tail
-    G = GHOST
-    tail = [path('M52 118 Q40 150 70 150 Q62 138 82 136 Q92 150 110 140 Q100 132 112 118 Z', G['shade'], G['line'], 4)]
-    halo = [ellipse(82, 28, 28, 7, None, '#ffe27a', 5)]
-    draw(dict(c=(82, 84), scale=(0.96, 0.96), ghost=True, back_extra=tail, extra=halo,
-              hands=[(36, 96, False), (128, 94, True)], tails=tails_for(1.0, 'hang', 1.5), eyes='closed',
-              opacity=0.72), 'ghost')
+    draw(ghost_pose(), 'ghost')
     for i in range(4):
         draw(celebrate_pose(i), 'celebrate_%d' % i)
     # kunai 60x20 pointing right

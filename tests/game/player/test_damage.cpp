@@ -1,5 +1,6 @@
 // Hits, shields, death and the revive on the player's side, power-up bars, invincibility and the
 // slow motion paid for from the meter.
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -153,6 +154,24 @@ TEST_F(DamageFixture, TheBodyLandsAndTheSoulRisesFromIt) {
   ASSERT_TRUE(body->Soul());
   EXPECT_GT(body->Soul()->position().y, body->gameObject().position().y + 0.5f) << "the soul rises above it";
   EXPECT_EQ(body->gameObject().GetComponent<Sprite>()->picture, "outfits/plain/dead");
+}
+
+TEST_F(DamageFixture, EveryOutfitFallsLiesAndRisesInItsOwnPictures) {
+  Build();
+  keys::Set(world.prefs(), keys::kCurrentOutfit, 210);
+  Touch(Thing("EnemyThreat"));
+  Ref<DeathGhost> body = Body();
+  ASSERT_TRUE(body);
+  const size_t outfits = ShippedItems().outfits().size();
+  ASSERT_EQ(body->knockBackSprite.size(), outfits);
+  ASSERT_EQ(body->onFloor.size(), outfits);
+  ASSERT_EQ(body->soulPicture.size(), outfits);
+  for (size_t i = 0; i < outfits; ++i)
+    for (const std::string* p : {&body->knockBackSprite[i], &body->onFloor[i], &body->soulPicture[i]})
+      EXPECT_TRUE(std::filesystem::exists(std::string(ZZ_SOURCE_ROOT) + "/assets/sprites/" + *p + ".svg")) << *p;
+  Seconds(2.0f);
+  ASSERT_TRUE(body->Soul());
+  EXPECT_EQ(body->Soul()->GetComponent<Sprite>()->picture, ShippedItems().outfits()[9].Picture("ghost"));
 }
 
 TEST_F(DamageFixture, ADeathIntoAPitCountsAsALanding) {
