@@ -285,7 +285,7 @@ void RazEveza::ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCuts
 }
 
 void RazEveza::LeaveAfterImage(const std::string& picture) {
-  if (!afterImage) return;
+  if (!afterImage || doughjutsuMode) return;  // the ball leaves none
   GameObject& o = gameObject();
   ObjectRef image = world().Spawn(afterImage, o.position());
   if (!image) return;

@@ -1,5 +1,6 @@
 // Hits, shields, death and the revive on the player's side, power-up bars, invincibility and the
 // slow motion paid for from the meter.
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -7,11 +8,13 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
 #include "game/enemies/explode.h"
 #include "game/player/death_ghost.h"
 #include "game/player/magnet.h"
 #include "game/player/raz_eveza.h"
 #include "game/player/shield.h"
+#include "game/player/slow_mo_screen.h"
 #include "game/run/preference_keys.h"
 #include "tests/game/player_run_fixture.h"
 
@@ -361,6 +364,36 @@ TEST_F(SlowMotion, APauseEndsTheAimAndTheMeterKeepsWhatItHad) {
   EXPECT_FALSE(raz->GetSlowMo());
   EXPECT_EQ(raz->GetMeter(), meter) << "no drain while paused";
   EXPECT_EQ(world.time().timeScale(), 0.0f) << "the pause keeps its time scale";
+}
+
+TEST_F(SlowMotion, TheScreenAndTheForegroundTakeTheTintAndLoseItAtTheEnd) {
+  Build();
+  ObjectRef prop = Thing("Foreground", "Lantern");
+  auto propSprite = prop->AddComponent<Sprite>();
+  ObjectRef child = world.CreateObject("Glow", prop);
+  auto childSprite = child->AddComponent<Sprite>();
+  ObjectRef s = world.CreateObject("Slow Motion Screen");
+  auto img = s->AddComponent<UiImage>();
+  auto screen = s->AddComponent<SlowMoScreen>();
+  screen->img = img;
+  s->SetActive(false);
+  raz->slowMoScreenScript = screen;
+  raz->SetMeter(3.0f);
+  Aim();
+  Seconds(0.5f);
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+           std::abs(a.a - b.a) < 1e-4f;
+  };
+  EXPECT_TRUE(s->activeSelf());
+  EXPECT_TRUE(near(img->color, screen->screenEndColor));
+  EXPECT_TRUE(near(propSprite->color, screen->foregroundEndColor));
+  EXPECT_TRUE(near(childSprite->color, screen->foregroundEndColor)) << "children too";
+  world.input().QueueTouchUp(90, {1600.0f, 560.0f});
+  Frames(2);
+  EXPECT_FALSE(s->activeSelf());
+  EXPECT_EQ(propSprite->color, screen->foregroundStartColor);
+  EXPECT_EQ(childSprite->color, screen->foregroundStartColor);
 }
 
 TEST_F(SlowMotion, AnEmptyMeterDoesNotSlowTime) {
