@@ -24,6 +24,7 @@
 #include "game/run/death_flash.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_over_effects.h"
+#include "game/run/level_complete_effects.h"
 #include "game/run/revive_screen.h"
 #include "game/run/stat_manager.h"
 #include "scenes/player_effects.h"
@@ -318,6 +319,26 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
   gm.gameOverEffects = fx;
 }
 
+void BuildBannerEffects(World& world, GameManager& gm) {
+  ObjectRef banner = gm.levelCompleteScreen;
+  ObjectRef text = FindChild(banner, "Text");
+  if (!banner || !text) return;
+  auto fx = banner->AddComponent<LevelCompleteEffects>();
+  fx->victoryText = text;
+  text->SetLocalScale(fx->ogVictoryScale);
+  Ref<UiText> words = text->GetComponent<UiText>();
+  if (Ref<RectTransform> r = text->GetComponent<RectTransform>(); r && words) {
+    ObjectRef echo = UiObject(world, "Echo", banner, {0.5f, 0.5f}, r->anchoredPosition, r->sizeDelta);
+    Label(echo, words->text, words->fontSize, HorizontalAlign::Center, kCream)->raycastTarget = false;
+    echo->SetLocalScale({0.0f, 0.0f});
+    fx->victoryAfterImage = echo;
+  }
+  ObjectRef flash = UiFill(world, "Flash", banner);
+  Image(flash, "ui/banner", fx->ogFlashColor)->raycastTarget = false;
+  flash->GetComponent<UiImage>()->material = SpriteMaterial::White;
+  fx->flash = flash;
+}
+
 void BuildFlashingSwitch(World& world, GameManager& gm) {
   if (!gm.pauseMenu) return;
   ObjectRef panel = FindChild(gm.pauseMenu, "Panel");
@@ -414,6 +435,7 @@ void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInf
   }
   BuildEndScreenLogic(world, gm, level);
   BuildReviveOffer(world, hud, gm);
+  BuildBannerEffects(world, gm);
   BuildFlashingSwitch(world, gm);
 }
 

@@ -1,8 +1,10 @@
-// The revive offer (time-out, revive, the double clicks) and the death flash's stages, with and
-// without reduced flashing.
+// The revive offer (time-out, revive, the double clicks), the death flash's stages with and without
+// reduced flashing, and the level-complete banner.
 #include "engine/render/sprite.h"
 #include "game/run/death_flash.h"
+#include "game/run/level_complete_effects.h"
 #include "game/run/revive_screen.h"
+#include "tests/game/recording_options.h"
 #include "tests/game/run_fixture.h"
 
 namespace zz::test {
@@ -150,6 +152,44 @@ TEST_F(FlashFixture, ReducedFlashingDimsInsteadOfStrobing) {
   EXPECT_EQ(brightest, 0.0f) << "never a white screen";
   EXPECT_LE(darkest, DeathFlash::kDim.a + 0.001f) << "never a black screen";
   EXPECT_EQ(world.time().timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace zz::test
+
+namespace zz::test {
+namespace {
+
+TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgain) {
+  Build(false);
+  Ref<LevelCompleteEffects> fx;
+  Ref<RecordingOptions> options;
+  ObjectRef banner, text, echo;
+  world.Build([&] {
+    ObjectRef o = world.CreateObject("Options");
+    o->SetTag("Options Manager");
+    options = o->AddComponent<RecordingOptions>();
+    banner = world.CreateObject("Banner");
+    banner->SetActive(false);
+    text = world.CreateObject("Text", banner);
+    echo = world.CreateObject("Echo", banner);
+    fx = banner->AddComponent<LevelCompleteEffects>();
+    fx->victoryText = text;
+    fx->victoryAfterImage = echo;
+  });
+  for (int round = 0; round < 2; ++round) {
+    banner->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(options->Count(LevelCompleteEffects::kClearedSound), round) << "not before the pause";
+    Seconds(fx->pauseTime + 0.05f);
+    EXPECT_EQ(options->Count(LevelCompleteEffects::kClearedSound), round + 1);
+    Seconds(fx->victoryShrinkTime + fx->afterImageTime + 0.1f);
+    EXPECT_EQ(text->localScale(), fx->endVictoryScale);
+    EXPECT_FALSE(echo->activeSelf()) << "the echo swelled out and went";
+    banner->SetActive(false);
+    EXPECT_EQ(text->localScale(), fx->ogVictoryScale);
+    EXPECT_TRUE(echo->activeSelf());
+  }
 }
 
 }  // namespace
