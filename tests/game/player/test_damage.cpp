@@ -17,6 +17,7 @@
 #include "game/player/slow_mo_screen.h"
 #include "game/run/preference_keys.h"
 #include "tests/game/player_run_fixture.h"
+#include "tests/game/trace_count.h"
 
 namespace zz::test {
 namespace {
@@ -34,12 +35,7 @@ class DamageFixture : public PlayerRunFixture {
     return o;
   }
   void Touch(ObjectRef o) { raz->OnTriggerEnter(Contact{o, {}, o, {}, {}}); }
-  int Count(const std::string& text) {
-    const std::string& t = world.trace().captured();
-    int n = 0;
-    for (size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
-    return n;
-  }
+  int Count(const std::string& text) { return TraceCount(world, text); }
   Ref<DeathGhost> Body() const { return world.FindObjectOfType<DeathGhost>(); }
 };
 

@@ -6,6 +6,7 @@
 #include "game/run/revive_screen.h"
 #include "tests/game/recording_options.h"
 #include "tests/game/run_fixture.h"
+#include "tests/game/trace_count.h"
 
 namespace zz::test {
 namespace {
@@ -34,12 +35,7 @@ class ReviveFixture : public RunFixture {
     Seconds(gm->gameOverTime + 0.05f);
     ASSERT_TRUE(offer->gameObject().activeSelf()) << "the first death offers the revive";
   }
-  int Count(const char* text) {
-    const std::string& t = world.trace().captured();
-    int n = 0;
-    for (size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
-    return n;
-  }
+  int Count(const char* text) { return TraceCount(world, text); }
   ObjectRef end;
   Ref<ReviveScreen> offer;
 };
