@@ -1,5 +1,6 @@
 // Every story level, played headless for a minute with a fixed seed: each zone throws at least four
-// different templates, and never one its casts do not list.
+// different templates, and never one its casts do not list. He cannot be hurt, so every level runs its
+// full minute.
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@ std::set<std::string> SpawnedIn(const LevelInfo& level, uint32_t seed) {
     ADD_FAILURE() << error;
     return {};
   }
+  world->prefs().SetInt("Invincible", 1);
   world->LoadSceneNow(level.buildIndex);
   for (int frame = 0; frame < 60 * 60; ++frame) world->Frame(1.0f / 60.0f);
   std::set<std::string> seen;

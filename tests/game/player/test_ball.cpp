@@ -284,8 +284,10 @@ TEST_F(BallFixture, TouchingAnEnemyKillsItAndBouncesTheBallHigh) {
   EXPECT_FALSE(enemy);
   EXPECT_EQ(stats->killCount, 1);
   EXPECT_GT(raz->rb->velocity().y, 10.0f);
-  EXPECT_EQ(raz->gameObject().GetComponent<HitEffectCombo>()->GetCombo(), 1);
+  // The carrier and the bomb it carries: the ball hits both, and the bomb goes off harmlessly.
+  EXPECT_EQ(raz->gameObject().GetComponent<HitEffectCombo>()->GetCombo(), 2);
   EXPECT_TRUE(raz->GetDoughjutsuMode());
+  EXPECT_FALSE(raz->GetDying());
 }
 
 TEST_F(BallFixture, AHitOutsideBallModeDoesNothing) {
