@@ -109,7 +109,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     s.contentRoot = ZZ_SOURCE_ROOT;
     World world(std::move(s));
     auto& rs = world.AddSystem<RenderSystem>(world, RenderSettings{cache});
-    world.RegisterScene(0, "Demo", BuildDemoScene);
+    world.RegisterScene(0, "Demo", BuildDemoScene);  // the benchmark draws the demo at index 0
     world.LoadSceneNow(0);
     world.Frame(1.0f / 60.0f);
     SoftwareCanvas canvas(1920, 1080, world.log());

@@ -24,6 +24,8 @@
 #include "scenes/enemy_builder.h"
 #include "scenes/food_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/screen_door.h"
+#include "scenes/menu_navigation.h"
 
 namespace zz {
 
@@ -53,13 +55,6 @@ Ref<GameManager> BuildRun(World& world, const LevelInfo& level) {
   box->SetSize(gm->preCountdownDimensions);
   gm->coll = box;
   return gm;
-}
-
-ObjectRef BuildCanvas(World& world, const char* name, int sortOrder) {
-  ObjectRef c = world.CreateObject(name);
-  c->AddComponent<Canvas>()->sortOrder = sortOrder;
-  c->AddComponent<RectTransform>();
-  return c;
 }
 
 ObjectRef Dim(World& world, ObjectRef parent, float alpha) {
@@ -222,7 +217,8 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
                          "ui/icon_next", "", [run] {
                            if (run) run->NextLevel();
                          });
-  next->interactable = world.HasScene(level.buildIndex + 1);
+  // The opening level sits apart from the story order: the scene after it is not its next level.
+  next->interactable = !level.tutorial && world.HasScene(level.buildIndex + 1);
   auto home = MakeButton(world, "Home", controls, {0.5f, 0.5f}, {270.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
                          "ui/icon_home", "", [run] {
                            if (run) run->GoHome();
@@ -252,21 +248,6 @@ void BuildCountdown(World& world, ObjectRef canvas, GameManager& gm) {
     *slots[i] = Label(t, texts[i], i == 3 ? 190.0f : 260.0f, HorizontalAlign::Center, Color::Hex(0xFFD23F));
   }
   gm.countdown = c;
-}
-
-void BuildScreenDoor(World& world) {
-  ObjectRef holder = BuildCanvas(world, "Screen Door Canvas", 100);
-  holder->SetTag("Transition");
-  ObjectRef door = UiFill(world, "Screen Door", holder);
-  door->SetTag("Screendoor");
-  auto t = door->AddComponent<Transition>();
-  t->startPosition = {0.0f, 0.0f};
-  t->endPosition = {0.0f, 1120.0f};
-  t->moveTime = 0.45f;
-  ObjectRef left = UiObject(world, "Left", door, {0.5f, 0.5f}, {-480.0f, 0.0f}, {960.0f, 1080.0f});
-  Image(left, "ui/door_left");
-  ObjectRef right = UiObject(world, "Right", door, {0.5f, 0.5f}, {480.0f, 0.0f}, {960.0f, 1080.0f});
-  Image(right, "ui/door_right");
 }
 
 // The doughjutsu backdrop on its own canvas, under the HUD and over the world: translucent, so the
@@ -308,9 +289,12 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   auto heroSet = outfitSets[static_cast<size_t>(outfit)];
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);
-  BuildPlayer(world, level, items);
-  BuildEnemyManager(world, level, enemies, *run);
-  BuildFoodManager(world, level, *run);
+  // The opening level plays as an ordinary level until its tutorial scripting exists.
+  LevelInfo played = level;
+  played.tutorial = false;
+  BuildPlayer(world, played, items);
+  BuildEnemyManager(world, played, enemies, *run);
+  BuildFoodManager(world, played, *run);
   run->foregroundSpawner = look.spawner;
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
@@ -322,6 +306,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   BuildPauseMenu(world, hud, gm, run);
   BuildRunStakes(world, hud, gm, level);
   BuildScreenDoor(world);
+  BuildMenuNavigator(world);
   BuildCameraRig(world, level, gm);
 }
 

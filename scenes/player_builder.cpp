@@ -86,45 +86,6 @@ Prefab ShadowTemplate() {
   return p;
 }
 
-Prefab KunaiTemplate(const ItemCatalogue& items) {
-  Prefab p;
-  p.name = "Kunai";
-  p.build = [items](GameObject& o) {
-    o.SetTag("Kunai");
-    auto s = o.AddComponent<Sprite>();
-    s->picture = "weapons/kunai/fly_0";
-    s->sortingLayer = kLayer;
-    s->sortingOrder = kOrder + 1;
-    o.AddComponent<Animator>();
-    auto body = o.AddComponent<Rigidbody2D>();
-    body->SetBodyType(BodyType::Kinematic);
-    body->SetGravityScale(0.0f);
-    auto box = o.AddComponent<BoxCollider2D>();
-    box->SetSize(kKunaiSize);
-    box->SetTrigger(true);
-    auto k = o.AddComponent<Kunai>();
-    k->projSpeed = kKunaiSpeed;
-    for (const WeaponItem& w : items.weapons()) {
-      k->weaponAnims.push_back(w.FlySet());
-      k->hitEffectAnims.push_back(w.HitSet());
-      k->rotatesTowards.push_back(w.rotates);
-      k->hitSoundIndices.push_back(w.hitSound);
-      k->deflectSoundIndices.push_back(w.deflectSound);
-    }
-    k->punchIndex = items.PunchIndex();
-    k->punchHitSounds = items.punchHitSounds();
-    k->moneyStackIndex = items.MoneyStackIndex();
-    k->dummyScrollIndex = items.DummyScrollIndex();
-    k->hitEffect = effects::KunaiHit(kOrder + 2);
-    k->deflectEffect = effects::KunaiDeflect(kOrder + 2);
-    k->waterHit = effects::WaterHit(kOrder + 2);
-    k->cloudParticles = effects::CloudPuff(kOrder + 2);
-    k->dummyScrollSmoke = effects::Smoke();
-    k->dummy = DummyTemplate();
-  };
-  return p;
-}
-
 ObjectRef BuildDust(World& world, ObjectRef player) {
   ObjectRef dust = world.CreateObject("Run Dust");
   dust->SetPosition({kRunX - 0.45f, kGroundLine + 0.1f});
@@ -190,18 +151,6 @@ Ref<Pet> BuildPet(World& world, const ItemCatalogue& items, ObjectRef player, fl
   return pet;
 }
 
-ObjectRef BuildAimArrow(World& world, ObjectRef player) {
-  ObjectRef arrow = world.CreateObject("Aim Arrow", player);
-  auto s = arrow->AddComponent<Sprite>();
-  s->picture = "zadoziz/aim_arrow";
-  s->sortingLayer = kLayer;
-  s->sortingOrder = kOrder + 3;
-  // The picture points right from its left end: its pivot sits at the player's centre.
-  s->pivot = {0.0f, 0.5f};
-  arrow->SetActive(false);
-  return arrow;
-}
-
 void FillJumpEffects(RazEveza& raz) {
   const int o = kOrder - 1;
   raz.firstJumpEffects = {effects::JumpRing(o, Color::White(), 1.0f), effects::JumpRing(o, kWaterTint, 1.0f),
@@ -260,6 +209,57 @@ void FillBall(World& world, const ItemCatalogue& items, RazEveza& raz) {
 }  // namespace
 
 Prefab FloorShadow() { return ShadowTemplate(); }
+
+ObjectRef BuildAimArrow(World& world, ObjectRef player) {
+  ObjectRef arrow = world.CreateObject("Aim Arrow", player);
+  auto s = arrow->AddComponent<Sprite>();
+  s->picture = "zadoziz/aim_arrow";
+  s->sortingLayer = kLayer;
+  s->sortingOrder = kOrder + 3;
+  // The picture points right from its left end: its pivot sits at the player's centre.
+  s->pivot = {0.0f, 0.5f};
+  arrow->SetActive(false);
+  return arrow;
+}
+
+Prefab KunaiTemplate(const ItemCatalogue& items) {
+  Prefab p;
+  p.name = "Kunai";
+  p.build = [items](GameObject& o) {
+    o.SetTag("Kunai");
+    auto s = o.AddComponent<Sprite>();
+    s->picture = "weapons/kunai/fly_0";
+    s->sortingLayer = kLayer;
+    s->sortingOrder = kOrder + 1;
+    o.AddComponent<Animator>();
+    auto body = o.AddComponent<Rigidbody2D>();
+    body->SetBodyType(BodyType::Kinematic);
+    body->SetGravityScale(0.0f);
+    auto box = o.AddComponent<BoxCollider2D>();
+    box->SetSize(kKunaiSize);
+    box->SetTrigger(true);
+    auto k = o.AddComponent<Kunai>();
+    k->projSpeed = kKunaiSpeed;
+    for (const WeaponItem& w : items.weapons()) {
+      k->weaponAnims.push_back(w.FlySet());
+      k->hitEffectAnims.push_back(w.HitSet());
+      k->rotatesTowards.push_back(w.rotates);
+      k->hitSoundIndices.push_back(w.hitSound);
+      k->deflectSoundIndices.push_back(w.deflectSound);
+    }
+    k->punchIndex = items.PunchIndex();
+    k->punchHitSounds = items.punchHitSounds();
+    k->moneyStackIndex = items.MoneyStackIndex();
+    k->dummyScrollIndex = items.DummyScrollIndex();
+    k->hitEffect = effects::KunaiHit(kOrder + 2);
+    k->deflectEffect = effects::KunaiDeflect(kOrder + 2);
+    k->waterHit = effects::WaterHit(kOrder + 2);
+    k->cloudParticles = effects::CloudPuff(kOrder + 2);
+    k->dummyScrollSmoke = effects::Smoke();
+    k->dummy = DummyTemplate();
+  };
+  return p;
+}
 
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items) {
   ObjectRef player;

@@ -11,6 +11,12 @@ namespace zz {
 // The soft floor shadow that follows its parent (the player, an enemy, a truck).
 Prefab FloorShadow();
 
+// The thrown kunai, with every weapon's look; the hub's practice throws use it too.
+Prefab KunaiTemplate(const ItemCatalogue& items);
+
+// The aiming arrow under a player object, pivoted at his centre; hidden.
+ObjectRef BuildAimArrow(World& world, ObjectRef player);
+
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items);
 
 }  // namespace zz

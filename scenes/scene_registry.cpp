@@ -3,15 +3,18 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/command_line.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/world.h"
 #include "game/enemies/enemy_catalogue.h"
 #include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
 #include "scenes/demo_scene.h"
+#include "scenes/hub_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/options_builder.h"
 #include "scenes/run_stakes.h"
+#include "scenes/title_scene.h"
 
 namespace zz {
 
@@ -43,10 +46,12 @@ bool RegisterScenes(World& world, std::string& error) {
     };
   };
 
-  // Build index 0 shows the engine demo until the title exists.
-  world.RegisterScene(0, "Demo", withOptions(BuildDemoScene));
+  world.RegisterScene(0, "Title", withOptions([items](World& w) { BuildTitleScene(w, *items); }));
+  world.RegisterScene(1, "Hub", withOptions([catalogue, items](World& w) { BuildHubScene(w, *catalogue, *items); }));
+  // The engine demo lives outside the game's build order (zadoziz --demo).
+  world.RegisterScene(kDemoScene, "Demo", withOptions(BuildDemoScene));
+  // The opening tutorial level (build index 38) plays as an ordinary level until its scripting exists.
   for (const LevelInfo& level : catalogue->levels()) {
-    if (level.tutorial) continue;  // the opening tutorial level arrives with the tutorial
     world.RegisterScene(level.buildIndex, level.name,
                         withOptions([catalogue, items, enemies, index = level.levelIndex](World& w) {
                           BuildLevelScene(w, *catalogue->ByLevel(index), *items, *enemies);

@@ -44,6 +44,7 @@ std::string UsageText() {
   return
       "usage: zadoziz [options]\n"
       "  --scene N             start at build index N (default 0, the title)\n"
+      "  --demo                start in the engine demo instead of the game\n"
       "  --headless            no window, no audio device; fixed 1/60 s frames, as fast as possible\n"
       "  --frames N            run N frames, then exit\n"
       "  --seconds S           run S seconds of game time, then exit\n"
@@ -85,6 +86,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
       o.windowed = true;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--demo") {
+      o.scene = kDemoScene;
     } else if (flag == "--scene") {
       if (!value(v)) return false;
       if (!ParseInteger(v, o.scene, 0, 9999)) return bad(v, "a build index from 0 to 9999");

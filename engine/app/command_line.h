@@ -8,6 +8,9 @@
 
 namespace zz {
 
+// The build index the engine demo is registered at, outside the game's own scenes.
+inline constexpr int kDemoScene = 9000;
+
 struct AppOptions {
   int scene = 0;
   bool headless = false;

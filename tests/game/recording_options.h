@@ -20,7 +20,12 @@ class RecordingOptions : public OptionsControl {
   Ref<AudioSource> GetSound(int slot) override {
     return slot >= 0 && slot < static_cast<int>(sounds.size()) ? sounds[static_cast<size_t>(slot)] : Ref<AudioSource>{};
   }
-  void SetFade(int, bool, bool) override {}
+  struct Fade {
+    int track;
+    bool instant;
+  };
+  std::vector<Fade> fades;
+  void SetFade(int track, bool instant, bool) override { fades.push_back({track, instant}); }
   void RestartBGM() override {}
   bool sfxOn() const override { return sfx; }
   bool bgmOn() const override { return true; }

@@ -27,6 +27,7 @@ GROUPS = {
     'weapons': ['weapons'],
     'effects': ['effects'],
     'power': ['power'],
+    'frontend': ['frontend'],
 }
 
 

@@ -1,0 +1,44 @@
+#pragma once
+// Menus by keyboard and gamepad: the arrow keys or the d-pad move a visible focus ring between the
+// buttons a finger could press now (shown, interactable, not covered by another panel), Enter or A
+// presses the focused one, Escape, Back or B runs the scene's back action (closing the top panel).
+// With nothing focused, Enter presses the scene's default button when one can be pressed.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace zz {
+
+class MenuNavigator : public Component {
+ public:
+  struct Candidate {
+    Ref<Button> button;
+    Vec2 centre;
+  };
+  ObjectRef ring;  // the focus ring: on a canvas above the menus, anchored at the lower-left corner
+  std::vector<Ref<Button>> defaultButtons;  // the first one that can be pressed is the default
+  std::function<bool()> onBack;  // true when it closed something
+  float ringMargin = 18.0f;
+
+  // The candidate a move from `from` along `direction` reaches: the one ahead with the smallest
+  // distance ahead plus sideways (so a winding path of nodes is followed); -1 when none lies that way.
+  static int Pick(const std::vector<Candidate>& candidates, Vec2 from, Vec2 direction, const Ref<Button>& skip);
+
+  Ref<Button> focused() const { return focused_; }
+  void Focus(const Ref<Button>& b);
+  // Every button a press could reach now, in creation order.
+  std::vector<Candidate> Candidates() const;
+
+  void LateUpdate() override;
+
+ private:
+  void ShowRing();
+  Ref<Button> Default(const std::vector<Candidate>& all) const;
+  Ref<Button> focused_;
+};
+
+}  // namespace zz

@@ -1,0 +1,146 @@
+#pragma once
+// Zadoziz in the hub: he jumps (twice in the air) from a tap on the left half, aims with a drag on the
+// right half and throws practice kunai, and walks between the hub's locations on command. A walk is
+// staged: he hops, the floor strip sinks, he runs along it, the floor rises at the destination and
+// he hops off it again. While he walks his controls are off; once he has settled the location
+// buttons come back.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/prefab.h"
+#include "game/run/run_ports.h"
+
+namespace zz {
+
+class Floor;
+class StartCamera;
+class StartMenu;
+class Animator;
+class Sprite;
+class ItemCatalogue;
+class CheckItOut;
+
+class VazuzIroZazez : public Component {
+ public:
+  struct Location {
+    const char* cameraName;  // nullptr: the camera is not told
+    float x;
+    bool jog;
+  };
+  static constexpr int kJumpSound = 0;
+  static constexpr int kThrowSound = 13;
+  static constexpr int kLandSound = 14;
+  static constexpr int kTeleportSound = 26;
+
+  // The hub's location table; empty for a number it does not have.
+  static std::optional<Location> LocationFor(int loc);
+
+  // Motion.
+  float targetPos = -7.5f;
+  float speed = 18.0f;
+  bool isMoving = false;
+  bool isJogging = false;
+  bool cameraFollow = true;
+  bool onFloor = true;
+  bool inAir = false;
+  bool onTreadmill = false;
+  Ref<Floor> floor;
+  float floorSurface = 0.0f;  // height of the floor's walking surface above the floor object
+  float maxYVelocity = 14.0f;
+  // Jumps.
+  bool usedFirstJump = false, usedSecondJump = false;
+  float jumpSpeed = 10.0f;
+  float specialJumpSpeed = 7.0f;
+  float gravity = 28.0f;
+  Prefab jumpDust, landParticles;
+  // Throwing.
+  bool throwing = false;
+  Vec2 touchStart;
+  float minThrowDist = 60.0f;  // logical pixels
+  Prefab kunai;
+  float kunaiLife = 1.5f;
+  ObjectRef selfArrow;  // shown along a drag long enough to aim
+  // Slow motion while aiming (real time), and the teleport jump it allows.
+  bool slowMo = false;
+  float slowFactor = 0.25f;
+  float slowCounter = 0.0f, slowTime = 0.5f;
+  float slowDelayCounter = 0.0f, slowDelayTime = 0.1f;
+  float teleportTime = 0.5f;
+  Vec2 teleJumpDist{0.0f, 5.0f};
+  bool teleUsed = false;
+  Prefab smokeEffect;
+  // Gating.
+  bool active = true;
+  bool UIMove = false;
+  float doneMovingCounter = 0.0f;
+  float doneMovingTime = 0.35f;
+  // Look and links.
+  Ref<Animator> anim;
+  Ref<Sprite> sprite;
+  std::string runSet, jogSet;
+  Ref<StartCamera> startCamera;
+  Ref<StartMenu> startMenu;
+  ObjectRef levelSelection;
+  Ref<CheckItOut> checkItOut;  // a story walk waiting for him to arrive
+  Ref<OptionsControl> options;
+  int outfitIndex = 0;  // outfit number, always inside outfitSets
+  // Per outfit number: its running and jogging sets. The worn outfit comes from "CurrentOutfit".
+  std::vector<std::pair<std::string, std::string>> outfitSets;
+  ObjectRef runningAura;  // shown while a roulette power-up waits for the next run
+  bool auraOn = false;
+  int walkOrder = 20, standOrder = 8;
+
+  // A location button or story scene: walk to location `loc`; with camera, the camera pans along.
+  // False for a number the table does not have ("SOMETHING BROKE!!!" is logged, nothing changes).
+  bool SetTargetLocation(int loc, bool camera);
+  void ButtonSetTargetPos(int loc) { SetTargetLocation(loc, true); }
+  // Starts a walk to an x (nothing when the floor is not up or he is there already).
+  void SetTargetPos(float x);
+  void SetIsMoving(bool move);
+  bool GetIsMoving() const { return isMoving; }
+  void SetJogging(bool jog);
+  void TurnOn() { active = true; }
+  void TurnOff() {
+    active = false;
+    throwing = false;
+  }
+  int GetOutfitIndex() const { return outfitIndex; }
+  // Wears the stored outfit again (an index out of range is the plain outfit).
+  void UpdateOutfit();
+  // Wears an outfit by item index until UpdateOutfit; false (nothing changes) when out of range.
+  bool TestOutfit(int itemIndex);
+  void ToggleAura(bool on);
+  void StartSlowMo();
+  void StopSlowMo();
+  void CancelSlowMo();
+  float GetSlowMoTime() const { return slowDelayTime + slowTime; }
+  void Jump();
+  void SpecialJump();
+  void Attack(Vec2 direction);
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void CheckMove(float dt);
+  void Move(float dt);
+  void Fall(float dt);
+  void Land();
+  void CheckControls();
+  void CheckSlowMo();
+  void Wear(int outfit);
+  void Play(int slot);
+  float Ground() const;
+  Vec2 velocity_;
+  bool leftThrow_ = false;
+  int aimFinger_ = -1;
+};
+
+}  // namespace zz

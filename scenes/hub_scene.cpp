@@ -1,0 +1,315 @@
+#include "scenes/hub_scene.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/localization.h"
+#include "game/effects/move_to_pos.h"
+#include "game/frontend/menu_navigator.h"
+#include "game/frontend/open_level_selection.h"
+#include "game/frontend/start_camera.h"
+#include "game/frontend/start_menu.h"
+#include "game/frontend/vazuz_iro_zazez.h"
+#include "game/frontend/world_anchor.h"
+#include "game/run/preference_keys.h"
+#include "game/run/transition.h"
+#include "game/world/floor.h"
+#include "scenes/menu_navigation.h"
+#include "scenes/player_builder.h"
+#include "scenes/player_effects.h"
+#include "scenes/scene_kit.h"
+#include "scenes/screen_door.h"
+#include "scenes/story_map.h"
+#include "scenes/travel_map.h"
+
+namespace zz {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kLayer = 0;
+constexpr float kFloorTop = -3.2f;
+constexpr float kFloorBottom = -5.6f;
+constexpr float kStandHeight = 1.56f;  // his centre above the floor strip's centre
+constexpr float kView = 5.4f;
+constexpr float kZoom = 3.4f;
+constexpr float kShopX = -37.6f, kDojoX = -7.5f, kVaultX = 28.87f;
+
+struct Furniture {
+  Vec2 shopCounter{-33.2f, -0.4f};
+  Vec2 divider{-13.0f, -0.2f};
+  Vec2 tv{-3.2f, 0.9f};
+  Vec2 treadmill{-9.5f, -2.2f};
+  Vec2 desk{23.5f, -0.85f};
+  Vec2 vault{33.6f, 0.1f};
+};
+
+// The world: wall, furniture and the floor strip.
+Ref<Floor> BuildRooms(World& world, const Furniture& f) {
+  for (int i = -2; i <= 2; ++i) SpriteObject(world, "Wall", "frontend/wall", {24.0f * static_cast<float>(i), 0.0f}, kLayer, -100);
+  SpriteObject(world, "Shop Counter", "frontend/shop_counter", f.shopCounter, kLayer, -10);
+  SpriteObject(world, "Divider", "frontend/divider", f.divider, kLayer, -10);
+  SpriteObject(world, "Treadmill", "frontend/treadmill", f.treadmill, kLayer, -5);
+  SpriteObject(world, "Desk", "frontend/desk", f.desk, kLayer, -10);
+  SpriteObject(world, "Vault Door", "frontend/vault", f.vault, kLayer, -10);
+  ObjectRef floorObject = world.CreateObject("Floor");
+  floorObject->SetLocalPosition({0.0f, kFloorTop});
+  for (int i = -3; i <= 2; ++i)
+    SpriteObject(world, "Strip", "frontend/floor", {20.0f * static_cast<float>(i) + 10.0f, 0.0f}, kLayer, 5, floorObject);
+  auto floor = floorObject->AddComponent<Floor>();
+  floor->topY = kFloorTop;
+  floor->bottomY = kFloorBottom;
+  floor->moveSpeed = 6.0f;
+  return floor;
+}
+
+Ref<StartCamera> BuildHubCamera(World& world, const Furniture& f, float startX) {
+  ObjectRef o = world.CreateObject("Main Camera");
+  o->SetTag("MainCamera");
+  o->SetLocalPosition({startX, 0.0f});
+  o->AddComponent<Camera>()->backgroundColor = Color::Hex(0x7A3B2E);
+  auto cam = o->AddComponent<StartCamera>();
+  cam->shop = {kView, {-34.0f, 0.0f}, 22.0f};
+  cam->dojo = {kView, {kDojoX, 0.0f}, 22.0f};
+  cam->vault = {kView, {29.5f, 0.0f}, 22.0f};
+  cam->shopZoom = {kZoom, f.shopCounter + Vec2{0.0f, 0.3f}, 14.0f};
+  cam->dividerZoom = {kZoom, f.divider, 14.0f};
+  cam->desktopZoom = {kZoom, f.desk + Vec2{0.0f, 0.6f}, 14.0f};
+  cam->targetPos = {startX, 0.0f};
+  cam->targetScale = kView;
+  cam->scaleSpeed = 5.0f;
+  cam->positionBounds = {-40.0f, 36.0f};
+  cam->scaleBounds = {kZoom, kView};
+  return cam;
+}
+
+Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, int outfit, Ref<Floor> floor, float x) {
+  ObjectRef o = world.CreateObject("Zadoziz");
+  o->SetTag("Player");
+  o->SetPosition({x, kFloorTop + kStandHeight});
+  auto sprite = o->AddComponent<Sprite>();
+  sprite->picture = "zadoziz/run_0";
+  sprite->sortingLayer = kLayer;
+  sprite->sortingOrder = 8;
+  auto anim = o->AddComponent<Animator>();
+  auto z = o->AddComponent<VazuzIroZazez>();
+  anim->SetSet(items.outfits()[static_cast<size_t>(outfit)].RunSet());
+  z->anim = anim;
+  z->sprite = sprite;
+  z->floor = floor;
+  z->floorSurface = kStandHeight;
+  z->outfitIndex = outfit;
+  z->kunai = KunaiTemplate(items);
+  for (const OutfitItem& o2 : items.outfits()) z->outfitSets.emplace_back(o2.RunSet(), o2.JogSet());
+  z->smokeEffect = effects::Smoke();
+  z->selfArrow = BuildAimArrow(world, o);
+  ObjectRef aura = SpriteObject(world, "Running Aura", "frontend/aura", {0.0f, 0.0f}, kLayer, 7, o);
+  aura->SetActive(false);
+  z->runningAura = aura;
+  z->jumpDust = effects::JumpRing(7, Color::White(), 0.8f);
+  z->landParticles = effects::LandPuff(7, Color::Hex(0xE8CFA2));
+  z->targetPos = x;
+  floor->player = o;
+  return z;
+}
+
+// A titled panel with a content area for what fills it and a close button.
+ObjectRef BuildPanel(World& world, ObjectRef canvas, const std::string& name, const std::string& title,
+                     std::function<void()> close) {
+  ObjectRef screen = UiFill(world, name, canvas);
+  Image(screen, "ui/white", Color{0.08f, 0.05f, 0.12f, 0.55f});
+  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {1400.0f, 860.0f});
+  Image(panel, "ui/panel");
+  ObjectRef head = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -90.0f}, {1100.0f, 110.0f});
+  Label(head, title, 80.0f);
+  ObjectRef content = UiObject(world, "Content", panel, {0.5f, 0.5f}, {0.0f, -50.0f}, {1240.0f, 620.0f});
+  (void)content;
+  MakeButton(world, "Close", panel, {0.0f, 1.0f}, {40.0f, -40.0f}, {120.0f, 120.0f}, "ui/button_round", "ui/icon_quit",
+             "", std::move(close));
+  screen->SetActive(false);
+  return screen;
+}
+
+Ref<Button> ZoomIn(World& world, ObjectRef parent, const std::string& name, Vec2 at, std::function<void()> onClick) {
+  auto b = MakeButton(world, name, parent, {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f}, "ui/button_round",
+                      "ui/icon_next", "", std::move(onClick));
+  b->gameObject().AddComponent<WorldAnchor>()->worldPoint = at;
+  if (ObjectRef icon = b->gameObject().child(0)) icon->SetLocalRotation(-90.0f);
+  return b;
+}
+
+}  // namespace
+
+void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalogue& items) {
+  Localization& words = Localization::Get(world);
+  int outfit = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
+  if (outfit < 0 || outfit >= static_cast<int>(items.outfits().size())) outfit = 0;
+  Furniture f;
+
+  ObjectRef door = BuildScreenDoor(world);
+  Ref<Transition> kept = world.FindComponentWithTag<Transition>("Screendoor");
+  const bool toShop = kept && kept->GetShop();
+  // Back from a story level, the map opens again where the player left it.
+  const int cameFrom = kept ? kept->previousScene : 0;
+  const bool toMap = !toShop && kept && kept->nextScene == 1 && cameFrom >= 2 && world.HasScene(cameFrom);
+  (void)door;
+
+  Ref<Floor> floor = BuildRooms(world, f);
+  const float startX = toShop ? kShopX : kDojoX;
+  Ref<StartCamera> cam = BuildHubCamera(world, f, toShop ? -34.0f : kDojoX);
+  Ref<VazuzIroZazez> zadoziz = BuildHubCharacter(world, items, outfit, floor, startX);
+  zadoziz->startCamera = cam;
+
+  ObjectRef canvas = BuildCanvas(world, "Hub Canvas", 10);
+  ObjectRef menuObject = world.CreateObject("Start Menu", canvas);
+  auto menu = menuObject->AddComponent<StartMenu>();
+  menu->zadoziz = zadoziz;
+  zadoziz->startMenu = menu;
+  cam->startMenu = menu;
+  Ref<StartMenu> m = menu;
+  Ref<StartCamera> c = cam;
+  Ref<VazuzIroZazez> z = zadoziz;
+
+  // Coin counter.
+  // The coin counter sits above the panels: the shop shows it.
+  ObjectRef coinCanvas = BuildCanvas(world, "Coin Canvas", 25);
+  ObjectRef coins = UiObject(world, "Donut Counter", coinCanvas, {1.0f, 1.0f}, {-230.0f, -80.0f}, {400.0f, 100.0f});
+  coins->SetTag("DonutCounter");
+  ObjectRef coinIcon = UiObject(world, "Coin", coins, {0.0f, 0.5f}, {50.0f, 0.0f}, {88.0f, 88.0f});
+  Image(coinIcon, "ui/coin")->raycastTarget = false;
+  ObjectRef coinText = UiObject(world, "Coins", coins, {0.0f, 0.5f}, {240.0f, 0.0f}, {260.0f, 90.0f});
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%05d", keys::Get(world.prefs(), keys::kTotalCoins));
+  Label(coinText, buf, 64.0f, HorizontalAlign::Left);
+  menu->coinBG = coins;
+
+  // Location buttons along the bottom; each one's label is its first child.
+  ObjectRef locations = UiObject(world, "Location Buttons", canvas, {0.5f, 1.0f}, {-120.0f, -90.0f}, {1100.0f, 130.0f});
+  auto loc = [&](const char* name, const char* term, float x, int where) {
+    return MakeButton(world, name, locations, {0.5f, 0.5f}, {x, 0.0f}, {330.0f, 120.0f}, "ui/button", "",
+                      words.Translate(term), [z, where] {
+                        if (z) z->ButtonSetTargetPos(where);
+                      });
+  };
+  menu->shopLocation = loc("Shop Location", "shop", -360.0f, 0);
+  menu->dojoLocation = loc("Dojo Location", "dojo", 0.0f, 1);
+  menu->vaultLocation = loc("Vault Location", "vault", 360.0f, 2);
+  menu->locationButtons = locations;
+  locations->SetActive(false);
+
+  // The story map button: the way to play.
+  auto mapButton = MakeButton(world, "Story Map Button", canvas, {1.0f, 0.0f}, {-290.0f, 100.0f}, {520.0f, 140.0f},
+                              "ui/button", "ui/icon_play", words.Translate("story-map"), [m] {
+                                if (m) m->ToggleLevelSelection();
+                              });
+  menu->controlButtons = {mapButton->object()};
+  mapButton->gameObject().SetActive(false);
+
+  // Zoom-ins on the furniture.
+  ObjectRef zooms = UiObject(world, "Zoom Ins", canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+  menu->zoomInButtons = zooms;
+  menu->shopZoomIn = ZoomIn(world, zooms, "Shop Zoom In", f.shopCounter + Vec2{0.0f, 2.6f}, [c] {
+    if (c) c->SetLocation("shopZoomIn");
+  });
+  menu->inventoryZoomIn = ZoomIn(world, zooms, "Inventory Zoom In", f.divider + Vec2{0.0f, 2.6f}, [c] {
+    if (c) c->SetLocation("dividerZoomIn");
+  });
+  // The dojo's television drops in; its zoom-in switches it off and opens the story map.
+  ObjectRef tvObject = SpriteObject(world, "Television", "frontend/tv", f.tv + Vec2{0.0f, 9.0f}, kLayer, -10);
+  auto tvAnim = tvObject->AddComponent<Animator>();
+  tvAnim->SetSet("frontend/tv");
+  auto tvMove = tvObject->AddComponent<MoveToPos>();
+  tvMove->targetLocalPos = f.tv;
+  tvMove->moveSpeed = 24.0f;
+  ObjectRef tvSequence = world.CreateObject("Open Level Selection");
+  tvSequence->SetActive(false);
+  auto opener = tvSequence->AddComponent<OpenLevelSelection>();
+  opener->tv = tvAnim;
+  opener->tvMove = tvMove;
+  opener->startMenu = menu;
+  opener->zadoziz = zadoziz;
+  ZoomIn(world, zooms, "Television Zoom In", f.tv + Vec2{0.0f, 2.3f}, [tvSequence, m] {
+    if (tvSequence && !tvSequence->activeSelf() && m && !m->OpenPanel()) tvSequence->SetActive(true);
+  });
+  ZoomIn(world, zooms, "Credits Zoom In", f.desk + Vec2{-1.2f, 2.0f}, [c] {
+    if (c) c->SetLocation("creditsZoomIn");
+  });
+  menu->deskButton = ZoomIn(world, zooms, "Desk Zoom In", f.desk + Vec2{1.4f, 2.0f}, [c] {
+    if (c) c->SetLocation("desktopZoomIn");
+  });
+  menu->deskIcon = menu->deskButton->gameObject().GetComponent<UiImage>();
+  zooms->SetActive(false);
+
+  // Panels. The shop and inventory are filled by their own components under "Content".
+  ObjectRef panels = BuildCanvas(world, "Panel Canvas", 20);
+  // Closing a zoomed-in panel (its button, Escape or B) zooms back out to the location it belongs to.
+  auto zoomOut = [c](const char* location) {
+    if (!c) return;
+    c->SetLocation(location);
+    c->SetMove(true);
+  };
+  auto back = [m, zoomOut](const char* location) {
+    return [m, zoomOut, location] {
+      if (m) m->Back();
+      zoomOut(location);
+    };
+  };
+  menu->donutShopMenu = BuildPanel(world, panels, "Shop Panel", words.Translate("shop"), back("shop"));
+  menu->inventoryMenu = BuildPanel(world, panels, "Inventory Panel", words.Translate("inventory"), back("doughjo"));
+  menu->creditsMenu = BuildPanel(world, panels, "Credits Panel", words.Translate("credits"), back("vault"));
+  ObjectRef creditsText = UiObject(world, "Credits Text", menu->creditsMenu->child(0)->child(1), {0.5f, 0.5f},
+                                   {0.0f, 0.0f}, {1200.0f, 500.0f});
+  Label(creditsText, words.Translate("credits-text"), 48.0f, HorizontalAlign::Center, kOutline)->outline = false;
+  menu->achievementsList = BuildPanel(world, panels, "Achievements Panel", words.Translate("achievements"),
+                                      back("vault"));
+
+  Ref<LevelSelection> selection = BuildStoryMap(world, panels, levels, items, outfit);
+  menu->levelSelection = selection->object();
+  zadoziz->levelSelection = selection->object();
+  selection->backButton = MakeButton(world, "Back", selection->object(), {0.0f, 1.0f}, {110.0f, -100.0f},
+                                     {130.0f, 130.0f}, "ui/button_round", "ui/icon_home", "", [m] {
+                                       if (m) m->ToggleLevelSelection();
+                                     });
+
+  // Picking a story level walks the travel map to it first.
+  Ref<Map> travel = BuildTravelMap(world, panels);
+  ObjectRef travelPanel = travel->gameObject().parent();
+  const LevelCatalogue* catalogue = &levels;
+  selection->onRun = [travel, travelPanel, catalogue](int scene) {
+    const LevelInfo* level = catalogue->ByBuild(scene);
+    const int next = level ? level->levelIndex - 1 : -1;
+    if (!travel || next < 0 || next >= static_cast<int>(travel->levelSpots->childCount())) return false;
+    travel->SetNextLevel(next);
+    travelPanel->SetActive(true);
+    return true;
+  };
+  auto nav = BuildMenuNavigator(world, [m, travelPanel, zoomOut] {
+    if (travelPanel && travelPanel->activeSelf()) {
+      travelPanel->SetActive(false);
+      return true;
+    }
+    if (!m) return false;
+    ObjectRef open = m->OpenPanel();
+    if (!m->Back()) return false;
+    if (open == m->donutShopMenu)
+      zoomOut("shop");
+    else if (open == m->inventoryMenu)
+      zoomOut("doughjo");
+    else if (open == m->creditsMenu || open == m->achievementsList)
+      zoomOut("vault");
+    return true;
+  });
+  // On the travel map Enter plays as soon as the figure has arrived; in the hub it opens the map.
+  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), mapButton};
+  // Picking a node by keys hands the focus on to the run button once the figure stands there.
+  Ref<MenuNavigator> n = nav;
+  selection->onArrived = [n, selection] {
+    if (n && n->focused() && selection && selection->runButton && selection->runButton->interactable)
+      n->Focus(selection->runButton);
+  };
+
+  world.trace().Emit("hub", {{"shop", toShop}, {"map", toMap}});
+  menu->openLevelSelection = toMap;
+}
+
+}  // namespace zz

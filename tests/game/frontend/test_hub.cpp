@@ -1,0 +1,332 @@
+// The hub: one panel at a time, the camera's locations and moves, the character's walks and jumps.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/frontend/start_camera.h"
+#include "game/frontend/start_menu.h"
+#include "game/frontend/vazuz_iro_zazez.h"
+#include "game/world/floor.h"
+#include "tests/game/recording_options.h"
+#include "tests/game/test_world_fixture.h"
+
+namespace zz::test {
+namespace {
+
+class HubTest : public WorldFixture {
+ protected:
+  HubTest() {
+    ObjectRef root = world.CreateObject("Start Menu");
+    menu = root->AddComponent<StartMenu>();
+    for (ObjectRef* p : {&menu->levelSelection, &menu->creditsMenu, &menu->donutShopMenu, &menu->inventoryMenu,
+                         &menu->achievementsList}) {
+      *p = world.CreateObject("Panel");
+      (*p)->SetActive(false);
+    }
+    dialogue = world.CreateObject("Dialogue");
+    dialogue->SetActive(false);
+    menu->dialogues = {dialogue};
+    menu->locationButtons = world.CreateObject("Locations");
+    menu->locationButtons->SetActive(false);
+    auto mark = [&](const char* name) {
+      auto b = world.CreateObject(name, menu->locationButtons)->AddComponent<Button>();
+      world.CreateObject("Label", b->object())->AddComponent<UiText>();
+      return b;
+    };
+    menu->shopLocation = mark("Shop");
+    menu->dojoLocation = mark("Dojo");
+    menu->vaultLocation = mark("Vault");
+    ObjectRef optionsObject = world.CreateObject("Options");
+    optionsObject->SetTag("Options Manager");
+    options = optionsObject->AddComponent<RecordingOptions>();
+    Frames(1);
+  }
+
+  Ref<StartCamera> MakeCamera() {
+    ObjectRef o = world.CreateObject("Main Camera");
+    o->AddComponent<Camera>();
+    auto cam = o->AddComponent<StartCamera>();
+    cam->startMenu = menu;
+    cam->shop = {5.4f, {-34.0f, 0.0f}, 20.0f};
+    cam->shopZoom = {3.4f, {-33.0f, 0.5f}, 14.0f};
+    cam->dojo = {5.4f, {-7.5f, 0.0f}, 21.0f};
+    cam->vault = {5.2f, {29.0f, 0.0f}, 22.0f};
+    cam->dividerZoom = {3.5f, {-13.0f, 0.0f}, 15.0f};
+    cam->desktopZoom = {3.6f, {23.5f, 0.2f}, 16.0f};
+    cam->positionBounds = {-40.0f, 36.0f};
+    cam->scaleBounds = {3.4f, 5.4f};
+    Frames(1);
+    return cam;
+  }
+
+  Ref<StartMenu> menu;
+  ObjectRef dialogue;
+  Ref<RecordingOptions> options;
+};
+
+TEST_F(HubTest, OnlyOnePanelOpensAtATimeAndNoneWhileADialogueShows) {
+  using Toggle = void (*)(StartMenu&);
+  struct Panel {
+    const char* name;
+    ObjectRef StartMenu::*object;
+    Toggle toggle;
+  };
+  const Panel panels[] = {
+      {"level selection", &StartMenu::levelSelection, [](StartMenu& s) { s.ToggleLevelSelection(); }},
+      {"shop", &StartMenu::donutShopMenu, [](StartMenu& s) { s.ToggleDonutShopMenu(); }},
+      {"inventory", &StartMenu::inventoryMenu, [](StartMenu& s) { s.ToggleInventoryMenu(); }},
+      {"credits", &StartMenu::creditsMenu, [](StartMenu& s) { s.ToggleCredits(); }},
+      {"achievements", &StartMenu::achievementsList, [](StartMenu& s) { s.ToggleAchievementsList(); }},
+  };
+  StartMenu& m = *menu;
+  // Rows: what is open first (a panel, or the dialogue); columns: the panel toggled next.
+  for (int first = -1; first < 5; ++first) {
+    for (const Panel& toggled : panels) {
+      SCOPED_TRACE(testing::Message() << (first < 0 ? "dialogue" : panels[static_cast<size_t>(first)].name) << " open, toggle " << toggled.name);
+      m.CloseAll();
+      m.achievementsList->SetActive(false);
+      dialogue->SetActive(first < 0);
+      if (first >= 0) panels[static_cast<size_t>(first)].toggle(m);
+      toggled.toggle(m);
+      const bool same = first >= 0 && (m.*panels[static_cast<size_t>(first)].object) == (m.*toggled.object);
+      // Nothing opens over another panel or a dialogue; toggling the open panel closes it.
+      if (first < 0) {
+        EXPECT_FALSE((m.*toggled.object)->activeSelf());
+        EXPECT_FALSE(m.OpenPanel());
+      } else if (same) {
+        EXPECT_FALSE(m.OpenPanel());
+      } else {
+        EXPECT_EQ(m.OpenPanel(), m.*panels[static_cast<size_t>(first)].object);
+      }
+    }
+  }
+  dialogue->SetActive(false);
+  m.CloseAll();
+  m.ToggleDonutShopMenu();
+  EXPECT_EQ(m.OpenPanel(), m.donutShopMenu);
+  EXPECT_TRUE(m.Back());
+  m.ToggleInventoryMenu();  // closing the shop first makes the inventory possible
+  EXPECT_EQ(m.OpenPanel(), m.inventoryMenu);
+}
+
+TEST_F(HubTest, SetLocationFollowsItsTable) {
+  struct Row {
+    const char* loc;
+    Vec2 pos;
+    float scale;
+    bool movesNow;
+    int track;  // -1: the music is left alone
+    bool instant;
+    ObjectRef StartMenu::*opens;  // nullptr: a location is marked instead
+  };
+  const Row rows[] = {
+      {"shop", {-34.0f, 0.0f}, 5.4f, false, 3, false, nullptr},
+      {"doughjo", {-7.5f, 0.0f}, 5.4f, false, 0, false, nullptr},
+      {"vault", {29.0f, 0.0f}, 5.2f, false, 0, false, nullptr},
+      {"shopZoomIn", {-33.0f, 0.5f}, 3.4f, true, 4, true, &StartMenu::donutShopMenu},
+      {"dividerZoomIn", {-13.0f, 0.0f}, 3.5f, true, -1, false, &StartMenu::inventoryMenu},
+      {"creditsZoomIn", {23.5f, 0.2f}, 3.6f, true, -1, false, &StartMenu::creditsMenu},
+  };
+  auto cam = MakeCamera();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.loc);
+    menu->CloseAll();
+    options->fades.clear();
+    ASSERT_TRUE(cam->SetLocation(r.loc));
+    EXPECT_EQ(cam->targetPos, r.pos);
+    EXPECT_FLOAT_EQ(cam->targetScale, r.scale);
+    EXPECT_EQ(cam->isMoving, r.movesNow);
+    EXPECT_EQ(cam->GetTargetLocation(), r.loc);
+    if (r.track < 0) {
+      EXPECT_TRUE(options->fades.empty());
+    } else {
+      ASSERT_EQ(options->fades.size(), 1u);
+      EXPECT_EQ(options->fades[0].track, r.track);
+      EXPECT_EQ(options->fades[0].instant, r.instant);
+    }
+    if (r.opens) {
+      EXPECT_EQ(menu->OpenPanel(), (*menu).*r.opens);
+    }
+  }
+  // Leaving the shop's zoom-in for the shop swaps its music at once.
+  menu->CloseAll();
+  cam->SetLocation("shopZoomIn");
+  menu->CloseAll();
+  options->fades.clear();
+  cam->SetLocation("shop");
+  ASSERT_EQ(options->fades.size(), 1u);
+  EXPECT_TRUE(options->fades[0].instant);
+  EXPECT_FALSE(menu->shopLocation->interactable);  // the current location is marked
+  EXPECT_TRUE(menu->vaultLocation->interactable);
+  // A name the hub does not know changes nothing.
+  EXPECT_FALSE(cam->SetLocation("attic"));
+  EXPECT_EQ(cam->GetTargetLocation(), "shop");
+}
+
+TEST_F(HubTest, TheCameraReachesItsTargetExactlyAndStopsAtItsBounds) {
+  auto cam = MakeCamera();
+  auto lens = cam->gameObject().GetComponent<Camera>();
+  cam->SetTargetPos({-7.5f, 0.4f}, 20.0f, true);
+  cam->SetTargetScale(4.0f);
+  Seconds(1.0f);
+  EXPECT_EQ(cam->gameObject().localPosition(), (Vec2{-7.5f, 0.4f}));
+  EXPECT_FALSE(cam->isMoving);
+  EXPECT_FLOAT_EQ(lens->orthographicSize, 4.0f);
+
+  cam->SetTargetPos({90.0f, 0.0f}, 50.0f, true);  // beyond the right bound
+  cam->SetTargetScale(20.0f);                     // beyond the widest zoom
+  Seconds(3.0f);
+  EXPECT_FLOAT_EQ(cam->gameObject().localPosition().x, 36.0f);
+  EXPECT_FALSE(cam->isMoving);
+  EXPECT_FLOAT_EQ(lens->orthographicSize, 5.4f);
+}
+
+class HubCharacterTest : public HubTest {
+ protected:
+  HubCharacterTest() {
+    ObjectRef f = world.CreateObject("Floor");
+    f->SetLocalPosition({0.0f, -3.0f});
+    floor = f->AddComponent<Floor>();
+    floor->topY = -3.0f;
+    floor->bottomY = -5.0f;
+    floor->moveSpeed = 8.0f;
+    ObjectRef o = world.CreateObject("Zadoziz");
+    o->SetPosition({-7.5f, -3.0f + 1.5f});
+    z = o->AddComponent<VazuzIroZazez>();
+    z->floor = floor;
+    z->floorSurface = 1.5f;
+    z->startMenu = menu;
+    z->speed = 30.0f;
+    floor->player = o;
+    menu->zadoziz = z;
+    Seconds(1.0f);
+  }
+  Ref<Floor> floor;
+  Ref<VazuzIroZazez> z;
+};
+
+TEST_F(HubCharacterTest, WalksFollowTheLocationTable) {
+  struct Row {
+    int loc;
+    float x;
+    bool walks;  // he stands somewhere else
+  };
+  for (Row r : {Row{2, 28.87f, true}, Row{2, 28.87f, false}, Row{0, -37.6f, true}, Row{3, -37.6f, false},
+                Row{1, -7.5f, true}, Row{4, -7.5f, false}}) {
+    SCOPED_TRACE(r.loc);
+    ASSERT_TRUE(z->SetTargetLocation(r.loc, false));
+    EXPECT_EQ(z->GetIsMoving(), r.walks);
+    EXPECT_EQ(z->active, !r.walks);  // no controls during a walk
+    Seconds(4.0f);
+    EXPECT_FLOAT_EQ(z->gameObject().position().x, r.x);
+    EXPECT_FALSE(z->GetIsMoving());
+    EXPECT_TRUE(floor->atTop);
+    EXPECT_TRUE(z->onFloor);
+    EXPECT_TRUE(z->active);
+  }
+  EXPECT_TRUE(menu->locationButtons->activeSelf());  // back once he settled
+}
+
+TEST_F(HubCharacterTest, AnUnknownLocationChangesNothing) {
+  for (int loc : {-1, 5, 99}) {
+    EXPECT_FALSE(z->SetTargetLocation(loc, true));
+    EXPECT_FALSE(z->GetIsMoving());
+    EXPECT_FLOAT_EQ(z->targetPos, -7.5f);
+  }
+  z->onTreadmill = true;
+  z->SetTargetLocation(2, false);  // the table's 4 is ignored on the treadmill, others are not
+  EXPECT_TRUE(z->GetIsMoving());
+}
+
+TEST_F(HubCharacterTest, TwoJumpsInTheAirThenTheThirdDoesNothing) {
+  world.input().QueueKey(Key::Space, true);
+  Frames(1);
+  world.input().QueueKey(Key::Space, false);
+  Frames(5);
+  EXPECT_TRUE(z->inAir);
+  EXPECT_TRUE(z->usedFirstJump);
+  z->Jump();
+  EXPECT_TRUE(z->usedSecondJump);
+  Frames(2);
+  float height = z->gameObject().position().y;
+  z->Jump();
+  Frames(1);
+  EXPECT_LT(z->gameObject().position().y, height + 0.3f);  // no new push
+  EXPECT_EQ(options->Count(VazuzIroZazez::kJumpSound), 2);
+  Seconds(2.0f);
+  EXPECT_TRUE(z->onFloor);
+  EXPECT_FALSE(z->usedFirstJump);
+}
+
+TEST_F(HubCharacterTest, AShortTapOnTheRightThrowsStraightAheadAndTheMapStopsControls) {
+  world.trace().CaptureInMemory();
+  auto throws = [&] {
+    const std::string& t = world.trace().captured();
+    size_t n = 0;
+    for (size_t at = t.find("\"hub-throw\""); at != std::string::npos; at = t.find("\"hub-throw\"", at + 1)) ++n;
+    return n;
+  };
+  Tap({1500.0f, 500.0f});
+  Frames(2);
+  EXPECT_EQ(throws(), 1u);
+  EXPECT_NE(world.trace().captured().find("\"x\":1,\"y\":0"), std::string::npos);
+  EXPECT_EQ(options->Count(VazuzIroZazez::kThrowSound), 1);
+  z->levelSelection = menu->levelSelection;
+  menu->ToggleLevelSelection();
+  Tap({1500.0f, 500.0f});
+  Tap({300.0f, 500.0f});
+  Frames(2);
+  EXPECT_EQ(throws(), 1u);
+  EXPECT_FALSE(z->inAir);
+}
+
+TEST_F(HubCharacterTest, AimingSlowsTimeAndAllowsOneTeleportAfterTheDelay) {
+  z->slowDelayTime = 0.1f;
+  z->slowTime = 0.5f;
+  z->teleportTime = 0.4f;
+  z->teleJumpDist = {0.0f, 5.0f};
+  world.input().QueueTouchDown(9, {1500.0f, 500.0f});  // aim with one finger
+  Frames(3);
+  // A second finger on the left before the delay: no teleport.
+  Tap({300.0f, 500.0f});
+  EXPECT_FALSE(z->teleUsed);
+  Seconds(0.5f);
+  EXPECT_TRUE(z->slowMo);
+  EXPECT_LT(world.time().timeScale(), 1.0f);
+  EXPECT_EQ(options->slowMoOn, 1);
+  const float y = z->gameObject().position().y;
+  Tap({300.0f, 500.0f});
+  EXPECT_TRUE(z->teleUsed);
+  EXPECT_GT(z->gameObject().position().y, y + 4.0f);
+  Tap({300.0f, 500.0f});  // once per jump
+  EXPECT_EQ(options->Count(VazuzIroZazez::kTeleportSound), 1);
+  world.input().QueueTouchUp(9, {1700.0f, 600.0f});
+  Frames(2);
+  EXPECT_FALSE(z->slowMo);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+  EXPECT_EQ(options->slowMoOff, 1);
+  EXPECT_EQ(options->Count(VazuzIroZazez::kThrowSound), 1);
+}
+
+TEST_F(HubCharacterTest, StoredAndTestedOutfitsAreBoundsChecked) {
+  z->outfitSets = {{"plain_run", "plain_jog"}, {"red_run", "red_jog"}};
+  struct Case {
+    int stored;
+    int worn;
+  };
+  for (Case c : {Case{202, 1}, Case{201, 0}, Case{250, 0}, Case{7, 0}, Case{-201, 0}}) {
+    SCOPED_TRACE(c.stored);
+    world.prefs().SetInt("CurrentOutfit", c.stored);
+    z->UpdateOutfit();
+    EXPECT_EQ(z->GetOutfitIndex(), c.worn);
+  }
+  EXPECT_TRUE(z->TestOutfit(202));
+  EXPECT_EQ(z->runSet, "red_run");
+  EXPECT_FALSE(z->TestOutfit(299));
+  EXPECT_EQ(z->runSet, "red_run");
+  z->UpdateOutfit();
+  EXPECT_EQ(z->runSet, "plain_run");
+}
+
+}  // namespace
+}  // namespace zz::test

@@ -1,0 +1,153 @@
+"""The way into the game: the title's studio badge, the hub's rooms and furniture (shop counter,
+dojo television, divider, desk, vault door, the moving floor strip), the story map's zone grounds,
+path stones, nodes and locks, and the focus ring of keyboard menus.  No text: the game writes its own
+words."""
+from svgkit import *  # noqa: F401,F403
+
+OUTL = OUT
+WOOD, WOOD_S, WOOD_H = '#a8683a', '#7f4a26', '#c88a56'
+CREAM, CREAM_S = '#fff4de', '#f0dcb6'
+RED, RED_S = '#d8433a', '#a8302b'
+GOLD, GOLD_S = '#ffcf3d', '#e09a1f'
+STEEL, STEEL_S, STEEL_H = '#8e9bb3', '#5f6a82', '#c4cde0'
+PINK, PINK_S = '#ff6fb5', '#d94a92'
+W = 10
+
+
+def badge():
+    # a donut wearing a headband: the studio's mark on the splash
+    o = [circle(200, 200, 170, '#ffb86b', OUTL, W), circle(200, 186, 150, '#ffcf8a'),
+         circle(200, 200, 150, None, OUTL, 0), path('M58 170 Q200 60 342 170 Q330 250 200 250 Q70 250 58 170 Z', PINK, OUTL, W),
+         circle(200, 190, 46, '#3b2a40', OUTL, W)]
+    for i, (x, y) in enumerate([(120, 140), (170, 110), (250, 112), (290, 150), (140, 210), (270, 215)]):
+        o.append(rect(x, y, 22, 8, ['#5fd1ff', '#fff07a', '#8cf07a'][i % 3], OUTL, 3, rx=4,
+                      transform='rotate(%d %d %d)' % (i * 37, x, y)))
+    o += [rect(40, 250, 320, 60, RED, OUTL, W, rx=20), path('M340 270 L392 250 L384 300 Z', RED, OUTL, W),
+          path('M340 290 L396 312 L372 330 Z', RED_S, OUTL, W)]
+    write('frontend/badge', 400, 400, o)
+
+
+def backdrop():
+    # the hub's wall: warm paper panels between dark posts, a frieze of lanterns on top
+    o = [rect(0, 0, 2400, 1080, '#f6dfb6'), rect(0, 0, 2400, 160, '#7a3b2e'), rect(0, 150, 2400, 20, '#5e2b22')]
+    for x in range(0, 2400, 300):
+        o += [rect(x + 30, 220, 240, 560, '#fff3dc', OUTL, 8, rx=10),
+              line(x + 150, 220, x + 150, 780, '#e8cfa2', 6), line(x + 30, 500, x + 270, 500, '#e8cfa2', 6),
+              rect(x - 14, 160, 28, 920, WOOD, OUTL, 6)]
+        o += [line(x + 150, 170, x + 150, 200, OUTL, 4), ellipse(x + 150, 230, 34, 44, RED, OUTL, 6),
+              rect(x + 130, 186, 40, 10, GOLD_S, OUTL, 3), ellipse(x + 140, 222, 8, 16, '#ff8a7a')]
+    o += [rect(0, 800, 2400, 280, '#b77a4a'), rect(0, 800, 2400, 18, OUTL)]
+    for x in range(0, 2400, 200):
+        o.append(line(x, 818, x - 60, 1080, '#a06a3e', 6))
+    write('frontend/wall', 2400, 1080, o)
+
+
+def floor_strip():
+    o = [rect(5, 5, 1990, 150, WOOD, OUTL, W, rx=14), rect(12, 12, 1976, 40, WOOD_H, rx=10)]
+    for x in range(100, 2000, 200):
+        o.append(line(x, 56, x, 150, WOOD_S, 6))
+    write('frontend/floor', 2000, 160, o)
+
+
+def shop_counter():
+    o = [rect(20, 120, 560, 60, PINK, OUTL, W, rx=16)]
+    for i in range(7):
+        o.append(path('M%d 180 q40 60 80 0' % (20 + i * 80), CREAM if i % 2 else PINK_S, OUTL, 6))
+    o += [rect(40, 240, 520, 260, WOOD, OUTL, W, rx=10), rect(60, 260, 480, 90, '#cdefff', OUTL, 6, rx=8)]
+    for i, c in enumerate(['#ffb86b', '#ff8fc8', '#b47a4a', '#ffe37a']):
+        x = 110 + i * 115
+        o += [circle(x, 310, 34, c, OUTL, 6), circle(x, 310, 11, '#cdefff', OUTL, 4)]
+    o += [rect(30, 360, 540, 26, WOOD_H, OUTL, 6, rx=6), line(40, 20, 40, 130, OUTL, 8), line(560, 20, 560, 130, OUTL, 8)]
+    write('frontend/shop_counter', 600, 500, o)
+
+
+def tv():
+    o = [rect(20, 20, 420, 300, '#3b2a40', OUTL, W, rx=30), rect(50, 48, 360, 240, '#6fd3ff', OUTL, 6, rx=16),
+         path('M70 230 Q160 120 260 200 T390 160 L390 270 L70 270 Z', '#8cf07a'), circle(330, 100, 30, GOLD),
+         rect(150, 320, 160, 40, WOOD, OUTL, 8, rx=6), rect(60, 356, 340, 36, WOOD_S, OUTL, 8, rx=8)]
+    write('frontend/tv', 460, 400, o)
+    # switching off: the picture shrinks to a line, then the screen goes dark
+    base = [rect(20, 20, 420, 300, '#3b2a40', OUTL, W, rx=30), rect(150, 320, 160, 40, WOOD, OUTL, 8, rx=6),
+            rect(60, 356, 340, 36, WOOD_S, OUTL, 8, rx=8)]
+    write('frontend/tv_off_0', 460, 400, base + [rect(50, 48, 360, 240, '#1e1428', OUTL, 6, rx=16),
+                                                 rect(60, 150, 340, 36, '#dff6ff', rx=18)])
+    write('frontend/tv_off_1', 460, 400, base + [rect(50, 48, 360, 240, '#1e1428', OUTL, 6, rx=16),
+                                                 circle(230, 168, 10, '#dff6ff')])
+
+
+def divider():
+    o = []
+    for i in range(4):
+        x = 10 + i * 110
+        o += [rect(x, 20, 100, 420, CREAM, OUTL, 8, rx=6), line(x + 50, 30, x + 50, 430, CREAM_S, 5),
+              path('M%d 140 q30 -50 60 0 q-30 40 -60 0 Z' % (x + 20), PINK if i % 2 else RED, OUTL, 4)]
+    write('frontend/divider', 460, 460, o)
+
+
+def desk():
+    o = [rect(10, 150, 480, 40, WOOD_H, OUTL, W, rx=8), rect(40, 190, 40, 150, WOOD, OUTL, 8),
+         rect(420, 190, 40, 150, WOOD, OUTL, 8), rect(120, 40, 170, 110, '#3b2a40', OUTL, 8, rx=10),
+         rect(135, 54, 140, 78, '#9fe3ff', rx=6), path('M340 150 L350 70 L420 70 L430 150 Z', GOLD, OUTL, 8),
+         rect(355, 40, 60, 34, GOLD_S, OUTL, 6, rx=8)]
+    write('frontend/desk', 500, 350, o)
+
+
+def vault():
+    o = [rect(10, 10, 560, 640, STEEL_S, OUTL, W, rx=30), rect(40, 40, 500, 580, STEEL, OUTL, 8, rx=20),
+         circle(290, 330, 150, STEEL_H, OUTL, W), circle(290, 330, 40, STEEL_S, OUTL, 8)]
+    for a in range(0, 360, 60):
+        o.append(rect(282, 190, 16, 100, STEEL_S, OUTL, 5, rx=6, transform='rotate(%d 290 330)' % a))
+    for y in (100, 560):
+        o.append(rect(500, y - 30, 50, 60, STEEL_S, OUTL, 6, rx=8))
+    write('frontend/vault', 580, 660, o)
+
+
+def treadmill():
+    o = [rect(10, 40, 380, 50, '#3b2a40', OUTL, 8, rx=24), circle(40, 65, 20, STEEL, OUTL, 6),
+         circle(360, 65, 20, STEEL, OUTL, 6), rect(340, 0, 20, 50, STEEL_S, OUTL, 6)]
+    write('frontend/treadmill', 400, 100, o)
+
+
+ZONES = [('#ffd8a8', '#f59e6b'), ('#bfe8ff', '#6fb7e8'), ('#ffe0a0', '#e8a05a'), ('#d0d8e0', '#9aa6b4'),
+         ('#d7e2ee', '#8fa3bd'), ('#e6d9c9', '#b09a80'), ('#e0d0ff', '#8a6ad0'), ('#fff0b8', '#e8c060')]
+
+
+def map_pieces():
+    for i, (light, dark) in enumerate(ZONES):
+        o = [rect(0, 0, 1920, 1080, light)]
+        for k in range(6):
+            x = 160 + k * 330
+            o.append(path('M%d 1080 Q%d %d %d 1080 Z' % (x - 260, x, 640 + (k % 2) * 90, x + 260), dark, OUTL, 8))
+        for k in range(5):
+            o.append(circle(260 + k * 360, 200 + (k % 2) * 60, 60, '#ffffff', None, 0, opacity=0.6))
+        write('frontend/zone_%d' % i, 1920, 1080, o)
+    write('frontend/node', 140, 140, [circle(70, 76, 60, RED_S, OUTL, W), circle(70, 68, 56, RED),
+                                      ellipse(52, 46, 22, 10, '#ff9a8a'), circle(70, 70, 60, None, OUTL, W)])
+    write('frontend/stone', 40, 30, [ellipse(20, 15, 17, 11, CREAM_S, OUTL, 5)])
+    write('frontend/lock', 120, 140, [path('M30 60 L30 40 Q60 0 90 40 L90 60', None, OUTL, 26),
+                                      path('M30 60 L30 40 Q60 0 90 40 L90 60', None, STEEL, 12),
+                                      rect(12, 56, 96, 76, GOLD, OUTL, W, rx=14), circle(60, 90, 12, OUTL),
+                                      rect(55, 92, 10, 24, OUTL)])
+    write('frontend/zone_lock', 260, 300, [path('M60 120 L60 80 Q130 -10 200 80 L200 120', None, OUTL, 44),
+                                           path('M60 120 L60 80 Q130 -10 200 80 L200 120', None, STEEL, 24),
+                                           rect(20, 110, 220, 170, GOLD, OUTL, 14, rx=26), circle(130, 180, 24, OUTL),
+                                           rect(120, 184, 20, 50, OUTL)])
+    write('frontend/empty', 16, 16, [])
+    write('frontend/aura', 240, 240, [circle(120, 120, 112, None, GOLD, 10, opacity=0.55),
+                                      circle(120, 120, 96, None, '#fff0a0', 6, opacity=0.45),
+                                      circle(120, 120, 80, None, GOLD_S, 4, opacity=0.35)])
+    write('ui/focus_ring', 200, 200, [rect(8, 8, 184, 184, None, '#ffffff', 14, rx=36),
+                                      rect(8, 8, 184, 184, None, GOLD, 8, rx=36)])
+
+
+def make():
+    badge()
+    backdrop()
+    floor_strip()
+    shop_counter()
+    tv()
+    divider()
+    desk()
+    vault()
+    treadmill()
+    map_pieces()
