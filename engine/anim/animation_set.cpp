@@ -327,7 +327,8 @@ std::optional<AnimationSet> ParseAnimationSet(std::string_view text, std::string
   Json root;
   try {
     root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number beyond double range ("1e400") is an out_of_range error.
     std::string what = e.what();
     if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
     errors.push_back("not valid JSON: " + what);

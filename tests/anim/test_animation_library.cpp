@@ -96,6 +96,8 @@ TEST_F(LibraryTest, BrokenFilesNameTheFileAndFieldAndGiveAnEmptySet) {
       {"negative_rate", R"({"states": {"Run": {"frames": ["a"], "rate": -4}}})", "state 'Run': 'rate'"},
       {"rate_as_text", R"({"states": {"Run": {"frames": ["a"], "rate": "fast"}}})", "state 'Run': 'rate'"},
       {"huge_rate", R"({"states": {"Run": {"frames": ["a"], "rate": 1e300}}})", "state 'Run': 'rate'"},
+      {"rate_beyond_double", R"({"states": {"Run": {"frames": ["a"], "rate": 1e400}}})", "1e400"},
+      {"negative_beyond_double", R"({"states": {"Run": {"frames": ["a"], "rate": -1e400}}})", "-1e400"},
       {"loop_as_number", R"({"states": {"Run": {"frames": ["a"], "loop": 1}}})", "state 'Run': 'loop'"},
       {"event_past_end", R"({"states": {"Run": {"frames": ["a"], "events": [{"frame": 5, "name": "x"}]}}})",
        "state 'Run': event 'x'"},
