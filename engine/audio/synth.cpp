@@ -102,6 +102,17 @@ bool ParseLayer(const nlohmann::json& j, const std::string& where, std::vector<L
   return true;
 }
 
+std::string Canonical(const std::vector<Layer>& layers) {
+  CanonicalText c;
+  for (const Layer& l : layers) {
+    c << static_cast<int>(l.wave) << l.duty << l.freqFrom << l.freqTo << static_cast<int>(l.linearSweep) << l.start
+      << l.dur << l.env.attack << l.env.decay << l.env.sustain << l.env.release << l.gain << l.lpFrom << l.lpTo
+      << l.hpFrom << l.hpTo << l.bpFrom << l.bpTo << l.q << l.vibratoHz << l.vibratoSemis << l.tremoloHz
+      << l.tremoloDepth << l.fmRatio << l.fmIndex << l.fmDecay << l.drive << l.seed;
+  }
+  return c.text();
+}
+
 void RenderLayer(const Layer& l, int rate, std::vector<double>& mix) {
   const size_t first = static_cast<size_t>(std::llround(l.start * rate));
   const size_t count = static_cast<size_t>(std::llround(l.dur * rate));
@@ -169,6 +180,10 @@ bool ParseFileSettings(const nlohmann::json& file, const std::string& where, Fil
 
 bool ParseSound(const nlohmann::json& entry, const FileSettings& settings, const std::string& where, SoundRecipe& out,
                 std::string& error) {
+  if (NestsDeeperThan(entry, kMaxRecipeNesting)) {
+    error = where + ": nested deeper than " + std::to_string(kMaxRecipeNesting) + " levels";
+    return false;
+  }
   RecipeReader r(entry, where);
   SoundRecipe s;
   s.settings = settings;
@@ -189,7 +204,8 @@ bool ParseSound(const nlohmann::json& entry, const FileSettings& settings, const
     if (!ParseLayer(layers[i], r.Field("layers") + "[" + std::to_string(i) + "]", s.layers, error,
                     static_cast<uint64_t>(s.slot) * 131u + i))
       return false;
-  s.hash = RecipeHash(entry.dump(), settings);
+  // Only what the renderer reads: a note, a name or a reordered key leaves the cached render valid.
+  s.hash = RecipeHash(Canonical(s.layers), settings);
   out = std::move(s);
   return true;
 }

@@ -418,10 +418,33 @@ void CircularLowPass(std::vector<double>& mix, double cutoff, int rate) {
   for (double& v : mix) v = f.Process(v);
 }
 
+std::string Canonical(const MusicRecipe& m) {
+  CanonicalText c;
+  c << m.bpm << m.masterLowPass << m.steps;
+  for (const auto& [name, in] : m.instruments) {
+    c << name << static_cast<int>(in.drum) << static_cast<int>(in.wave) << in.duty << in.env.attack << in.env.decay
+      << in.env.sustain << in.env.release << in.gain << in.lp << in.lpEnv << in.q << in.detuneCents << in.vibratoHz
+      << in.vibratoSemis << in.fmRatio << in.fmIndex << in.pitch << in.echoBeats << in.echoFeedback << in.echoMix
+      << in.octave;
+  }
+  for (const auto& [name, events] : m.events) {
+    c << name << static_cast<int>(events.size());
+    for (const NoteEvent& e : events) {
+      c << e.step << e.length << e.velocity << static_cast<int>(e.notes.size());
+      for (double n : e.notes) c << n;
+    }
+  }
+  return c.text();
+}
+
 }  // namespace
 
 bool ParseMusic(const nlohmann::json& entry, const nlohmann::json& allTracks, const FileSettings& settings,
                 const std::string& where, MusicRecipe& out, std::string& error) {
+  if (NestsDeeperThan(entry, kMaxRecipeNesting)) {
+    error = where + ": nested deeper than " + std::to_string(kMaxRecipeNesting) + " levels";
+    return false;
+  }
   RecipeReader r(entry, where);
   MusicRecipe m;
   m.settings = settings;
@@ -438,18 +461,18 @@ bool ParseMusic(const nlohmann::json& entry, const nlohmann::json& allTracks, co
     return false;
   }
   m.volume = static_cast<float>(volume);
-  std::string canonical = entry.dump();
   if (r.Has("base")) {
     const nlohmann::json* source = nullptr;
     if (allTracks.is_array())
       for (const auto& t : allTracks)
-        if (t.is_object() && t.contains("track") && t["track"] == base && !t.contains("base")) source = &t;
+        if (t.is_object() && t.contains("track") && t["track"] == base && !t.contains("base") &&
+            !NestsDeeperThan(t, kMaxRecipeNesting))
+          source = &t;
     if (!source || base == m.track) {
       error = r.Field("base") + ": names no track with notes of its own";
       return false;
     }
     if (!ParseTrackBody(*source, where + " (base " + std::to_string(base) + ")", m, error)) return false;
-    canonical += source->dump();
     if (r.Has("mute")) {
       const auto& mute = r.At("mute");
       if (!mute.is_array()) {
@@ -482,7 +505,8 @@ bool ParseMusic(const nlohmann::json& entry, const nlohmann::json& allTracks, co
   } else if (!ParseTrackBody(entry, where, m, error)) {
     return false;
   }
-  m.hash = RecipeHash(canonical, settings);
+  // Only what the renderer reads: a name, a comment or a reordered key leaves the cached render valid.
+  m.hash = RecipeHash(Canonical(m), settings);
   out = std::move(m);
   return true;
 }

@@ -1,6 +1,9 @@
 #include "engine/audio/synth_reader.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace zz::synth {
 
@@ -17,6 +20,38 @@ std::string Bounds(double lo, double hi) {
 }
 
 }  // namespace
+
+bool NestsDeeperThan(const nlohmann::json& value, int limit) {
+  std::vector<std::pair<const nlohmann::json*, int>> open{{&value, 0}};
+  while (!open.empty()) {
+    auto [v, depth] = open.back();
+    open.pop_back();
+    if (!v->is_structured()) continue;
+    if (depth + 1 > limit) return true;
+    for (const auto& child : *v) open.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+CanonicalText& CanonicalText::operator<<(double v) {
+  char bytes[sizeof v];
+  std::memcpy(bytes, &v, sizeof v);
+  text_.append(bytes, sizeof v);
+  return *this;
+}
+
+CanonicalText& CanonicalText::operator<<(uint64_t v) {
+  char bytes[sizeof v];
+  std::memcpy(bytes, &v, sizeof v);
+  text_.append(bytes, sizeof v);
+  return *this;
+}
+
+CanonicalText& CanonicalText::operator<<(const std::string& text) {
+  *this << static_cast<double>(text.size());
+  text_ += text;
+  return *this;
+}
 
 bool RecipeReader::Fail(const std::string& field, const std::string& problem) {
   if (ok()) error_ = (field.empty() ? where_ : field) + ": " + problem;

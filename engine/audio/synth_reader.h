@@ -1,11 +1,31 @@
 #pragma once
 // Reads the fields of one recipe object and remembers the first problem as "field: what is wrong", so
 // a broken entry is reported by name and left out instead of half-loaded.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
 namespace zz::synth {
+
+// The recipe format nests four levels deep; anything far deeper is refused before it is walked.
+inline constexpr int kMaxRecipeNesting = 8;
+// True when arrays and objects inside `value` nest more than `limit` levels (a number is 0, [] is 1).
+// Walks without recursion, so a hostile file cannot overflow the stack here.
+bool NestsDeeperThan(const nlohmann::json& value, int limit);
+
+// The text the recipe hash is taken over: exact bytes of the values the renderer reads, in a fixed order.
+class CanonicalText {
+ public:
+  CanonicalText& operator<<(double v);
+  CanonicalText& operator<<(int v) { return *this << static_cast<double>(v); }
+  CanonicalText& operator<<(uint64_t v);
+  CanonicalText& operator<<(const std::string& text);
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
 
 class RecipeReader {
  public:

@@ -273,6 +273,51 @@ TEST(SynthFiles, ABrokenEntryIsLeftOutAndTheRestLoads) {
   EXPECT_EQ(set.problems[1], "sounds.json: sounds[2].slot: slot 5 has a recipe already; the entry is left out");
 }
 
+// A modder's deeply nested note, even under a key the synth ignores, costs the entry and nothing else.
+TEST(SynthFiles, AnEntryNestedTooDeeplyIsLeftOut) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  RecipeSet set;
+  ParseSoundFile(R"({"sounds": [{"slot": 5, "name": "deep", "later": )" + deep +
+                     R"(, "layers": [{"wave": "sine", "freq": 500, "dur": 0.1}]},
+                    {"slot": 6, "name": "good", "layers": [{"wave": "sine", "freq": 500, "dur": 0.1}]}]})",
+                 "sounds.json", set);
+  json loop = json::parse(kLoop);
+  json deepLoop = loop;
+  deepLoop["track"] = 1;
+  const std::string tracks =
+      R"({"tracks": [)" + loop.dump() + R"(, {"later": )" + deep + ", " + deepLoop.dump().substr(1) + "]}";
+  ParseMusicFile(tracks, "music.json", set);
+  ASSERT_EQ(set.sounds.size(), 1u);
+  EXPECT_EQ(set.sounds[0].name, "good");
+  ASSERT_EQ(set.music.size(), 1u);
+  EXPECT_EQ(set.music[0].track, 0);
+  EXPECT_EQ(set.problems, (std::vector<std::string>{
+                              "sounds.json: sounds[0]: nested deeper than 8 levels; the entry is left out",
+                              "music.json: tracks[1]: nested deeper than 8 levels; the entry is left out"}));
+}
+
+// The cache key is what the renderer reads: a renamed entry, a comment or reordered keys keep the render.
+TEST(SynthFiles, TheHashCoversWhatIsRenderedAndNothingElse) {
+  json sound = json::parse(kNoiseBurst);
+  json noted = sound;
+  noted["name"] = "renamed";
+  noted["comment"] = "tuned by ear";
+  noted["layers"][0]["why"] = json::array({json::array({1, 2})});
+  EXPECT_EQ(Sound(sound.dump()).hash, Sound(noted.dump()).hash);
+  json louder = sound;
+  louder["layers"][1]["gain"] = 0.5;
+  EXPECT_NE(Sound(sound.dump()).hash, Sound(louder.dump()).hash);
+
+  json music = json::parse(kLoop);
+  json renamed = music;
+  renamed["name"] = "renamed";
+  renamed["comment"] = "second draft";
+  EXPECT_EQ(Music(music.dump()).hash, Music(renamed.dump()).hash);
+  json faster = music;
+  faster["bpm"] = 130;
+  EXPECT_NE(Music(music.dump()).hash, Music(faster.dump()).hash);
+}
+
 TEST(SynthFiles, AFileThatIsNotJsonIsReported) {
   RecipeSet set;
   ParseMusicFile("{\"tracks\": [", "music.json", set);
