@@ -284,8 +284,9 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   // The runner on the progress bar and the hero of the end screen wear his outfit.
   std::vector<std::shared_ptr<const AnimationSet>> outfitSets;
   for (const OutfitItem& o : items.outfits()) outfitSets.push_back(AnimationLibrary::Of(world).Get(o.RunSet()));
-  int outfit = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
-  if (outfit < 0 || outfit >= static_cast<int>(outfitSets.size())) outfit = 0;
+  int outfit = keys::ItemOffset(keys::Get(world.prefs(), keys::kCurrentOutfit), ItemCatalogue::kFirstOutfit,
+                                 outfitSets.size());
+  if (outfit < 0) outfit = 0;
   auto heroSet = outfitSets[static_cast<size_t>(outfit)];
   LevelLook look = BuildLevelLook(world, level);
   Ref<GameManager> run = BuildRun(world, level);

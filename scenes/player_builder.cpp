@@ -184,8 +184,9 @@ Prefab SubObjectTemplate(std::string picture, Color tint) {
 }
 
 std::vector<Prefab> SubObjects(World& world, const ItemCatalogue& items) {
-  int index = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
-  if (index < 0 || static_cast<size_t>(index) >= items.outfits().size()) index = 0;
+  int index = keys::ItemOffset(keys::Get(world.prefs(), keys::kCurrentOutfit), ItemCatalogue::kFirstOutfit,
+                                items.outfits().size());
+  if (index < 0) index = 0;
   const OutfitItem& outfit = items.outfits()[static_cast<size_t>(index)];
   return {SubObjectTemplate(outfit.Picture("hurt"), Color::White()),
           SubObjectTemplate(outfit.Picture("dead"), Color::White()),

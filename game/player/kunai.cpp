@@ -3,6 +3,7 @@
 #include "game/enemies/enemy_health.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -44,10 +45,10 @@ void Kunai::ReadWeapon() {
   if (weaponRead_) return;
   weaponRead_ = true;
   if (!testing) currentWeapon = keys::Get(prefs(), keys::kCurrentWeapon);
-  weaponIndex = currentWeapon - keys::kWeaponBase;
-  // An unknown weapon flies as the plain kunai.
-  if (weaponIndex < 0 || (!weaponAnims.empty() && static_cast<size_t>(weaponIndex) >= weaponAnims.size()))
-    weaponIndex = 0;
+  // An unknown weapon flies as the plain kunai; without a list every weapon number stands.
+  weaponIndex = keys::ItemOffset(currentWeapon, keys::kWeaponBase,
+                                 weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
+  if (weaponIndex < 0) weaponIndex = 0;
   if (const std::string* set = At(weaponAnims, weaponIndex); set && !set->empty())
     if (auto a = gameObject().GetComponent<Animator>()) a->SetSet(*set);
   if (sr_ && weaponIndex == moneyStackIndex) sr_->flipX = true;

@@ -11,16 +11,16 @@ constexpr int kFirstOutfitItem = 201;
 }  // namespace
 
 void OutfitManager::CheckCurrOutfit() {
-  SetIndex(keys::Get(prefs(), keys::kCurrentOutfit) - kFirstOutfitItem, "CurrentOutfit");
+  SetIndex(keys::Get(prefs(), keys::kCurrentOutfit), "CurrentOutfit");
 }
 
-void OutfitManager::SetTestOutfitIndex(int itemIndex) { SetIndex(itemIndex - kFirstOutfitItem, "outfit preview"); }
+void OutfitManager::SetTestOutfitIndex(int itemIndex) { SetIndex(itemIndex, "outfit preview"); }
 
-void OutfitManager::SetIndex(int number, const char* source) {
-  if (number < 0 || static_cast<size_t>(number) >= runningAnims.size()) {
+void OutfitManager::SetIndex(int itemNumber, const char* source) {
+  int number = keys::ItemOffset(itemNumber, kFirstOutfitItem, runningAnims.size());
+  if (number < 0) {
     world().log().Once(LogLevel::Warning, std::string("outfits: ") + source + " names outfit " +
-                                              std::to_string(number + kFirstOutfitItem) +
-                                              ", which does not exist; wearing the plain one");
+                                              std::to_string(itemNumber) + ", which does not exist; wearing the plain one");
     number = 0;
   }
   outfitIndex = number;

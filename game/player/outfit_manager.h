@@ -36,7 +36,7 @@ class OutfitManager : public Component {
 
  private:
   const std::string& Entry(const std::vector<std::string>& list) const;
-  void SetIndex(int number, const char* source);
+  void SetIndex(int itemNumber, const char* source);
 };
 
 }  // namespace zz

@@ -24,9 +24,9 @@ void Pet::OnEnable() {
 }
 
 void Pet::CheckPet() {
-  int p = keys::Get(prefs(), keys::kCurrentPet) - kFirstPetItem;
+  int p = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentPet), kFirstPetItem, pets.size());
   // A number the list lacks keeps the scene's own set and makes no smoke.
-  if (p < 0 || static_cast<size_t>(p) >= pets.size()) return;
+  if (p < 0) return;
   if (anim_) anim_->SetSet(pets[static_cast<size_t>(p)]);
   Smoke();
   if (start && anim_) anim_->SetBool("OnFloor", true);

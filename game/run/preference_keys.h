@@ -3,6 +3,7 @@
 // Nobody spells a key anywhere else: read and write through these names and builders.
 //
 // Composed keys are a text prefix, the decimal integer (no padding) and an optional suffix.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,13 @@ inline constexpr IntKey kInvincible{"Invincible", 0};
 inline constexpr int kWeaponBase = 101;
 inline constexpr int kOutfitBase = 201;
 inline constexpr int kPetBase = 301;
+// Where a stored item number sits in a list of `count` items numbered from `first`, or -1 when the list
+// lacks it. The range is checked before anything is subtracted: a stored number may be any int.
+inline int ItemOffset(int stored, int first, size_t count) {
+  if (stored < first) return -1;
+  const long long offset = static_cast<long long>(stored) - first;
+  return static_cast<unsigned long long>(offset) < count ? static_cast<int>(offset) : -1;
+}
 
 // ---- buffet mode --------------------------------------------------------------------------------
 inline constexpr IntKey kAYCBHiScore{"AYCBHiScore", 0};

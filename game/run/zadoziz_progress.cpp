@@ -12,12 +12,12 @@ void ZadozizProgress::OnEnable() {
   if (!figure) return;
   auto anim = gameObject().GetComponent<Animator>();
   if (!anim) return;
-  int outfit = keys::Get(prefs(), keys::kCurrentOutfit) - keys::kOutfitBase;
-  if (outfit < 0 || outfit >= static_cast<int>(outfits.size()) || !outfits[outfit]) {
+  int outfit = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentOutfit), keys::kOutfitBase, outfits.size());
+  if (outfit < 0 || !outfits[static_cast<size_t>(outfit)]) {
     // An outfit number the list lacks (a stale save, a new outfit) shows the plain outfit.
     outfit = 0;
   }
-  if (!outfits.empty() && outfits[outfit]) anim->SetSet(outfits[outfit]);
+  if (!outfits.empty() && outfits[static_cast<size_t>(outfit)]) anim->SetSet(outfits[static_cast<size_t>(outfit)]);
 }
 
 }  // namespace zz

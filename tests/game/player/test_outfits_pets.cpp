@@ -1,5 +1,6 @@
 // What the player wears and takes along: the outfit and pet read from the store (bad numbers fall
 // back), the pet's jumps, the teleport jump, the jump's height, and the sounds and looks of weapons.
+#include <climits>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -100,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Outfits, OutfitChoice,
                                            OutfitCase{"Last", 214, 13, "outfits/golden_run"},
                                            OutfitCase{"PastTheEnd", 215, 0, "outfits/plain_run"},
                                            OutfitCase{"Below", 200, 0, "outfits/plain_run"},
-                                           OutfitCase{"Negative", -7, 0, "outfits/plain_run"}),
+                                           OutfitCase{"Negative", -7, 0, "outfits/plain_run"},
+                                           // Subtracting the first number from this one overflows.
+                                           OutfitCase{"Lowest", INT_MIN, 0, "outfits/plain_run"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wearing, JumpAndThrowAfterimagesUseTheOutfitsPictures) {
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Pets, PetChoice,
                                            PetCase{"Dragon", 312, true, "pets/dragon", 1},
                                            // Not a pet the list has: the scene's own set, no smoke.
                                            PetCase{"PastTheEnd", 313, true, "pets/puppy", 0},
-                                           PetCase{"NotAPet", 205, true, "pets/puppy", 0}),
+                                           PetCase{"NotAPet", 205, true, "pets/puppy", 0},
+                                           PetCase{"Lowest", INT_MIN, true, "pets/puppy", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wearing, ThePetFollowsBehindAndJumpsOncePerAirTime) {
@@ -268,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(Weapons, WeaponLook,
                                            WeaponCase{"Fish", 105, "weapons/fish_fly", 100},
                                            // The glove's first hit of a combo takes the first punch sound.
                                            WeaponCase{"Glove", 108, "weapons/glove_fly", 112},
-                                           WeaponCase{"Scroll", 113, "weapons/scroll_fly", 108}),
+                                           WeaponCase{"Scroll", 113, "weapons/scroll_fly", 108},
+                                           // Not a weapon the list has: the plain kunai.
+                                           WeaponCase{"Lowest", INT_MIN, "weapons/kunai_fly", 96}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldFixture, OneShotEffectsKeepTheirTintUntilTheyAreGone) {
