@@ -83,6 +83,11 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
   }
 
   world.LoadSceneNow(options.scene);
+  if (!world.trace().failure().empty()) {
+    std::fprintf(stderr, "zadoziz: %s\n", world.trace().failure().c_str());
+    presenter->Stop(world);
+    return 2;
+  }
 
   const bool fixedFrames = options.headless;
   std::optional<int64_t> frameLimit = options.frames;
@@ -121,6 +126,10 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
   }
   world.trace().Emit("exit", {{"frames", static_cast<int64_t>(world.time().frameCount())}});
   presenter->Stop(world);
+  if (!world.trace().failure().empty()) {
+    std::fprintf(stderr, "zadoziz: %s; the trace stops early\n", world.trace().failure().c_str());
+    if (exitCode == 0) exitCode = 1;
+  }
   return exitCode;
 }
 

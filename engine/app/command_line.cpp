@@ -1,5 +1,6 @@
 #include "engine/app/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,16 +20,19 @@ bool ParseInteger(const std::string& text, T& out, T lo, T hi) {
   return true;
 }
 
+// Decimal only, as strict as the whole numbers: no blanks, no sign, no hexadecimal.
 bool ParseSeconds(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  size_t used = 0;
-  try {
-    out = std::stod(text, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == text.size() && std::isfinite(out) && out >= 0.0;
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  double v = 0.0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) || v < 0.0) return false;
+  out = v;
+  return true;
 }
+
+// A run is counted in frames of 1/60 s; no more of them than --frames takes.
+constexpr int64_t kMaxFrames = std::numeric_limits<int32_t>::max();
+constexpr double kMaxSeconds = static_cast<double>(kMaxFrames / 60);
 
 bool SplitKeyValue(const std::string& text, std::string& key, std::string& value) {
   auto eq = text.find('=');
@@ -73,7 +77,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
       out = args[++i];
       return true;
     };
-    auto bad = [&](const std::string& v, const char* what) {
+    auto bad = [&](const std::string& v, const std::string& what) {
       error = "bad value '" + v + "' for " + flag + ": expected " + what;
       return false;
     };
@@ -94,17 +98,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
     } else if (flag == "--frames") {
       if (!value(v)) return false;
       int64_t n = 0;
-      if (!ParseInteger<int64_t>(v, n, 1, std::numeric_limits<int32_t>::max())) return bad(v, "a positive frame count");
+      if (!ParseInteger<int64_t>(v, n, 1, kMaxFrames)) return bad(v, "a positive frame count");
       o.frames = n;
     } else if (flag == "--at-frame") {
       if (!value(v)) return false;
       int64_t n = 0;
-      if (!ParseInteger<int64_t>(v, n, 0, std::numeric_limits<int32_t>::max())) return bad(v, "a frame number");
+      if (!ParseInteger<int64_t>(v, n, 0, kMaxFrames)) return bad(v, "a frame number");
       o.screenshotFrame = n;
     } else if (flag == "--seconds") {
       if (!value(v)) return false;
       double s = 0;
-      if (!ParseSeconds(v, s) || s <= 0.0) return bad(v, "a positive number of seconds");
+      if (!ParseSeconds(v, s) || s <= 0.0 || s > kMaxSeconds)
+        return bad(v, "a positive number of seconds up to " + std::to_string(static_cast<int64_t>(kMaxSeconds)));
       o.seconds = s;
     } else if (flag == "--seed") {
       if (!value(v)) return false;
@@ -130,9 +135,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
       o.prefTexts.emplace_back(key, text);
     } else if (flag == "--input") {
       if (!value(v)) return false;
+      if (v.empty()) return bad(v, "a script file");
       o.inputFile = v;
     } else if (flag == "--trace") {
       if (!value(v)) return false;
+      if (v.empty()) return bad(v, "a file to write");
       o.traceFile = v;
     } else if (flag == "--screenshot") {
       if (!value(v)) return false;

@@ -2,6 +2,7 @@
 #include "engine/platform/text_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace zz {
@@ -67,6 +68,11 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
 }
 
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the input script '" + path + "' is a folder, not a file";
+    return false;
+  }
   std::optional<std::string> text = ReadTextFile(path);
   if (!text) {
     error = "cannot read the input script '" + path + "'";

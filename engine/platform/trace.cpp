@@ -14,6 +14,8 @@ bool Trace::Open(const std::string& path, std::string* error) {
     if (error) *error = "cannot write the trace file '" + path + "'";
     return false;
   }
+  path_ = path;
+  failure_.clear();
   enabled_ = true;
   return true;
 }
@@ -97,8 +99,13 @@ void Trace::Write(std::string_view event, std::initializer_list<Field> fields) {
   if (memory_) {
     captured_ += line_;
   } else if (file_) {
-    std::fwrite(line_.data(), 1, line_.size(), file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(line_.data(), 1, line_.size(), file_) == line_.size();
+    if (std::fflush(file_) != 0 || !written) {
+      // A trace with holes would mislead whoever reads it; it stops, and the run says so.
+      std::string failure = "cannot write the trace file '" + path_ + "'";
+      Close();
+      failure_ = std::move(failure);
+    }
   }
 }
 

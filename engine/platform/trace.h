@@ -40,6 +40,8 @@ class Trace {
   const std::string& captured() const { return captured_; }
   void Close();
   bool enabled() const { return enabled_; }
+  // A line could not be written (a full disk, /dev/full): the trace stopped there; says why.
+  const std::string& failure() const { return failure_; }
 
   // Supplies (real seconds, scaled seconds) for each line.
   void SetClock(std::function<std::pair<double, double>()> clock) { clock_ = std::move(clock); }
@@ -57,6 +59,8 @@ class Trace {
   bool memory_ = false;
   std::string captured_;
   std::string line_;
+  std::string path_;
+  std::string failure_;
   std::function<std::pair<double, double>()> clock_;
 };
 

@@ -18,6 +18,10 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(*o.frames, 10);
   EXPECT_DOUBLE_EQ(*o.seconds, 1.5);
+  for (const char* longest : {"35791394", "3.5791394e7"}) {
+    AppOptions year;
+    EXPECT_TRUE(ParseCommandLine({"--seconds", longest}, year, error)) << error;
+  }
   EXPECT_EQ(*o.seed, 7u);
   EXPECT_EQ(o.prefInts, (std::vector<std::pair<std::string, int>>{{"Cleared:3", 1}}));
   EXPECT_EQ(o.prefTexts, (std::vector<std::pair<std::string, std::string>>{{"LastLogin", "a=b"}}));
@@ -35,6 +39,17 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValuesNamingThem) {
       {{"--frames", "0"}, "--frames"},
       {{"--seconds", "abc"}, "--seconds"},
       {{"--seconds", "nan"}, "--seconds"},
+      // Its frame count would overflow, and the run would stop after one frame.
+      {{"--seconds", "2e17"}, "--seconds"},
+      {{"--seconds", "35791395"}, "--seconds"},
+      // As strict as the whole numbers: no blanks, signs or hexadecimal.
+      {{"--seconds", " 5"}, "--seconds"},
+      {{"--seconds", "5 "}, "--seconds"},
+      {{"--seconds", "+5"}, "--seconds"},
+      {{"--seconds", "0x10"}, "--seconds"},
+      {{"--seconds", "inf"}, "--seconds"},
+      {{"--input", ""}, "--input"},
+      {{"--trace", ""}, "--trace"},
       {{"--seed", "-3"}, "--seed"},
       {{"--pref", "novalue"}, "--pref"},
       {{"--pref", "Key=1.5"}, "--pref"},
