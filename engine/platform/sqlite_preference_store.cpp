@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,53 @@ bool HasDatabaseHeader(const std::string& path) {
   return in.gcount() == sizeof bytes && std::memcmp(bytes, kHeader, sizeof bytes) == 0;
 }
 
+struct Finalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using ReadStatement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// Reads every row of the table, if the file has one, into `loaded`. SQLITE_OK, or the failing code with
+// `layout` set when the table (or a view or index of its name) has a layout the store cannot use.
+int ReadRows(sqlite3* db, PreferenceValues& loaded, int& skipped, bool& found, bool& layout) {
+  found = layout = false;
+  sqlite3_stmt* raw = nullptr;
+  // Names are matched as SQLite matches them: "PREFS" is the same table.
+  int rc = sqlite3_prepare_v2(
+      db, "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE AND type IN ('table', 'view', 'index')",
+      -1, &raw, nullptr);
+  ReadStatement exists(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_step(exists.get());
+  if (rc == SQLITE_DONE) return SQLITE_OK;
+  if (rc != SQLITE_ROW) return rc;
+  found = true;
+  raw = nullptr;
+  rc = sqlite3_prepare_v2(db, kSelectAll, -1, &raw, nullptr);
+  ReadStatement select(raw);
+  if (rc != SQLITE_OK) {
+    layout = true;  // some other layout
+    return rc;
+  }
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    if (!LoadRow(select.get(), loaded)) ++skipped;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A file: URI for `path`, for the query parameters only URIs can carry.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri.push_back(static_cast<char>(c));
+    }
+  }
+  return uri + query;
+}
+
 bool PathExists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -124,6 +172,14 @@ void SqlitePreferenceStore::OpenOrRecover() {
     }
   }
 
+  // A FIFO or a device there would block the header check, or SQLite, for ever.
+  std::error_code statusError;
+  const auto status = std::filesystem::status(path_, statusError);  // a symlink to a file is fine
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    log_.Error("preference store '" + path_ + "' is not a regular file; progress is kept in memory only");
+    return;
+  }
+
   std::string error;
   OpenResult result = OpenResult::Corrupt;
   if (HasDatabaseHeader(path_)) {
@@ -143,8 +199,41 @@ void SqlitePreferenceStore::OpenOrRecover() {
     result = TryOpen(error);
   }
   if (result != OpenResult::Ok) {
+    std::string readError;
+    if (OpenReadOnly(readError)) {
+      log_.Error("preference store '" + path_ + "' cannot be written (" + error +
+                 "); the saved progress is read, but this session's changes will not be kept");
+      return;
+    }
     log_.Error("cannot open the preference store '" + path_ + "' (" + error + "); progress is kept in memory only");
   }
+}
+
+bool SqlitePreferenceStore::OpenReadOnly(std::string& error) {
+  // "mode=ro" reads a WAL file where its -shm exists or can be made; in a folder where nothing can be
+  // made, "immutable=1" reads the file as it stands (a clean exit leaves no -wal to miss).
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* rawDb = nullptr;
+    int rc = sqlite3_open_v2(FileUri(path_, query).c_str(), &rawDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle db(rawDb);
+    PreferenceValues loaded;
+    int skipped = 0;
+    bool found = false, layout = false;
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+      rc = ReadRows(db.get(), loaded, skipped, found, layout);
+    }
+    if (rc == SQLITE_OK) {
+      cache_ = std::move(loaded);
+      readOnly_ = true;
+      return true;
+    }
+    error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    // A busy or broken file is not read past its locks.
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN) return false;
+  }
+  return false;
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& error) {
@@ -171,24 +260,22 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
     return rc;
   };
 
-  // Everything is read before anything is written, so a file that turns out to be broken is moved
-  // aside exactly as it was found.
+  // Everything is read, and every write prepared, before anything is written: a file that turns out
+  // to be broken is moved aside exactly as it was found.
   PreferenceValues loaded;
   int skipped = 0;
-  {
-    Statement exists;
-    int rc = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", exists);
-    if (rc == SQLITE_OK) rc = sqlite3_step(exists.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
-    if (rc == SQLITE_ROW) {
-      Statement select;
-      // An error here means the table has some other layout.
-      if (rc = prepare(kSelectAll, select); rc != SQLITE_OK) return fail(rc, true);
-      while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (!LoadRow(select.get(), loaded)) ++skipped;
-      }
-      if (rc != SQLITE_DONE) return fail(rc);
-    }
+  bool found = false, layout = false;
+  if (const int rc = ReadRows(db.get(), loaded, skipped, found, layout); rc != SQLITE_OK) return fail(rc, layout);
+  Statement upsert, deleteOne, deleteAll;
+  const std::pair<const char*, Statement*> writers[] = {
+      {kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
+  const auto prepareWriters = [&] {
+    for (const auto& [sql, statement] : writers)
+      if (const int rc = prepare(sql, *statement); rc != SQLITE_OK) return rc;
+    return SQLITE_OK;
+  };
+  if (found) {
+    if (const int rc = prepareWriters(); rc != SQLITE_OK) return fail(rc, true);
   }
 
   {
@@ -202,14 +289,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
   // WAL with NORMAL sync survives a crash of the game; only a power cut may drop the latest saves.
   if (const int rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
     return fail(rc);
-  if (const int rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-    return fail(rc, true);
-
-  Statement upsert, deleteOne, deleteAll;
-  const std::pair<const char*, Statement*> writers[] = {
-      {kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
-  for (const auto& [sql, statement] : writers) {
-    if (const int rc = prepare(sql, *statement); rc != SQLITE_OK) return fail(rc, true);
+  if (!found) {
+    if (const int rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+      return fail(rc, true);
+    if (const int rc = prepareWriters(); rc != SQLITE_OK) return fail(rc, true);
   }
 
   if (skipped > 0) {
@@ -289,7 +372,8 @@ void SqlitePreferenceStore::DoDeleteAll() {
 void SqlitePreferenceStore::DoSave() {
   if (!hasPendingChanges()) return;
   if (!db_) {
-    log_.Once(LogLevel::Warning, "preference store '" + path_ + "' is in memory only; progress is not written to disk");
+    log_.Once(LogLevel::Warning, "preference store '" + path_ + (readOnly_ ? "' is read-only; this session's changes will not be kept"
+                                                                         : "' is in memory only; progress is not written to disk"));
     return;
   }
   std::string error;

@@ -11,6 +11,9 @@
 //  - a missing file or directory is created;
 //  - a file that is not a database, or whose table cannot be read, is moved aside to
 //    "<path>.corrupt-<n>" (with its -wal/-shm companions), never deleted, and a fresh store starts;
+//  - a FIFO, device or folder where the file should be is not touched: the store works in memory only;
+//  - a file that can be read but not written (a read-only folder) is read, and the session's changes
+//    stay in memory;
 //  - when no file can be created at all, the store works in memory only for the session;
 //  - a failed Save keeps its pending changes, so the next Save tries them again.
 // Each of these is one line in the log.
@@ -75,6 +78,8 @@ class SqlitePreferenceStore : public PreferenceStore {
 
   void OpenOrRecover();
   OpenResult TryOpen(std::string& error);
+  // The saved progress of a file that cannot be written; the session then runs in memory.
+  bool OpenReadOnly(std::string& error);
   bool MoveAside(std::string& error);
   bool WritePending(std::string& error);
 
@@ -86,6 +91,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   // Set by DeleteAll: the table is emptied before the pending keys are written.
   bool deleteAllPending_ = false;
   std::string movedAsidePath_;
+  bool readOnly_ = false;  // the saved progress was read from a file that cannot be written
 
   // Declared before the statements so they are finalized first.
   DbHandle db_;

@@ -2,9 +2,12 @@
 // SQLite store's persistence and recovery from broken files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -435,7 +438,12 @@ INSTANTIATE_TEST_SUITE_P(
             "HeaderThenGarbage",
             [](const fs::path& p) { WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')); }},
         CorruptCase{"TableOfAnotherLayout",
-                    [](const fs::path& p) { RawDb(p).Exec("CREATE TABLE prefs(name TEXT, data BLOB)"); }}),
+                    [](const fs::path& p) { RawDb(p).Exec("CREATE TABLE prefs(name TEXT, data BLOB)"); }},
+        // Both are found broken only when the store prepares its writes: that must happen before the
+        // switch to WAL rewrites the header, so the moved copy is the file as it was.
+        CorruptCase{"ViewNamedPrefs", [](const fs::path& p) { RawDb(p).Exec("CREATE VIEW prefs AS SELECT 1 AS key"); }},
+        CorruptCase{"TableInCapitals",
+                    [](const fs::path& p) { RawDb(p).Exec("CREATE TABLE PREFS(name TEXT, data BLOB)"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTest, EveryCorruptCopyIsKept) {
@@ -495,8 +503,61 @@ INSTANTIATE_TEST_SUITE_P(Blockers, SqliteUnwritableTest,
                                                             fs::create_directories(d / "progress.db");
                                                             return d / "progress.db";
                                                           }},
-                                           UnwritableCase{"NoPath", [](const fs::path&) { return fs::path(); }}),
+                                           UnwritableCase{"NoPath", [](const fs::path&) { return fs::path(); }},
+                                           // Reading it would wait for a writer for ever.
+                                           UnwritableCase{"FifoWhereTheFileShouldBe",
+                                                          [](const fs::path& d) {
+                                                            EXPECT_EQ(::mkfifo((d / "progress.db").c_str(), 0600), 0);
+                                                            return d / "progress.db";
+                                                          }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A data folder the player may read but not write (a read-only mount, another user's folder): the saved
+// progress is played with, and the log says this session's changes will not be kept. The file is in WAL
+// mode as the game leaves it, or in rollback mode as an older copy may be.
+class SqliteReadOnlyTest : public SqliteStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SqliteReadOnlyTest, KeepsTheSavedProgressAndSaysChangesAreNotKept) {
+  {
+    auto store = Open();
+    store->SetInt("Coins", 42);
+    store->SetString("Name", "zz");
+    store->Save();
+  }
+  if (!GetParam()) RawDb(path).Exec("PRAGMA journal_mode=DELETE");
+  const std::string before = ReadFile(path);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // Permission bits do not stop root, so the child gives root up first.
+  const auto readOnlySession = [&] {
+    if (::getuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+    bool ok = false;
+    {
+      LogCapture lines;
+      Log childLog;
+      childLog.SetSink(lines.Sink());
+      auto store = SqlitePreferenceStore::Open(path.string(), childLog);
+      ok = store->GetInt("Coins", -1) == 42 && store->GetString("Name", "") == "zz" && !store->persistent() &&
+           lines.Contains("will not be kept");
+      store->SetInt("Coins", 50);
+      store->Save();
+      ok = ok && store->GetInt("Coins", -1) == 50;
+      if (!ok)
+        std::fprintf(stderr, "coins %d, log: %s\n", store->GetInt("Coins", -1),
+                     testing::PrintToString(lines.lines).c_str());
+    }
+    std::exit(ok ? 0 : 1);
+  };
+  EXPECT_EXIT(readOnlySession(), ::testing::ExitedWithCode(0), "");
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(ReadFile(path) == before) << "nothing is written, nothing moved aside";
+  EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, SqliteReadOnlyTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Wal" : "Rollback"); });
 
 // Another process holding the write lock makes a save fail; nothing is lost and the next save
 // writes it all.
