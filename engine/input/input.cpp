@@ -68,9 +68,10 @@ void Input::QueueKey(Key key, bool pressed) {
 void Input::QueueReleaseAll() { queue_.push_back({EventKind::ReleaseAll, 0, false, {}}); }
 
 Input::Finger* Input::FindFinger(int id) {
-  for (auto& f : fingers_)
-    if (f.id == id && !f.ending) return &f;
-  return nullptr;
+  auto it = live_.find(id);
+  if (it == live_.end()) return nullptr;
+  ++fingerVisits_;
+  return &fingers_[it->second];
 }
 
 void Input::FingerDown(int id, Vec2 pos) {
@@ -79,6 +80,7 @@ void Input::FingerDown(int id, Vec2 pos) {
     f->ending = true;
     f->cancelling = true;
   }
+  live_[id] = fingers_.size();
   fingers_.push_back({id, pos, pos, true, false, false});
 }
 
@@ -91,6 +93,7 @@ void Input::FingerUp(int id, Vec2 pos, bool cancel) {
     if (!cancel) f->position = pos;
     f->ending = true;
     f->cancelling = cancel;
+    live_.erase(id);
   }
 }
 
@@ -99,9 +102,13 @@ void Input::BeginFrame() {
   fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                 [](const Finger& f) { return f.ending && !f.began; }),
                  fingers_.end());
-  for (auto& f : fingers_) {
+  live_.clear();
+  for (size_t i = 0; i < fingers_.size(); ++i) {
+    Finger& f = fingers_[i];
+    ++fingerVisits_;
     f.began = false;
     f.lastPosition = f.position;
+    if (!f.ending) live_[f.id] = i;
   }
   down_.fill(false);
   up_.fill(false);
@@ -149,6 +156,7 @@ void Input::BeginFrame() {
           if (mouseHeld_[b]) { mouseHeld_[b] = false; mouseUp_[b] = true; }
         for (auto& f : fingers_)
           if (!f.ending) { f.ending = true; f.cancelling = true; }
+        live_.clear();
         break;
     }
   }

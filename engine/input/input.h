@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/math.h"
@@ -67,6 +68,9 @@ class Input {
 
   void BeginFrame();
 
+  // Finger records looked at so far: the yardstick for what a burst of events costs.
+  size_t fingerRecordsVisited() const { return fingerVisits_; }
+
  private:
   enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseButton, MouseMove, KeyEvent, ReleaseAll };
   struct Event {
@@ -92,6 +96,10 @@ class Input {
 
   std::vector<Event> queue_;
   std::vector<Finger> fingers_;
+  // Finger id -> its record in fingers_ that has not ended; ended records of the same id may pile up
+  // behind it in a burst, so they are never searched.
+  std::unordered_map<int, size_t> live_;
+  size_t fingerVisits_ = 0;
   std::vector<Touch> touches_;
   std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
   std::array<bool, kMouseButtons> mouseHeld_{}, mouseDown_{}, mouseUp_{};

@@ -2,6 +2,7 @@
 #include "engine/platform/text_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -14,10 +15,30 @@ bool ReadFraction(std::istringstream& in, float& v) {
   return v >= 0.0f && v <= 1.0f;
 }
 
+// A whole token of digits: "0.5" is not finger 0 followed by x .5.
+bool ReadFinger(std::istringstream& in, int& finger) {
+  std::string token;
+  if (!(in >> token)) return false;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), finger);
+  return ec == std::errc() && end == token.data() + token.size() && finger >= 0 && finger <= 9;
+}
+
+// A bad line, or a token of it, is quoted up to this many characters.
+constexpr size_t kQuotedChars = 120;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted(1, '\'');
+  quoted.append(text, 0, kQuotedChars);
+  quoted += text.size() > kQuotedChars ? "'..." : "'";
+  return quoted;
+}
+
 }  // namespace
 
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
-  std::istringstream lines(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   out.clear();
@@ -31,14 +52,14 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
     e.line = number;
     std::string verb;
     auto fail = [&](const std::string& why) {
-      error = "input script line " + std::to_string(number) + ": " + why + ": '" + line + "'";
+      error = "input script line " + std::to_string(number) + ": " + why + ": " + Quoted(line);
       return false;
     };
     if (!(in >> e.time) || e.time < 0.0) return fail("expected a time in seconds first");
     if (!(in >> verb)) return fail("expected an event after the time");
     if (verb == "down" || verb == "move" || verb == "up") {
       e.kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
-      if (!(in >> e.finger) || e.finger < 0 || e.finger > 9) return fail("expected a finger number 0-9");
+      if (!ReadFinger(in, e.finger)) return fail("expected a finger number 0-9");
       if (!ReadFraction(in, e.fraction.x) || !ReadFraction(in, e.fraction.y))
         return fail("expected x and y as fractions of the screen (0..1)");
     } else if (verb == "tap") {
@@ -50,17 +71,17 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
       std::string name;
       if (!(in >> name)) return fail("expected a key name");
       e.key = KeyFromName(name);
-      if (e.key == Key::Unknown) return fail("unknown key '" + name + "'");
+      if (e.key == Key::Unknown) return fail("unknown key " + Quoted(name));
     } else if (verb == "focus") {
       e.kind = ScriptEvent::Kind::Focus;
       int f = -1;
       if (!(in >> f) || (f != 0 && f != 1)) return fail("expected focus 0 or 1");
       e.flag = f == 1;
     } else {
-      return fail("unknown event '" + verb + "'");
+      return fail("unknown event " + Quoted(verb));
     }
     std::string extra;
-    if (in >> extra) return fail("unexpected '" + extra + "' at the end");
+    if (in >> extra) return fail("unexpected " + Quoted(extra) + " at the end");
     out.push_back(e);
   }
   std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/input/script_input.h"
 
@@ -82,11 +84,49 @@ TEST(InputScript, BadLinesNameTheLine) {
   struct Case { const char* text; const char* mentions; };
   for (Case c : {Case{"1.0 jump\n", "line 1"}, Case{"\n\nx down 0 0 0\n", "line 3"}, Case{"1 down 0 1.5 0\n", "fractions"},
                  Case{"1 key nosuchkey\n", "unknown key"}, Case{"1 tap 0.5 0.5 extra\n", "unexpected"},
-                 Case{"-1 tap 0 0\n", "time"}}) {
+                 Case{"-1 tap 0 0\n", "time"},
+                 // Read as finger 0 at x .5 before: the finger is a whole token.
+                 Case{"1 down 0.5 0.5\n", "finger"}, Case{"1 up 1x 0.5 0.5\n", "finger"}}) {
     std::vector<ScriptEvent> events;
     std::string error;
     EXPECT_FALSE(ParseInputScript(c.text, events, error)) << c.text;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+TEST(InputScript, AByteOrderMarkIsSkippedAndALongBadLineIsQuotedShort) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  EXPECT_TRUE(ParseInputScript("\xEF\xBB\xBF" "1.0 tap 0.5 0.5\n", events, error)) << error;
+  EXPECT_EQ(events.size(), 1u);
+
+  const std::string line = "1.0 " + std::string(5000, 'x');
+  EXPECT_FALSE(ParseInputScript(line + "\n", events, error));
+  EXPECT_NE(error.find(line.substr(0, 120)), std::string::npos) << error;
+  EXPECT_EQ(error.find(line.substr(0, 121)), std::string::npos) << "quotes 120 characters at most";
+}
+
+// A burst of taps at one instant, as a script or a flood of platform events may bring: every tap of
+// the same finger cuts the one before it short. The work grows with the taps, not with their square.
+TEST(Input, ABurstOfTapsAtOneInstantIsLinearWork) {
+  for (int taps : {1000, 4000}) {
+    SCOPED_TRACE(taps);
+    Input in;
+    for (int i = 0; i < taps; ++i) in.QueueTouchDown(0, {1, 1});
+    for (int i = 0; i < taps; ++i) in.QueueTouchUp(0, {1, 1});
+    in.BeginFrame();
+    ASSERT_EQ(in.touchCount(), taps);
+    EXPECT_TRUE(std::all_of(in.touches().begin(), in.touches().end(),
+                            [](const Touch& t) { return t.phase == TouchPhase::Began; }));
+    in.BeginFrame();
+    ASSERT_EQ(in.touchCount(), taps);
+    EXPECT_EQ(std::count_if(in.touches().begin(), in.touches().end(),
+                            [](const Touch& t) { return t.phase == TouchPhase::Cancelled; }),
+              taps - 1);
+    EXPECT_EQ(in.touches().back().phase, TouchPhase::Ended);
+    in.BeginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_LE(in.fingerRecordsVisited(), static_cast<size_t>(8 * taps));
   }
 }
 
