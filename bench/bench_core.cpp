@@ -5,7 +5,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "engine/input/script_input.h"
 #include "engine/scene/world.h"
 
 #include "bench/allocation_counter.h"
@@ -70,6 +73,28 @@ void BM_TraceEmitClosed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TraceEmitClosed);
+
+// N scripted taps of one finger at one instant, through the script player and two input frames: the
+// work should grow with N, not with its square.
+void BM_ScriptTapBurst(benchmark::State& state) {
+  std::string text;
+  for (int64_t i = 0; i < state.range(0); ++i) text += "5.0 tap 0.25 0.5\n";
+  std::vector<ScriptEvent> events;
+  std::string error;
+  if (!ParseInputScript(text, events, error)) state.SkipWithError(error.c_str());
+  for (auto _ : state) {
+    ScriptPlayer player(events);
+    Input input;
+    player.Feed(5.0, input, {1920, 1080});
+    input.BeginFrame();
+    player.Feed(5.1, input, {1920, 1080});
+    input.BeginFrame();
+    input.BeginFrame();
+    benchmark::DoNotOptimize(input.touchCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ScriptTapBurst)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
