@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "game/run/json_row_reader.h"
 #include "engine/platform/text_file.h"
@@ -10,6 +11,20 @@
 namespace zz {
 
 using nlohmann::json;
+
+namespace {
+
+// The level scenes of the game: story levels 1-31 at 2-32, the opening tutorial at 38, levels 37-42 at
+// 39-44. Each has exactly one row; the credits (33) and the hub and buffet scenes have none.
+constexpr std::pair<int, int> kLevelScenes[] = {{2, 32}, {38, 44}};
+
+bool IsLevelScene(int buildIndex) {
+  for (auto [first, last] : kLevelScenes)
+    if (buildIndex >= first && buildIndex <= last) return true;
+  return false;
+}
+
+}  // namespace
 
 bool LevelCatalogue::Load(const std::string& path, LevelCatalogue& out, std::string& error) {
   std::optional<std::string> text = ReadTextFile(path);
@@ -56,15 +71,21 @@ bool LevelCatalogue::Parse(const std::string& text, const std::string& fileName,
         !r.Text("name", l.name, false) || !r.Text("faction", l.faction, false) || !r.Text("look", l.look, false) ||
         !r.Int("levelType", l.levelType, 0, 3) || !r.Int("waterLevelType", l.waterLevelType, -1, 3) ||
         !r.Text("boss", l.boss, true) || !r.Int("bossIndex", l.bossIndex, -1, 7) ||
-        !r.Float("playTime", l.playTime, 0.0f, 600.0f, true) || !r.Float("hardSpeed", l.hardSpeed, 0.0f, 40.0f, true) ||
-        !r.Float("hardEnemySpawn", l.hardEnemySpawn, 0.0f, 60.0f, true) ||
-        !r.Float("hardDonutSpawn", l.hardDonutSpawn, 0.0f, 60.0f, true) ||
-        !r.Float("jutsuMult", l.jutsuMult, 1.0f, 10.0f) || !r.Float("nextTime", l.nextTime, 0.0f, 30.0f) ||
-        !r.Float("gameOverTime", l.gameOverTime, 0.0f, 30.0f) || !r.Bool("tutorial", l.tutorial))
+        // Times a level can be played with: seconds of play, spawn intervals and end-screen delays.
+        !r.Float("playTime", l.playTime, 5.0f, 600.0f) || !r.Float("hardSpeed", l.hardSpeed, 0.0f, 40.0f, true) ||
+        !r.Float("hardEnemySpawn", l.hardEnemySpawn, 0.1f, 60.0f) ||
+        !r.Float("hardDonutSpawn", l.hardDonutSpawn, 0.1f, 60.0f) ||
+        !r.Float("jutsuMult", l.jutsuMult, 1.0f, 10.0f) || !r.Float("nextTime", l.nextTime, 0.1f, 30.0f) ||
+        !r.Float("gameOverTime", l.gameOverTime, 0.1f, 30.0f) || !r.Bool("tutorial", l.tutorial))
       return fail(&l);
     if (l.buildIndex == 33) {
       field = "build";
       problem = "33 is the credits scene";
+      return fail(&l);
+    }
+    if (!IsLevelScene(l.buildIndex)) {
+      field = "build";
+      problem = std::to_string(l.buildIndex) + " is not a level scene (2-32, 38-44)";
       return fail(&l);
     }
     if (l.boss.empty() != (l.bossIndex < 0)) {
@@ -88,6 +109,13 @@ bool LevelCatalogue::Parse(const std::string& text, const std::string& fileName,
     error = fileName + ": the \"levels\" array is empty";
     return false;
   }
+  for (auto [first, last] : kLevelScenes)
+    for (int build = first; build <= last; ++build)
+      if (!buildIndices.count(build)) {
+        error = fileName + ": no row has build index " + std::to_string(build) +
+                "; every level scene (2-32, 38-44) needs one";
+        return false;
+      }
   out.levels_ = std::move(levels);
   return true;
 }

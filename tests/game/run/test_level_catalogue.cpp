@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "engine/platform/text_file.h"
 #include "game/run/level_catalogue.h"
 
 namespace zz {
@@ -69,6 +72,12 @@ TEST(LevelCatalogue, MalformedRowsNameTheFileTheRowAndTheField) {
       {"{\"levels\": [" + WithChange("bossIndex", "2") + "]}", "field 'bossIndex'"},
       {"{\"levels\": [" + good + ", " + good + "]}", "row 2 (level 1): field 'level' repeats"},
       {"{\"levels\": [" + good + ", " + WithChange("level", "2") + "]}", "field 'build' repeats"},
+      {"{\"levels\": [" + WithChange("build", "35") + "]}", "field 'build' 35 is not a level scene"},
+      // Times a level could not be played with: the end screens would flash by, food would pour in.
+      {"{\"levels\": [" + WithChange("gameOverTime", "2e-06") + "]}", "field 'gameOverTime'"},
+      {"{\"levels\": [" + WithChange("nextTime", "0") + "]}", "field 'nextTime'"},
+      {"{\"levels\": [" + WithChange("hardDonutSpawn", "0.00001") + "]}", "field 'hardDonutSpawn'"},
+      {"{\"levels\": [" + WithChange("playTime", "0.5") + "]}", "field 'playTime'"},
   };
   for (const Case& c : cases) {
     LevelCatalogue cat;
@@ -77,6 +86,18 @@ TEST(LevelCatalogue, MalformedRowsNameTheFileTheRowAndTheField) {
     EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << "got: " << error;
   }
+}
+
+// Every level scene the game builds needs its row: without it the scene is missing and the level
+// before it leads nowhere.
+TEST(LevelCatalogue, AMissingRowIsReportedByItsBuildIndex) {
+  nlohmann::json doc = nlohmann::json::parse(ReadTextFile(std::string(ZZ_SOURCE_ROOT) + "/data/levels.json").value());
+  auto& levels = doc["levels"];
+  levels.erase(std::find_if(levels.begin(), levels.end(), [](const auto& row) { return row["build"] == 7; }));
+  LevelCatalogue cat;
+  std::string error;
+  EXPECT_FALSE(LevelCatalogue::Parse(doc.dump(), "levels.json", cat, error));
+  EXPECT_NE(error.find("levels.json: no row has build index 7"), std::string::npos) << error;
 }
 
 }  // namespace
