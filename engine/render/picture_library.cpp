@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxPictureSide = 4096;
+// An SVG beyond these keeps the rasteriser busy for minutes in the frame loop. The shipped art stays
+// far inside: 320 KB, 673 elements, 2.4e9 element-pixels at its largest drawn size.
+constexpr uint64_t kMaxSvgBytes = 1 << 20;
+constexpr int64_t kMaxSvgElements = 10000;
+constexpr double kMaxSvgElementPixels = 5e9;  // elements times the pixels of the drawn size
+constexpr size_t kSvgHeadBytes = 64 * 1024;   // where the root element's size is looked for
 constexpr uint32_t kCacheMagic = 0x43505A5A;  // "ZZPC"
 constexpr uint32_t kCacheVersion = 1;
 
@@ -77,14 +84,50 @@ SurfacePtr ToPixelFormat(SDL_Surface* s) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(s, kPixelFormat, 0));
 }
 
+// Where the root <svg> element starts, past comments; npos without one.
+size_t RootElement(std::string_view svg) {
+  size_t at = 0;
+  while (at < svg.size()) {
+    const size_t comment = svg.find("<!--", at);
+    const size_t open = svg.find("<svg", at);
+    if (open == std::string_view::npos) return open;
+    if (comment < open) {
+      const size_t end = svg.find("-->", comment + 4);
+      if (end == std::string_view::npos) return std::string_view::npos;
+      at = end + 3;
+      continue;
+    }
+    const size_t next = open + 4;
+    if (next < svg.size() && (IsSpace(svg[next]) || svg[next] == '>' || svg[next] == '/')) return open;
+    at = next;
+  }
+  return std::string_view::npos;
+}
+
+bool IsNegative(std::string_view v) {
+  size_t i = 0;
+  while (i < v.size() && IsSpace(v[i])) ++i;
+  return i < v.size() && v[i] == '-';
+}
+
+// Opening tags: what the rasteriser turns into shapes, counted without parsing.
+int64_t ElementCount(std::string_view svg) {
+  int64_t n = 0;
+  for (size_t i = 0; i + 1 < svg.size(); ++i)
+    if (svg[i] == '<' && std::isalpha(static_cast<unsigned char>(svg[i + 1]))) ++n;
+  return n;
+}
+
 }  // namespace
 
 bool ParseSvgSize(std::string_view svg, int& width, int& height) {
-  size_t open = svg.find("<svg");
+  size_t open = RootElement(svg);
   if (open == std::string_view::npos) return false;
   size_t close = svg.find('>', open);
   if (close == std::string_view::npos) return false;
   std::string_view tag = svg.substr(open, close - open);
+  // The rasteriser takes a negative size as it stands and makes nothing of it (in any unit).
+  if (IsNegative(Attribute(tag, "width")) || IsNegative(Attribute(tag, "height"))) return false;
   float w = Length(Attribute(tag, "width"));
   float h = Length(Attribute(tag, "height"));
   if (w <= 0.0f || h <= 0.0f) {
@@ -162,11 +205,18 @@ PictureId PictureLibrary::Register(std::string_view name) {
     if (p.source == PictureSource::Svg) {
       std::string head;
       std::ifstream in(p.path, std::ios::binary);
-      head.resize(4096);
+      head.resize(kSvgHeadBytes);
       in.read(head.data(), static_cast<std::streamsize>(head.size()));
       head.resize(static_cast<size_t>(in.gcount()));
-      if (!ParseSvgSize(head, p.width, p.height)) {
-        log_.Warning("picture '" + p.name + "' (" + p.path + ") has no width/height or viewBox; using 100x100");
+      // An unsized picture is kept from the rasteriser, which would lose (leak) what it parsed.
+      std::string refusal;
+      if (p.bytes > kMaxSvgBytes)
+        refusal = "is " + std::to_string(p.bytes) + " bytes, over the budget of " + std::to_string(kMaxSvgBytes);
+      else if (!ParseSvgSize(head, p.width, p.height))
+        refusal = "has no width/height or viewBox of a positive size";
+      if (!refusal.empty()) {
+        log_.Warning("picture '" + p.name + "' (" + p.path + ") " + refusal + "; drawing a placeholder");
+        p.source = PictureSource::Missing;
         p.width = p.height = 100;
       }
     } else {
@@ -222,12 +272,12 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
     if (SurfacePtr cached = ReadCache(p, scale)) return cached;
   }
   auto t0 = std::chrono::steady_clock::now();
-  SurfacePtr s = RasteriseSource(id, scale);
+  std::string why;
+  SurfacePtr s = RasteriseSource(id, scale, why);
   stats_.rasteriseSeconds += SecondsSince(t0);
   if (!s) {
     PictureInfo& broken = pictures_[static_cast<size_t>(id)];
-    log_.Warning("picture '" + broken.name + "' (" + broken.path + ") could not be read: " + SDL_GetError() +
-                 "; drawing a placeholder");
+    log_.Warning("picture '" + broken.name + "' (" + broken.path + ") " + why + "; drawing a placeholder");
     broken.source = PictureSource::Missing;
     return Builtin(kPlaceholder, w, h);
   }
@@ -236,23 +286,41 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   return s;
 }
 
-SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale) {
+SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why) {
   const PictureInfo& p = info(id);
   int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
+  const auto unreadable = [&why] {
+    why = std::string("could not be read: ") + SDL_GetError();
+    return SurfacePtr{};
+  };
   if (p.source == PictureSource::Svg) {
     std::optional<std::string> text = ReadTextFile(p.path);
-    if (!text) return {};
+    if (!text) return unreadable();
+    // The file may have changed since it was found: the same checks again, on what is handed over.
+    int natural = 0;
+    const int64_t elements = ElementCount(*text);
+    if (text->size() > kMaxSvgBytes) {
+      why = "is " + std::to_string(text->size()) + " bytes, over the budget of " + std::to_string(kMaxSvgBytes);
+    } else if (!ParseSvgSize(*text, natural, natural)) {
+      why = "has no width/height or viewBox of a positive size";
+    } else if (elements > kMaxSvgElements) {
+      why = "has " + std::to_string(elements) + " elements, over the budget of " + std::to_string(kMaxSvgElements);
+    } else if (static_cast<double>(elements) * w * h > kMaxSvgElementPixels) {
+      why = "has " + std::to_string(elements) + " elements at " + std::to_string(w) + "x" + std::to_string(h) +
+            " pixels, over the budget of 5e9 element-pixels";
+    }
+    if (!why.empty()) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    if (!rw) return {};
+    if (!rw) return unreadable();
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     SurfacePtr s = ToPixelFormat(raw);
-    if (!s || s->w <= 0 || s->h <= 0) return {};
+    if (!s || s->w <= 0 || s->h <= 0) return unreadable();
     return s;
   }
   SurfacePtr loaded = ToPixelFormat(IMG_Load(p.path.c_str()));
-  if (!loaded) return {};
+  if (!loaded) return unreadable();
   if (loaded->w == w && loaded->h == h) return loaded;
   SurfacePtr scaled = MakeSurface(w, h);
   if (!scaled || SDL_SoftStretchLinear(loaded.get(), nullptr, scaled.get(), nullptr) != 0) return loaded;

@@ -68,7 +68,8 @@ class PictureLibrary {
 
  private:
   PictureId Register(std::string_view name);
-  SurfacePtr RasteriseSource(PictureId id, float scale);
+  // Empty with `why` ("could not be read: ...", or the budget it is over) when no picture comes of it.
+  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why);
   SurfacePtr Builtin(PictureId id, int w, int h) const;
   std::string CachePath(const PictureInfo& p, float scale) const;
   SurfacePtr ReadCache(const PictureInfo& p, float scale);

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         SvgSizeCase{"stroke_width_is_not_width",
                     R"(<?xml version="1.0"?><svg stroke-width="9" viewBox="0 0 50 60" xmlns="x">)", true, 50, 60},
         SvgSizeCase{"no_size_at_all", R"(<svg xmlns="http://www.w3.org/2000/svg">)", false, 0, 0},
+        // The rasteriser would take the negative width as it stands and make a picture of no size.
+        SvgSizeCase{"negative_width", R"(<svg width="-5" height="10" viewBox="0 0 10 10">)", false, 0, 0},
+        SvgSizeCase{"negative_height_in_mm", R"(<svg width="10" height="-2mm" viewBox="0 0 10 10">)", false, 0, 0},
+        SvgSizeCase{"commented_out_root",
+                    R"(<!-- <svg width="10" height="10"> --><svg width="-1" height="-1">)", false, 0, 0},
         SvgSizeCase{"not_svg", "hello", false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -104,6 +109,42 @@ TEST_F(PictureLibraryTest, BrokenSvgIsAPlaceholderAndOneLogLine) {
   // The broken SVG may parse to nothing or fail; either way nothing crashes and a garbage PNG is named.
   EXPECT_TRUE(log.Contains("t/garbage"));
   EXPECT_LE(log.lines.size(), 2u);
+}
+
+// A picture the rasteriser would size as 0 is kept from it (it would leak the parsed picture), and a
+// picture beyond the budget would keep it busy for minutes: both draw the placeholder, with one line.
+TEST_F(PictureLibraryTest, UnsizedAndOverBudgetSvgsAreRefusedBeforeRasterising) {
+  std::string crowd = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)";
+  for (int i = 0; i < 10001; ++i) crowd += R"(<circle cx="200" cy="200" r="200"/>)";
+  std::string heavy = R"(<svg width="2000" height="2000">)";
+  for (int i = 0; i < 1300; ++i) heavy += R"(<rect width="2000" height="2000"/>)";
+  const struct {
+    const char* name;
+    std::string svg;
+    const char* says;
+  } cases[] = {
+      {"t/unsized", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)", "no width/height or viewBox"},
+      {"t/negative", R"(<svg width="-5" height="10" viewBox="0 0 10 10"><rect width="5" height="5"/></svg>)",
+       "no width/height or viewBox"},
+      {"t/crowd", crowd, "elements"},
+      {"t/heavy", heavy + "</svg>", "elements"},
+      {"t/huge", R"(<svg width="10" height="10">)" + std::string(1100000, ' ') + "</svg>", "bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.lines.clear();
+    content.Picture(c.name, c.svg);
+    PictureLibrary lib(content.path() + "/assets/sprites", sink);
+    PictureId id = lib.Find(c.name);
+    SurfacePtr a = lib.Rasterise(id, 1.0f);
+    SurfacePtr b = lib.Rasterise(id, 2.0f);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(PixelOf(*a, 2, 2), 0xFFFF00FFu) << "the placeholder's checker";
+    EXPECT_EQ(lib.stats().rasterised, 0);
+    ASSERT_EQ(log.lines.size(), 1u) << testing::PrintToString(log.lines);
+    EXPECT_TRUE(log.Contains(c.says)) << log.lines[0];
+  }
 }
 
 TEST_F(PictureLibraryTest, ExtensionMayBeGivenAndPngIsAccepted) {
