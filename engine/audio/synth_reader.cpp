@@ -33,19 +33,16 @@ bool NestsDeeperThan(const nlohmann::json& value, int limit) {
   return false;
 }
 
-CanonicalText& CanonicalText::operator<<(double v) {
+template <class T>
+CanonicalText& CanonicalText::Bytes(T v) {
   char bytes[sizeof v];
   std::memcpy(bytes, &v, sizeof v);
   text_.append(bytes, sizeof v);
   return *this;
 }
 
-CanonicalText& CanonicalText::operator<<(uint64_t v) {
-  char bytes[sizeof v];
-  std::memcpy(bytes, &v, sizeof v);
-  text_.append(bytes, sizeof v);
-  return *this;
-}
+CanonicalText& CanonicalText::operator<<(double v) { return Bytes(v); }
+CanonicalText& CanonicalText::operator<<(uint64_t v) { return Bytes(v); }
 
 CanonicalText& CanonicalText::operator<<(const std::string& text) {
   *this << static_cast<double>(text.size());

@@ -24,6 +24,9 @@ class CanonicalText {
   const std::string& text() const { return text_; }
 
  private:
+  template <class T>
+  CanonicalText& Bytes(T v);
+
   std::string text_;
 };
 
