@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -26,7 +27,8 @@ void DeathGhost::Start() {
 
 void DeathGhost::UpdateOutfit() {
   currentOutfit = keys::Get(prefs(), keys::kCurrentOutfit);
-  outfitIndex = currentOutfit - keys::kOutfitBase;
+  // Each picture list is checked on its own in PictureAt; here only the subtraction is made safe.
+  outfitIndex = keys::ItemOffset(currentOutfit, keys::kOutfitBase, SIZE_MAX);
   ShowPicture();
 }
 

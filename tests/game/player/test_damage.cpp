@@ -1,5 +1,6 @@
 // Hits, shields, death and the revive on the player's side, power-up bars, invincibility and the
 // slow motion paid for from the meter.
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -171,6 +172,17 @@ TEST_F(DamageFixture, EveryOutfitFallsLiesAndRisesInItsOwnPictures) {
   Seconds(2.0f);
   ASSERT_TRUE(body->Soul());
   EXPECT_EQ(body->Soul()->GetComponent<Sprite>()->picture, ShippedItems().outfits()[9].Picture("ghost"));
+}
+
+// Subtracting the first outfit's number from the lowest int overflows; the body falls as the plain one.
+TEST_F(DamageFixture, AnOutfitTheListsLackFallsInThePlainPictures) {
+  Build();
+  keys::Set(world.prefs(), keys::kCurrentOutfit, INT_MIN);
+  Touch(Thing("EnemyThreat"));
+  Ref<DeathGhost> body = Body();
+  ASSERT_TRUE(body);
+  Seconds(0.1f);
+  EXPECT_EQ(body->gameObject().GetComponent<Sprite>()->picture, body->knockBackSprite.front());
 }
 
 TEST_F(DamageFixture, ADeathIntoAPitCountsAsALanding) {
