@@ -142,8 +142,9 @@ Ref<Button> ZoomIn(World& world, ObjectRef parent, const std::string& name, Vec2
 
 void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalogue& items) {
   Localization& words = Localization::Get(world);
-  int outfit = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
-  if (outfit < 0 || outfit >= static_cast<int>(items.outfits().size())) outfit = 0;
+  int outfit = keys::ItemOffset(keys::Get(world.prefs(), keys::kCurrentOutfit), ItemCatalogue::kFirstOutfit,
+                                items.outfits().size());
+  if (outfit < 0) outfit = 0;
   Furniture f;
 
   ObjectRef door = BuildScreenDoor(world);

@@ -70,8 +70,9 @@ void BuildLayers(World& world, SplashScreenCamera& cam) {
 
 void BuildTitleScene(World& world, const ItemCatalogue& items) {
   Localization& words = Localization::Get(world);
-  int outfit = keys::Get(world.prefs(), keys::kCurrentOutfit) - ItemCatalogue::kFirstOutfit;
-  if (outfit < 0 || outfit >= static_cast<int>(items.outfits().size())) outfit = 0;
+  int outfit = keys::ItemOffset(keys::Get(world.prefs(), keys::kCurrentOutfit), ItemCatalogue::kFirstOutfit,
+                                items.outfits().size());
+  if (outfit < 0) outfit = 0;
   const std::string runSet = items.outfits()[static_cast<size_t>(outfit)].RunSet();
 
   ObjectRef camObject = world.CreateObject("Main Camera");

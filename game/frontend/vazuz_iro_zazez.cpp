@@ -315,15 +315,15 @@ void VazuzIroZazez::Wear(int outfit) {
 }
 
 void VazuzIroZazez::UpdateOutfit() {
-  int outfit = keys::Get(prefs(), keys::kCurrentOutfit) - keys::kOutfitBase;
-  if (outfit < 0 || outfit >= static_cast<int>(outfitSets.size())) outfit = 0;
+  int outfit = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentOutfit), keys::kOutfitBase, outfitSets.size());
+  if (outfit < 0) outfit = 0;
   outfitIndex = outfit;
   Wear(outfit);
 }
 
 bool VazuzIroZazez::TestOutfit(int itemIndex) {
-  const int outfit = itemIndex - keys::kOutfitBase;
-  if (outfit < 0 || outfit >= static_cast<int>(outfitSets.size())) return false;
+  const int outfit = keys::ItemOffset(itemIndex, keys::kOutfitBase, outfitSets.size());
+  if (outfit < 0) return false;
   Wear(outfit);
   return true;
 }
