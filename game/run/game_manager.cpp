@@ -88,7 +88,7 @@ void GameManager::ShowOptionStates() {
 // ---- each frame ----------------------------------------------------------------------------------
 
 void GameManager::Update() {
-  if (input().GetKeyDown(Key::Escape) || input().GetKeyDown(Key::Back)) Pause();
+  if ((input().GetKeyDown(Key::Escape) || input().GetKeyDown(Key::Back)) && (paused || CanPause())) Pause();
 
   if (stallTime > 0.0f && !stalling && !(player && player->InSlowMotion())) StartSequence(StallSequence(stallTime, stallScale));
 
@@ -112,7 +112,8 @@ Sequence GameManager::StallSequence(float seconds, float scale) {
 void GameManager::CheckStatus() {
   float dt = time().deltaTime();
   if (!gameOver) {
-    bool over = (playCounter >= playTime && !bossLevel) || (bossLevel && complete);
+    // A boss level runs its timer like any other until the boss arrives; from then on its cutscene ends it.
+    bool over = (playCounter >= playTime && !bossArrived) || (bossLevel && complete);
     if (over) {
       bool endScreenShowing = gameOverScreen && gameOverScreen->activeSelf();
       if ((foodComplete && enemyComplete) || (complete && !endScreenShowing)) {
@@ -160,6 +161,11 @@ void GameManager::CheckStatus() {
   }
 }
 
+bool GameManager::CanPause() const {
+  if (!pauseButton || !pauseButton->activeInHierarchy()) return false;
+  return !transition || (transition->opened && !transition->loadingNextScene);
+}
+
 bool GameManager::CountdownActive() const { return countdown && countdown->activeInHierarchy(); }
 
 bool GameManager::CountdownInFirstCount() const { return CountdownActive() && countdownScript && countdownScript->firstTime; }
@@ -191,8 +197,8 @@ void GameManager::UpdateSpawningAndTimer() {
 }
 
 void GameManager::UpdatePlayCounter() {
-  if (!bossLevel && !CountdownInFirstCount()) playCounter += time().deltaTime() * (jutsuOn ? jutsuMult : 1.0f);
-  if (bossLevel) return;
+  if (bossArrived) return;
+  if (!CountdownInFirstCount()) playCounter += time().deltaTime() * (jutsuOn ? jutsuMult : 1.0f);
   playCounter = std::min(playCounter, playTime);
   prevDist = currDist;
   currDist = static_cast<int>(playCounter);
@@ -208,7 +214,7 @@ void GameManager::UpdateProgressBar() {
   if (buffet) {
     progressBar->SetMaxValue(std::max(buffetTotalGoal, 0.0001f));
     progressBar->SetValue(buffetCurrGoal);
-  } else if (bossLevel) {
+  } else if (bossArrived) {
     if (bossSlider) progressBar->SetValue(bossSlider->value());
   } else {
     progressBar->SetValue(playCounter);
@@ -358,7 +364,7 @@ void GameManager::GameOver() {
       progressBar->SetMaxValue(std::max(buffetTotalGoal, 0.0001f));
       progressBar->SetValue(buffetCurrGoal);
       if (buffetManager && statManager) buffetManager->AYCBProgressSave(statManager->donuts(), statManager->kills());
-    } else if (bossLevel && bossSlider) {
+    } else if (bossArrived && bossSlider) {
       progressBar->SetMaxValue(bossSlider->maxValue());
       progressBar->SetValue(bossSlider->maxValue() - bossSlider->value());
     } else {
@@ -425,6 +431,7 @@ void GameManager::Revive() {
 }
 
 void GameManager::BossSpawned() {
+  bossArrived = bossLevel;
   if (progressBar) progressBar->gameObject().SetActive(false);
   Show(bossHealth, true);
 }
@@ -453,38 +460,24 @@ void GameManager::Pause() {
       if (!countdownScript->firstTime) countdown->SetActive(false);
     }
   } else {
-    Unpause(false);
+    Unpause();
   }
   if (countdownScript) countdownScript->Pause(paused);
 }
 
-void GameManager::Unpause(bool byControl) {
+// One rule for the button, Escape and the scene controls: once the doughnut tutorial is done and the
+// opening count is over, the resume count brings time back; otherwise time returns at once.
+void GameManager::Unpause() {
   Show(pauseMenu, false);
   if (player) player->CancelThrow();
-  bool firstCount = CountdownInFirstCount();
-  if (byControl) {
-    if (firstCount) time().SetTimeScale(1.0f);
-    if (CountdownActive()) {
-      if (countdownScript && countdownScript->countdownSound) countdownScript->countdownSound->UnPause();
-    } else if (countdownScript) {
-      countdownScript->UnPause();
-      countdown->SetActive(true);
-    }
-    return;
-  }
   bool tutorialDone = keys::Get(prefs(), keys::kTutorial2Done) == 1;
-  if (firstCount || !tutorialDone) time().SetTimeScale(1.0f);
-  if (tutorialDone && !tutorial) {
-    if (!CountdownActive()) {
-      if (countdownScript) {
-        countdownScript->UnPause();
-        countdown->SetActive(true);
-      } else {
-        time().SetTimeScale(1.0f);  // no count to bring time back: resume at once
-      }
-    } else if (countdownScript && countdownScript->countdownSound) {
-      countdownScript->countdownSound->UnPause();
-    }
+  bool resumeCount = tutorialDone && !tutorial && !CountdownInFirstCount() && countdownScript;
+  if (!resumeCount) time().SetTimeScale(1.0f);
+  if (CountdownActive()) {
+    if (countdownScript && countdownScript->countdownSound) countdownScript->countdownSound->UnPause();
+  } else if (resumeCount) {
+    countdownScript->UnPause();
+    countdown->SetActive(true);
   }
 }
 
@@ -498,13 +491,14 @@ void GameManager::Pause(bool isPaused) {
   if (!paused) return;
   paused = false;
   world().trace().Emit("pause", {{"on", false}});
-  Unpause(true);
+  Unpause();
 }
 
 void GameManager::FocusChanged() {
   if (testing || gameOver || levelComplete || tutorial) return;
   if (!player || !player->gameObject().activeInHierarchy()) return;
-  paused = false;
+  // Focus and the application pause both arrive for one switch away; the first one pauses.
+  if (paused) return;
   Pause();
 }
 
@@ -669,6 +663,7 @@ void GameManager::SetDifficulty(float newPlayTime, float enemySpeed, float donut
     progressBar->SetValue(playCounter);
   }
   bossLevel = boss && *boss;
+  bossArrived = false;
   if (enemyManager) enemyManager->SetEnabled(true);
   if (bossLevel) {
     if (enemyManager) enemyManager->SetBoss(*boss);

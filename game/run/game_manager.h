@@ -96,6 +96,7 @@ class GameManager : public Component {
   bool paused = false;
   bool gameOver = false;
   bool bossLevel = false;
+  bool bossArrived = false;  // a boss level's boss has spawned: its fight, not the timer, ends the level
   ObjectRef gameOverScreen;
   Ref<EndScreenControl> gameOverEffects;
   ObjectRef bossHealth;
@@ -195,7 +196,9 @@ class GameManager : public Component {
   void SetPlayAreaSize(Vec2 size);
   void ClearBoss();
   void UpdateBuffet();
-  void Unpause(bool byControl);
+  void Unpause();
+  // Escape and Android back pause only where the pause button could be pressed.
+  bool CanPause() const;
   void FlashCoins();
   // Adds the level score to the coins and reports it.
   void FinishStats();

@@ -42,7 +42,7 @@ class FakeStats : public RunStatistics {
 };
 
 class RunFixture : public ::testing::Test {
- protected:
+ public:  // table cases arrange the run through the fixture
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void Build(bool withCountdown = true) {
@@ -69,12 +69,19 @@ class RunFixture : public ::testing::Test {
       ObjectRef menu = world.CreateObject("Pause Menu");
       menu->SetActive(false);
       gm->pauseMenu = menu;
+      gm->pauseButton = world.CreateObject("Pause Button");
     });
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Frame(kFrame);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  void PressKey(Key k) {
+    world.input().QueueKey(k, true);
+    Frames(1);
+    world.input().QueueKey(k, false);
+    Frames(1);
+  }
 
   World world;
   Ref<GameManager> gm;

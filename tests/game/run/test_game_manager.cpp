@@ -81,6 +81,30 @@ TEST_F(RunFixture, DoughjutsuRunsTheTimerFasterByItsFactor) {
   EXPECT_FALSE(gm->jutsuOn);
 }
 
+TEST_F(RunFixture, BossLevelRunsItsTimerUntilTheBossArrives) {
+  Build(false);
+  gm->bossLevel = true;
+  gm->playTime = 2.0f;
+  Seconds(1.0f);
+  EXPECT_GT(gm->playCounter, 0.9f) << "the timer runs before the boss";
+  gm->BossSpawned();
+  float atArrival = gm->playCounter;
+  Seconds(2.0f);
+  EXPECT_EQ(gm->playCounter, atArrival) << "the fight, not the timer, runs the level now";
+  EXPECT_FALSE(gm->levelComplete);
+  gm->complete = true;
+  Seconds(0.6f);
+  EXPECT_TRUE(gm->levelComplete);
+}
+
+TEST_F(RunFixture, BossLevelWithoutABossEndsLikeAnyOther) {
+  Build(false);
+  gm->bossLevel = true;
+  gm->playTime = 1.0f;
+  Seconds(1.0f + 0.5f + 0.1f);
+  EXPECT_TRUE(gm->levelComplete);
+}
+
 struct ReviveCase {
   float playedBeforeDeath;
   float expectedCounter;
@@ -162,13 +186,117 @@ TEST_F(RunFixture, PauseDuringTheOpeningCountKeepsItAndAfterItHidesIt) {
   EXPECT_FALSE(countdown->gameObject().activeSelf());
 }
 
-TEST_F(RunFixture, UnpauseBeforeTheDoughnutTutorialResumesAtOnce) {
+// Escape, the Resume button (a scene control) and the pause button all unpause by one rule.
+struct UnpauseCase {
+  const char* name;
+  bool tutorialDone;
+  bool inFirstCount;
+  bool byButton;
+  bool resumeCount;
+  friend void PrintTo(const UnpauseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnpauseRule : public RunFixture, public ::testing::WithParamInterface<UnpauseCase> {};
+
+TEST_P(UnpauseRule, ResumeCountOnlyAfterTheTutorialAndTheOpeningCount) {
+  const UnpauseCase& c = GetParam();
+  world.prefs().SetInt("Tutorial2Done", c.tutorialDone ? 1 : 0);
   Build();
-  Seconds(4.5f);
-  gm->Pause();
-  gm->Pause();
-  EXPECT_EQ(world.time().timeScale(), 1.0f);
-  EXPECT_FALSE(countdown->gameObject().activeSelf());
+  Seconds(c.inFirstCount ? 1.0f : 4.5f);
+  ASSERT_EQ(countdown->InFirstCount(), c.inFirstCount);
+  PressKey(Key::Escape);
+  ASSERT_TRUE(gm->GetPaused());
+  EXPECT_EQ(world.time().timeScale(), 0.0f);
+  if (c.byButton)
+    gm->Pause(false);
+  else
+    PressKey(Key::Escape);
+  EXPECT_FALSE(gm->GetPaused());
+  EXPECT_EQ(countdown->unpaused, c.resumeCount);
+  if (c.resumeCount)
+    EXPECT_LT(world.time().timeScale(), 0.1f) << "the resume count brings time back from standstill";
+  else
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, UnpauseRule,
+    ::testing::Values(UnpauseCase{"EscapeAfterTutorial", true, false, false, true},
+                      UnpauseCase{"ButtonAfterTutorial", true, false, true, true},
+                      UnpauseCase{"EscapeBeforeTutorial", false, false, false, false},
+                      UnpauseCase{"ButtonBeforeTutorial", false, false, true, false},
+                      UnpauseCase{"EscapeInOpeningCount", true, true, false, false},
+                      UnpauseCase{"ButtonInOpeningCount", true, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Escape and back pause only where the pause button could be pressed.
+struct EscapeCase {
+  const char* name;
+  std::function<void(RunFixture&, GameManager&)> arrange;
+  bool pauses;
+  friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EscapeGate : public RunFixture, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeGate, PausesOnlyWhileThePauseButtonShows) {
+  Build(false);
+  world.trace().CaptureInMemory();
+  Frames(2);
+  GetParam().arrange(*this, *gm);
+  PressKey(Key::Escape);
+  EXPECT_EQ(gm->GetPaused(), GetParam().pauses);
+  EXPECT_EQ(world.trace().captured().find("\"ev\":\"pause\"") != std::string::npos, GetParam().pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, EscapeGate,
+    ::testing::Values(
+        EscapeCase{"Playing", [](RunFixture&, GameManager&) {}, true},
+        EscapeCase{"EndScreen", [](RunFixture&, GameManager& g) { g.pauseButton->SetActive(false); }, false},
+        EscapeCase{"AfterTheClear",
+                   [](RunFixture& f, GameManager& g) {
+                     g.playTime = 0.1f;
+                     f.world.trace().CaptureInMemory();
+                     f.Seconds(0.1f + 0.5f + 1.0f + 0.2f);
+                     ASSERT_NE(f.world.trace().captured().find("\"ev\":\"clear\""), std::string::npos);
+                     f.world.trace().CaptureInMemory();
+                   },
+                   false},
+        EscapeCase{"ScreenDoorClosing",
+                   [](RunFixture& f, GameManager& g) {
+                     ObjectRef d = f.world.CreateObject("Door");
+                     g.transition = d->AddComponent<Transition>();
+                     g.transition->opened = false;
+                     g.transition->loadingNextScene = true;
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunFixture, EscapeOnAPausedRunStillUnpausesAndBackPausesToo) {
+  Build(false);
+  Frames(2);
+  PressKey(Key::Back);
+  ASSERT_TRUE(gm->GetPaused());
+  gm->pauseButton->SetActive(false);  // covered by the menu
+  PressKey(Key::Escape);
+  EXPECT_FALSE(gm->GetPaused());
+}
+
+TEST_F(RunFixture, SwitchingAwayPausesOnceForFocusAndApplicationPause) {
+  Build(false);
+  Frames(2);
+  world.trace().CaptureInMemory();
+  world.SendApplicationFocus(false);
+  world.SendApplicationPause(true);
+  Frames(1);
+  world.SendApplicationFocus(true);
+  world.SendApplicationPause(false);
+  const std::string& t = world.trace().captured();
+  size_t first = t.find("\"ev\":\"pause\"");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(t.find("\"ev\":\"pause\"", first + 1), std::string::npos) << t;
+  EXPECT_TRUE(gm->GetPaused()) << "coming back leaves the menu up";
 }
 
 struct FocusCase {
