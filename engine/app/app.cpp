@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/app/presenter.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/script_input.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/desktop_device.h"
@@ -38,7 +39,7 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
     return 0;
   }
 
-  std::vector<ScriptEvent> script;
+  InputScript script;
   if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, script, error)) {
     std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
     return 2;
@@ -52,10 +53,25 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
   services.haptics = std::make_unique<DesktopHaptics>();
   services.urls = std::make_unique<SdlUrlOpener>(startLog);
   services.contentRoot = ContentRoot();
-  if (options.seed) services.seed = *options.seed;
+  // A recorded session replays with the seed it was played with.
+  if (script.seed && options.seed && *script.seed != *options.seed)
+    startLog.Warning("--seed differs from the recording's seed " + std::to_string(*script.seed) +
+                     "; the replay uses the recording's");
+  if (script.seed)
+    services.seed = *script.seed;
+  else if (options.seed)
+    services.seed = *options.seed;
+  const uint32_t seed = services.seed;
 
-  // The presenter outlives the world, whose systems may hold its renderer and audio device.
+  // The recorder outlives the presenter that reports to it; the presenter outlives the world, whose
+  // systems may hold its renderer and audio device.
+  InputRecorder recorder;
+  if (!options.recordFile.empty() && !recorder.Open(options.recordFile, seed, error)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return 2;
+  }
   std::unique_ptr<Presenter> presenter = MakePresenter(options);
+  if (recorder.isOpen()) presenter->onApplicationEvent = [&recorder](const AppEvent& e) { recorder.App(e); };
   World world(std::move(services));
   if (!options.traceFile.empty() && !world.trace().Open(options.traceFile, &error)) {
     std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
@@ -95,20 +111,35 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
     int64_t n = static_cast<int64_t>(std::ceil(*options.seconds * 60.0 - 1e-9));
     frameLimit = frameLimit ? std::min(*frameLimit, n) : n;
   }
+  // A recording ends where its session ended, unless the command line says otherwise.
+  if (!frameLimit && !options.seconds && script.endFrame) frameLimit = script.endFrame;
   int64_t shotFrame = options.screenshotFrame.value_or(1);
   bool shotPending = !options.screenshotFile.empty();
   if (shotPending && fixedFrames && !frameLimit) frameLimit = shotFrame;
+  if (shotPending && frameLimit && shotFrame > *frameLimit) {
+    std::fprintf(stderr, "zadoziz: bad value '%lld' for --at-frame: the run ends at frame %lld\n",
+                 static_cast<long long>(shotFrame), static_cast<long long>(*frameLimit));
+    return 2;
+  }
 
+  presenter->ignoreLiveInput = script.recorded();
   ScriptPlayer player(std::move(script));
   double elapsed = 0.0;
   double dt = 1.0 / 60.0;
   int exitCode = 0;
-  for (int64_t frame = 1;; ++frame) {
+  int64_t frame = 1;
+  for (;; ++frame) {
     if (!presenter->PumpEvents(world)) break;
-    for (bool focused : player.Feed(elapsed + dt, world.input(), world.screen().size())) {
-      world.SendApplicationFocus(focused);
-      world.SendApplicationPause(!focused);
+    // A recording steps each frame as the session did, headless or not.
+    if (std::optional<double> step = player.StepFor(frame)) dt = *step;
+    for (const AppEvent& e : player.Feed(frame, elapsed + dt, world.input(), world.screen().size())) {
+      recorder.App(e);
+      if (e.kind == AppEvent::Kind::Focus)
+        world.SendApplicationFocus(e.on);
+      else
+        world.SendApplicationPause(e.on);
     }
+    recorder.Frame(frame, elapsed + dt, dt, world.input(), world.screen().size());
     world.Frame(static_cast<float>(dt));
     elapsed += dt;
     presenter->Present(world);
@@ -123,6 +154,12 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
     if (frameLimit && frame >= *frameLimit) break;
     if (!fixedFrames && options.seconds && elapsed >= *options.seconds) break;
     dt = fixedFrames ? 1.0 / 60.0 : presenter->WaitFrame(world);
+  }
+  recorder.Close(std::min(frame, static_cast<int64_t>(world.time().frameCount())));
+  if (shotPending && exitCode == 0) {
+    std::fprintf(stderr, "zadoziz: bad value '%lld' for --at-frame: the run ended at frame %lld\n",
+                 static_cast<long long>(shotFrame), static_cast<long long>(world.time().frameCount()));
+    exitCode = 2;
   }
   world.trace().Emit("exit", {{"frames", static_cast<int64_t>(world.time().frameCount())}});
   presenter->Stop(world);

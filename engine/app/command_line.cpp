@@ -56,7 +56,8 @@ std::string UsageText() {
       "  --data-dir DIR        where the progress store lives (default ~/.local/share/zadoziz)\n"
       "  --pref KEY=INT        write an integer key into the store before the first scene\n"
       "  --pref-text KEY=TEXT  write a text key into the store before the first scene\n"
-      "  --input FILE          replay scripted input\n"
+      "  --input FILE          replay scripted input or a recorded session\n"
+      "  --record FILE         write this session's input for --input to replay frame by frame\n"
       "  --trace FILE          write the trace (JSON lines)\n"
       "  --screenshot FILE.png write a PNG of one frame (see --at-frame)\n"
       "  --at-frame N          the frame the screenshot is taken at (default 1)\n"
@@ -137,6 +138,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
       if (!value(v)) return false;
       if (v.empty()) return bad(v, "a script file");
       o.inputFile = v;
+    } else if (flag == "--record") {
+      if (!value(v)) return false;
+      if (v.empty()) return bad(v, "a file name");
+      o.recordFile = v;
     } else if (flag == "--trace") {
       if (!value(v)) return false;
       if (v.empty()) return bad(v, "a file to write");
@@ -160,6 +165,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
   }
   if (o.windowed && o.fullscreen) {
     error = "--windowed and --fullscreen exclude each other";
+    return false;
+  }
+  if (!o.recordFile.empty() && o.recordFile == o.inputFile) {
+    error = "--record would overwrite the --input file it replays";
     return false;
   }
   if (o.screenshotFrame && o.screenshotFile.empty()) {

@@ -21,6 +21,7 @@ struct AppOptions {
   std::vector<std::pair<std::string, int>> prefInts;
   std::vector<std::pair<std::string, std::string>> prefTexts;
   std::string inputFile;
+  std::string recordFile;
   std::string traceFile;
   std::string screenshotFile;
   std::optional<int64_t> screenshotFrame;

@@ -1,9 +1,11 @@
 #pragma once
 // What the main loop needs from the platform layer: events in, a drawn frame out.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/app/command_line.h"
+#include "engine/input/script_input.h"
 
 namespace zz {
 
@@ -23,6 +25,16 @@ class Presenter {
   // Waits so frames come no faster than the world's target frame rate; returns the real frame time.
   virtual double WaitFrame(World& world) = 0;
   virtual void Stop(World&) {}
+
+  // Told of every focus and application-pause change the platform sends (a session recorder listens).
+  std::function<void(const AppEvent&)> onApplicationEvent;
+  // While a recorded session replays, the window's own input and focus changes stay out of the game
+  // (quitting, resizing and full screen still work).
+  bool ignoreLiveInput = false;
+
+ protected:
+  // The one way a presenter tells the world about focus and pauses, so a recording sees them all.
+  void Send(World& world, const AppEvent& e);
 };
 
 // The presenter for these options: a window, or nothing at all in headless mode.

@@ -1,7 +1,17 @@
 #include "engine/app/headless_ui_presenter.h"
 #include "engine/app/sdl_presenter.h"
+#include "engine/scene/world.h"
 
 namespace zz {
+
+void Presenter::Send(World& world, const AppEvent& e) {
+  if (ignoreLiveInput) return;
+  if (onApplicationEvent) onApplicationEvent(e);
+  if (e.kind == AppEvent::Kind::Focus)
+    world.SendApplicationFocus(e.on);
+  else
+    world.SendApplicationPause(e.on);
+}
 
 std::unique_ptr<Presenter> MakePresenter(const AppOptions& options) {
   // Headless: no window and no video; a screenshot still needs the (windowless) software renderer.

@@ -21,6 +21,12 @@ constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | S
 constexpr int16_t kStickPress = 16000;    // past this a stick counts as a d-pad press
 constexpr int16_t kStickRelease = 8000;   // and back under this as released
 
+// F11 or Alt+Enter, pressed (not repeated).
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  SDL_Keycode k = key.keysym.sym;
+  return !key.repeat && (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT)));
+}
+
 // A 16:9 window that fits comfortably on the first display.
 std::pair<int, int> DefaultWindowSize() {
   SDL_Rect usable;
@@ -183,6 +189,18 @@ void SdlPresenter::StickAsPad(World& world, uint8_t axis, int16_t value) {
 
 void SdlPresenter::HandleEvent(World& world, const SDL_Event& e, bool& quit) {
   Input& in = world.input();
+  if (ignoreLiveInput) {
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (IsFullscreenKey(e.key)) ToggleFullscreen();
+        return;
+      case SDL_KEYUP: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: case SDL_CONTROLLERAXISMOTION:
+        return;
+      default: break;
+    }
+  }
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
     case SDL_WINDOWEVENT:
@@ -192,37 +210,35 @@ void SdlPresenter::HandleEvent(World& world, const SDL_Event& e, bool& quit) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           in.QueueReleaseAll();
           fingers_.clear();
-          if (focused_) world.SendApplicationFocus(false);
+          if (focused_) Send(world, {AppEvent::Kind::Focus, false});
           focused_ = false;
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           // The window gets focus when it first opens; only a return after a loss is news to the game
           // (a level pauses on every focus change).
-          if (!focused_) world.SendApplicationFocus(true);
+          if (!focused_) Send(world, {AppEvent::Kind::Focus, true});
           focused_ = true;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          if (!minimized_) world.SendApplicationPause(true);
+          if (!minimized_) Send(world, {AppEvent::Kind::Pause, true});
           minimized_ = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          if (minimized_) world.SendApplicationPause(false);
+          if (minimized_) Send(world, {AppEvent::Kind::Pause, false});
           minimized_ = false;
           RefreshMapping(world);
           break;
         default: break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: world.SendApplicationPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: world.SendApplicationPause(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: Send(world, {AppEvent::Kind::Pause, true}); break;
+    case SDL_APP_DIDENTERFOREGROUND: Send(world, {AppEvent::Kind::Pause, false}); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       SDL_Keycode k = e.key.keysym.sym;
-      if (down && !e.key.repeat &&
-          (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))))
-        ToggleFullscreen();
+      if (down && IsFullscreenKey(e.key)) ToggleFullscreen();
       Key key = KeyFromSdl(k);
       if (key != Key::Unknown && !e.key.repeat) in.QueueKey(key, down);
       break;

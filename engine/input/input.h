@@ -71,7 +71,7 @@ class Input {
   // Finger records looked at so far: the yardstick for what a burst of events costs.
   size_t fingerRecordsVisited() const { return fingerVisits_; }
 
- private:
+  // The raw events queued for the next frame, as they arrived (a session recorder reads them).
   enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseButton, MouseMove, KeyEvent, ReleaseAll };
   struct Event {
     EventKind kind;
@@ -79,6 +79,9 @@ class Input {
     bool pressed = false;
     Vec2 pos;
   };
+  const std::vector<Event>& queued() const { return queue_; }
+
+ private:
   struct Finger {
     int id;
     Vec2 position;
