@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <sstream>
@@ -90,7 +91,8 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
       int64_t frame = 0;
       double step = 0.0;
       if (!ReadFrame(in, frame)) return fail("expected the first frame of the time step");
-      if (!(in >> step) || !(step > 0.0) || step > 1.0) return fail("expected a time step in seconds (0..1]");
+      // A step is as long as the real frame was; the world caps what it simulates.
+      if (!(in >> step) || !(step > 0.0) || !std::isfinite(step)) return fail("expected a positive time step in seconds");
       if (!script.steps.empty() && frame <= script.steps.back().first) return fail("time steps must follow frame order");
       script.steps.emplace_back(frame, step);
       if (!end()) return false;

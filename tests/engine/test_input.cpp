@@ -88,7 +88,7 @@ TEST(InputScript, BadLinesNameTheLine) {
                  Case{"-1 tap 0 0\n", "time"},
                  // Read as finger 0 at x .5 before: the finger is a whole token.
                  Case{"1 down 0.5 0.5\n", "finger"}, Case{"1 up 1x 0.5 0.5\n", "finger"},
-                 Case{"dt 0 0.016\n", "frame"}, Case{"dt 5 0\n", "time step"},
+                 Case{"dt 0 0.016\n", "frame"}, Case{"dt 5 0\n", "time step"}, Case{"dt 5 inf\n", "time step"},
                  Case{"dt 5 0.01\ndt 3 0.01\n", "frame order"}, Case{"@x 1 tap 0 0\n", "after '@'"},
                  Case{"@5 1 tap 0 0\n@4 1 tap 0 0\n", "frame order"}, Case{"@5 1 tap 0 0\n2 tap 0 0\n", "only some"},
                  Case{"seed -3\n", "seed"}, Case{"1 mousedown 7 0 0\n", "mouse button"},
