@@ -51,8 +51,6 @@ void GameManager::Start() {
   if (!setting) setting = world().FindComponentWithTag<SceneryControl>("Setting");
   if (!coll) coll = gameObject().GetComponent<BoxCollider2D>();
 
-  jutsuSettingSpeed = setting ? setting->speed() * jutsuMult : 0.0f;
-
   if (buffet) {
     if (buffetManager) buffetManager->StartBuffet();
     if (buffetHiScore) buffetHiScore->gameObject().SetActive(true);
@@ -65,6 +63,9 @@ void GameManager::Start() {
     levelSpeed = hardSpeed;
     if (setting) setting->SetSpeed(hardSpeed);
   }
+  // Taken from the world's speed once the level has set it: read before, a story level's ball would
+  // stand the world still.
+  jutsuSettingSpeed = setting ? setting->speed() * jutsuMult : 0.0f;
 
   keys::Set(prefs(), keys::kLastLevel, levelIndex);
   prefs().Save();

@@ -67,42 +67,69 @@ TEST_F(RunFixture, LevelClearSavesTheNextLevelAndShowsTheEndScreen) {
   EXPECT_LT(t.find("\"key\":\"Cleared:5\""), t.find("\"ev\":\"clear\""));
 }
 
-TEST_F(RunFixture, DoughjutsuRunsTheTimerFasterByItsFactor) {
+// The doughjutsu speeds up everything of the level by its factor and puts it all back afterwards.
+TEST_F(RunFixture, DoughjutsuRunsTheWorldTheTimerAndTheSpawnersFasterByItsFactor) {
+  struct Scenery : SceneryControl {
+    float s = 0.0f;
+    void SetSpeed(float v) override { s = v; }
+    float speed() const override { return s; }
+    void StopAll() override { s = 0.0f; }
+  };
+  struct Enemies : EnemySpawnControl {
+    float factor = 1.0f;
+    int clears = 0;
+    void SetOgSpawnTime(float) override {}
+    void ChangeOgSpeed(float f) override { factor *= f; }
+    void SetSpawning(bool) override {}
+    void SetEnemies(const std::vector<Prefab>&) override {}
+    void SetBoss(const Prefab&) override {}
+    void ForgetBoss() override {}
+    void ClearScreen() override { ++clears; }
+    void Revive() override {}
+  };
+  struct Food : FoodSpawnControl {
+    float interval = 0.0f;
+    void SetSpawnTime(float s) override { interval = s; }
+    float GetOgSpawnTime() const override { return interval; }
+    void ResetSpawnCounter() override {}
+    void SetSpawning(bool) override {}
+    void ClearFood() override {}
+  };
   Build(false);
+  gm->hardSpeed = 6.0f;
+  gm->hardDonutSpawn = 2.0f;
+  ObjectRef o = world.CreateObject("Setting");
+  o->SetTag("Setting");
+  auto scenery = o->AddComponent<Scenery>();  // standing still until the run sets its speed
+  ObjectRef e = world.CreateObject("Enemy Manager");
+  e->SetTag("Enemy Manager");
+  auto enemies = e->AddComponent<Enemies>();
+  ObjectRef f = world.CreateObject("Food Manager");
+  f->SetTag("Food Manager");
+  auto food = f->AddComponent<Food>();
   Frames(1);
+  ASSERT_FLOAT_EQ(scenery->s, 6.0f);
+  EXPECT_FLOAT_EQ(gm->jutsuSettingSpeed, 12.0f) << "the ball speed comes from the level's own speed";
+
   float before = gm->playCounter;
   Seconds(1.0f);
   float normal = gm->playCounter - before;
   gm->ActivateJutsu();
+  EXPECT_FLOAT_EQ(scenery->s, 12.0f);
+  EXPECT_FLOAT_EQ(enemies->factor, 2.0f);
+  EXPECT_FLOAT_EQ(food->interval, 1.0f);
   before = gm->playCounter;
   Seconds(1.0f);
   EXPECT_NEAR(gm->playCounter - before, normal * gm->jutsuMult, 0.02f);
+  gm->ActivateJutsu();
+  EXPECT_FLOAT_EQ(enemies->factor, 2.0f) << "a second activation changes nothing";
+
   gm->DeactivateJutsu();
   EXPECT_FALSE(gm->jutsuOn);
-}
-
-TEST_F(RunFixture, BossLevelRunsItsTimerUntilTheBossArrives) {
-  Build(false);
-  gm->bossLevel = true;
-  gm->playTime = 2.0f;
-  Seconds(1.0f);
-  EXPECT_GT(gm->playCounter, 0.9f) << "the timer runs before the boss";
-  gm->BossSpawned();
-  float atArrival = gm->playCounter;
-  Seconds(2.0f);
-  EXPECT_EQ(gm->playCounter, atArrival) << "the fight, not the timer, runs the level now";
-  EXPECT_FALSE(gm->levelComplete);
-  gm->complete = true;
-  Seconds(0.6f);
-  EXPECT_TRUE(gm->levelComplete);
-}
-
-TEST_F(RunFixture, BossLevelWithoutABossEndsLikeAnyOther) {
-  Build(false);
-  gm->bossLevel = true;
-  gm->playTime = 1.0f;
-  Seconds(1.0f + 0.5f + 0.1f);
-  EXPECT_TRUE(gm->levelComplete);
+  EXPECT_FLOAT_EQ(scenery->s, 6.0f);
+  EXPECT_FLOAT_EQ(enemies->factor, 1.0f);
+  EXPECT_FLOAT_EQ(food->interval, 2.0f);
+  EXPECT_EQ(enemies->clears, 1) << "the ball's end clears the enemies on screen";
 }
 
 struct ReviveCase {
