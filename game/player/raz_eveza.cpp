@@ -408,6 +408,9 @@ void RazEveza::SetCutscene(bool cs, float cutsceneGrav, bool petToggle) {
     if (anim) anim->Restart();
     throwing = false;
     SwitchPowerUpsOff();
+    // An aim in progress ends here: its pad and arrow go at once, not by the pad's fade.
+    if (currPadScript) currPadScript->SetInvisible();
+    FinishPad();
   }
   if (pet && pet->gameObject().activeSelf()) pet->SetVisible(petToggle);
   cutscene = cs;

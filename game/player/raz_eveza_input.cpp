@@ -20,7 +20,9 @@ void RazEveza::CheckPress() {
   // A press on a button is that button's alone: it blocks touches for a moment.
   if (UiPressedThisFrame(world())) UIPressed = true;
   bool doorOpen = !screenDoor || screenDoor->opened;
-  if (!UIPressed && active && doorOpen) {
+  // Once the level is cleared or lost, taps belong to the end screen.
+  bool runOver = clear || (gameManager && (gameManager->GetLevelComplete() || gameManager->GetGameOver()));
+  if (!UIPressed && active && doorOpen && !runOver) {
     if (pcControls)
       PCControls();
     else
@@ -98,14 +100,14 @@ void RazEveza::DetectTouch() {
       }
     }
   }
-  // The keyboard jump works beside touches.
-  if (in.GetKeyDown(Key::Space)) Jump(jumpForce, in.mousePosition(), false);
+  // The keyboard jump works beside touches; the ball only moves by the throw gesture.
+  if (in.GetKeyDown(Key::Space) && !doughjutsuMode) Jump(jumpForce, in.mousePosition(), false);
 }
 
 void RazEveza::PCControls() {
   if (Paused()) return;
   const Input& in = input();
-  if (in.GetKeyDown(Key::Space)) Jump({0.0f, 1000.0f}, {0.0f, 0.0f}, false);
+  if (in.GetKeyDown(Key::Space) && !doughjutsuMode) Jump({0.0f, 1000.0f}, {0.0f, 0.0f}, false);
   Ref<Camera> cam = mainCamera ? mainCamera->GetComponent<Camera>() : Ref<Camera>{};
   if (!cam) cam = Camera::Main(world());
   Vec2 mouse = cam ? cam->ScreenToWorld(in.mousePosition()) : in.mousePosition();

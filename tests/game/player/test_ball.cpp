@@ -257,6 +257,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"RightHalfTapGoesStraightUp", {1500, 500}, {1500, 505}, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BallFixture, SpaceDoesNotHopTheBall) {
+  Build();
+  StartBall();
+  Settle();
+  world.input().QueueKey(Key::Space, true);
+  Frames(1);
+  world.input().QueueKey(Key::Space, false);
+  Frames(2);
+  EXPECT_FALSE(raz->usedFirstJump);
+  EXPECT_EQ(options->Count(RazEveza::kJumpSound), 0);
+}
+
 TEST_F(BallFixture, TheMouseThrowsTheBallTowardsThePointer) {
   Build();
   raz->pcControls = true;

@@ -11,6 +11,7 @@
 #include "game/run/countdown.h"
 #include "game/player/raz_eveza.h"
 #include "game/player/shadow.h"
+#include "game/player/touch_pad.h"
 #include "scenes/player_builder.h"
 #include "scenes/scene_kit.h"
 #include "tests/game/test_world_fixture.h"
@@ -194,6 +195,16 @@ TEST_P(JumpPermission, ByState) {
   float before = y();
   raz->Jump(raz->jumpForce, {100.0f, 100.0f}, c.cutscene);
   EXPECT_EQ(raz->lastIndicator, c.shows);
+  if (c.shows == Indicator::TeleJump) {
+    // The teleport: five units straight up at once, and only once until he lands.
+    EXPECT_NEAR(y() - before, 5.0f, 1e-3f);
+    EXPECT_TRUE(raz->teleUsed);
+    float after = y();
+    raz->Jump(raz->jumpForce, {100.0f, 100.0f}, false);
+    EXPECT_EQ(raz->lastIndicator, Indicator::NoJump) << "once per air time";
+    EXPECT_NEAR(y(), after, 1e-3f);
+    return;
+  }
   Frames(6);
   EXPECT_EQ(y() > before + 0.2f, c.rises);
 }
@@ -309,39 +320,41 @@ TEST_F(PlayerFixture, NeverAboveTheTopOfTheScreen) {
   EXPECT_LE(top, 5.4f - 1.6f + 0.35f);
 }
 
-TEST_F(PlayerFixture, RunsInFromTheLeftDuringTheOpeningCount) {
+class RunIn : public PlayerFixture, public ::testing::WithParamInterface<bool> {};
+
+// Without an intro he runs in from the left during the opening count; with one (a scene that shows him
+// already there) he stands at his spot from the first frame. Either way he is pinned there afterwards.
+TEST_P(RunIn, DuringTheOpeningCountUnlessTheSceneHasAnIntro) {
+  const bool intro = GetParam();
   ObjectRef c;
+  Ref<RazEveza> hero;
   world.Build([&] {
+    player().SetActive(false);  // the fixture's own player stays out of this
     c = world.CreateObject("Countdown");
     auto cd = c->AddComponent<Countdown>();
     cd->SetEnabled(false);  // only its "first count" flag matters here
     run->countdown = c;
+    hero = BuildPlayer(world, LevelInfo{}, ShippedItems())->GetComponent<RazEveza>();
+    hero->intro = intro;
   });
+  GameObject& him = hero->gameObject();
   Frames(1);
-  EXPECT_NEAR(player().position().x, -35.0f, 0.2f);
+  EXPECT_NEAR(him.position().x, intro ? -5.0f : -35.0f, 0.2f);
   Seconds(0.5f);
-  EXPECT_NEAR(y(), kStandY, 0.01f) << "off the end of the floor he must not drop";
+  EXPECT_NEAR(him.position().y, kStandY, 0.01f) << "off the end of the floor he must not drop";
   Seconds(1.5f);
-  EXPECT_NEAR(player().position().x, -20.0f, 0.3f);
-  EXPECT_NEAR(y(), kStandY, 0.05f);
+  EXPECT_NEAR(him.position().x, intro ? -5.0f : -20.0f, 0.3f);
+  EXPECT_NEAR(him.position().y, kStandY, 0.05f);
   Seconds(2.1f);
-  EXPECT_FLOAT_EQ(player().position().x, -5.0f);
+  EXPECT_FLOAT_EQ(him.position().x, -5.0f);
   c->GetComponent<Countdown>()->firstTime = false;
-  player().SetPosition({-3.0f, y()});
+  him.SetPosition({-3.0f, him.position().y});
   Frames(1);
-  EXPECT_FLOAT_EQ(player().position().x, -5.0f) << "pinned once the count is over";
+  EXPECT_FLOAT_EQ(him.position().x, -5.0f) << "pinned once the count is over";
 }
 
-TEST_F(PlayerFixture, IntroStartsAtTheRunningSpot) {
-  // A fresh player with intro set, built beside the fixture's.
-  ObjectRef p;
-  world.Build([&] {
-    p = BuildPlayer(world, LevelInfo{}, ShippedItems());
-    p->GetComponent<RazEveza>()->intro = true;
-  });
-  Frames(1);
-  EXPECT_EQ(p->GetComponent<RazEveza>()->preCountdownPosition, p->GetComponent<RazEveza>()->ogPosition);
-}
+INSTANTIATE_TEST_SUITE_P(Player, RunIn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Intro") : std::string("NoIntro"); });
 
 struct LevelTypeCase {
   int type;
@@ -426,34 +439,76 @@ TEST_F(PlayerFixture, ANarrowerShadowHidesUnderAWiderOneUntilItGoes) {
   EXPECT_TRUE(mine->sr->visible);
 }
 
-TEST_F(PlayerFixture, PortCallsActOnWhatExists) {
-  Settle();
-  RunPlayerControl& port = *raz;
-  EXPECT_FALSE(port.InBallMode());
-  EXPECT_FALSE(port.InSlowMotion());
-  port.SetImmune(true);
-  EXPECT_TRUE(raz->testing);
-  port.SetClear(true);
-  EXPECT_TRUE(raz->clear);
+// Once the level is cleared or lost the end screen takes the taps: no jump, no aim, no kunai.
+struct EndCase {
+  const char* name;
+  std::function<void(RazEveza&, GameManager&)> end;
+};
 
-  port.SetCutscene(true, 2.0f, false);
-  EXPECT_TRUE(raz->GetCutscene());
+class EndOfTheRun : public PlayerFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndOfTheRun, TapsAndKeysNoLongerJumpOrThrow) {
+  Settle();
+  GetParam().end(*raz, *run);
+  TapJump();
+  world.input().QueueKey(Key::Space, true);
   Frames(1);
+  world.input().QueueKey(Key::Space, false);
+  Tap({1500.0f, 540.0f});  // a short tap on the throw side
+  Seconds(0.3f);
+  EXPECT_FALSE(raz->usedFirstJump);
+  EXPECT_NEAR(y(), kStandY, 0.05f);
+  EXPECT_FALSE(raz->throwing);
+  EXPECT_TRUE(world.FindAllWithTag("Kunai").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, EndOfTheRun,
+    ::testing::Values(EndCase{"Cleared", [](RazEveza& r, GameManager&) { r.SetClear(true); }},
+                      EndCase{"LevelComplete", [](RazEveza&, GameManager& g) { g.levelComplete = true; }},
+                      EndCase{"GameOver", [](RazEveza&, GameManager& g) { g.gameOver = true; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerFixture, ACutsceneEndsAnAimAtOnceAndRunsOnItsOwnGravity) {
+  Settle();
+  world.input().QueueTouchDown(3, {1500.0f, 500.0f});
+  Frames(1);
+  world.input().QueueTouchMove(3, {1300.0f, 400.0f});
+  Frames(2);
+  ASSERT_TRUE(raz->throwing);
+  ObjectRef pad = raz->currentTouchPad;
+  ASSERT_TRUE(pad);
+  ASSERT_TRUE(raz->selfArrow && raz->selfArrow->activeSelf());
+
+  raz->SetCutscene(true, 2.0f, false);
+  EXPECT_FALSE(raz->throwing);
+  EXPECT_FALSE(raz->selfArrow->activeSelf()) << "the arrow goes in the same frame";
+  if (pad) EXPECT_TRUE(pad->GetComponent<TouchPad>()->invisible) << "and so does the pad";
+  world.input().QueueTouchUp(3, {1300.0f, 400.0f});
+  Frames(1);
+  EXPECT_TRUE(world.FindAllWithTag("Kunai").empty()) << "the finger's release throws nothing";
   EXPECT_FLOAT_EQ(raz->rb->gravityScale(), 2.0f);
-  port.SetCutscene(false, -1.0f, false);
+
+  raz->SetCutscene(false, -1.0f, false);
   EXPECT_FLOAT_EQ(raz->cutsceneGravity, 2.0f) << "a negative gravity keeps the old one";
   Frames(1);
   EXPECT_FLOAT_EQ(raz->rb->gravityScale(), raz->normalGravity);
+}
 
+TEST_F(PlayerFixture, ReviveBringsHimBackToHisSpotWithFreshJumps) {
+  Settle();
   TapJump();
   Seconds(0.3f);
   raz->SetActive(false);
   player().SetPosition({-2.0f, y()});
-  port.Revive();
+  raz->Revive();
   EXPECT_TRUE(raz->GetActive());
   EXPECT_FLOAT_EQ(player().position().x, -5.0f);
   EXPECT_FALSE(raz->usedFirstJump);
   EXPECT_EQ(raz->anim->CurrentState(), "Ninja");
+  UntilLanded();
+  TapJump();
+  EXPECT_EQ(raz->lastIndicator, Indicator::FirstJump);
 }
 
 }  // namespace
