@@ -373,6 +373,137 @@ TEST_F(RunFixture, StallsSlowTimeForRealSecondsUnlessAiming) {
   EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f) << "no stall while the player aims in slow motion";
 }
 
+TEST_F(RunFixture, HitsAndThrowsCountOnlyAfterTheOpeningCount) {
+  Build();
+  Seconds(1.0f);
+  ASSERT_TRUE(countdown->gameObject().activeSelf());
+  gm->IncHits();
+  gm->IncThrown();
+  EXPECT_EQ(gm->shurikensHit, 0);
+  EXPECT_EQ(gm->shurikensThrown, 0);
+  EXPECT_EQ(stats->hits, 0);
+  Seconds(4.0f);
+  ASSERT_FALSE(countdown->gameObject().activeSelf());
+  gm->IncHits();
+  gm->IncThrown();
+  EXPECT_EQ(gm->shurikensHit, 1);
+  EXPECT_EQ(gm->shurikensThrown, 1);
+  EXPECT_EQ(stats->hits, 1);
+  gm->levelComplete = true;
+  gm->IncHits();
+  gm->IncThrown();
+  EXPECT_EQ(gm->shurikensHit, 1) << "nothing counts once the level is complete";
+}
+
+// Every way out of the level goes through the screen door, with time running again.
+struct LeaveCase {
+  const char* name;
+  std::function<void(GameManager&)> leave;
+  int scene;  // where the door goes; -1: the level clears in place
+  bool shop;
+  bool fromCurrent = false;  // scene counts from the current build index
+};
+
+class Leaving : public RunFixture, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, GoesThroughTheDoor) {
+  const LeaveCase& c = GetParam();
+  Build(false);
+  world.trace().CaptureInMemory();
+  ObjectRef d = world.CreateObject("Door");
+  d->SetTag("Screendoor");
+  auto door = d->AddComponent<Transition>();
+  Frames(1);
+  world.time().SetTimeScale(0.0f);
+  c.leave(*gm);
+  if (c.scene < 0) {
+    EXPECT_FALSE(door->loadingNextScene);
+    EXPECT_NE(world.trace().captured().find("\"ev\":\"clear\""), std::string::npos);
+    EXPECT_EQ(world.prefs().GetInt("Cleared:5"), 1);
+    return;
+  }
+  EXPECT_TRUE(door->loadingNextScene);
+  EXPECT_EQ(door->nextScene, c.fromCurrent ? world.currentScene() + c.scene : c.scene);
+  EXPECT_EQ(door->GetShop(), c.shop);
+  EXPECT_EQ(world.time().timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, Leaving,
+    ::testing::Values(LeaveCase{"Restart", [](GameManager& g) { g.Restart(); }, 0, false, true},
+                      LeaveCase{"NextLevel", [](GameManager& g) { g.NextLevel(); }, 1, false, true},
+                      LeaveCase{"Quit", [](GameManager& g) { g.Quit(false); }, 1, false},
+                      LeaveCase{"QuitToShop", [](GameManager& g) { g.Quit(true); }, 1, true},
+                      LeaveCase{"GoHome", [](GameManager& g) { g.GoHome(); }, 1, false},
+                      LeaveCase{"ForceCompleteClears", [](GameManager& g) { g.ForceComplete(); }, -1, false},
+                      LeaveCase{"ForceCompleteGoesOn",
+                                [](GameManager& g) {
+                                  g.goToNextLevel = true;
+                                  g.ForceComplete();
+                                },
+                                1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunFixture, GoHomeMakesThePlayerImmuneWhileTheDoorCloses) {
+  Build(false);
+  Frames(1);
+  gm->GoHome();
+  EXPECT_TRUE(player->immune);
+}
+
+// The buffet hands the level run one round after another.
+TEST_F(RunFixture, BuffetRoundsBankTheirGoalsAndABossRoundAddsItsValue) {
+  Build();
+  gm->buffet = true;
+  Seconds(4.5f);
+  ObjectRef bossBar = world.CreateObject("Boss Bar");
+  bossBar->SetActive(false);
+  gm->bossHealth = bossBar;
+  gm->playCounter = 7.0f;
+  gm->levelComplete = gm->foodComplete = gm->enemyComplete = gm->loaded = true;
+  gm->SetDifficulty(20.0f, 2.0f, 1.5f, 9.0f, {}, {}, {}, nullptr, 0, 2);
+  EXPECT_FLOAT_EQ(gm->buffetCurrGoal, 7.0f) << "the old round's play is banked";
+  EXPECT_FLOAT_EQ(gm->playCounter, 0.0f);
+  EXPECT_FLOAT_EQ(gm->playTime, 20.0f);
+  EXPECT_FLOAT_EQ(gm->buffetTotalGoal, 20.0f);
+  EXPECT_FLOAT_EQ(gm->hardSpeed, 9.0f);
+  EXPECT_FLOAT_EQ(gm->jutsuSettingSpeed, 18.0f);
+  EXPECT_EQ(gm->dayTime, 2);
+  EXPECT_FALSE(gm->levelComplete || gm->foodComplete || gm->enemyComplete || gm->loaded);
+  EXPECT_FALSE(gm->bossLevel);
+
+  Prefab boss{"Boss", [](GameObject&) {}, {}, true};
+  gm->playCounter = 20.0f;
+  gm->SetDifficulty(30.0f, 2.0f, 1.5f, 9.0f, {}, {}, {}, &boss, 1, 3);
+  EXPECT_TRUE(gm->bossLevel);
+  EXPECT_FALSE(gm->bossArrived);
+  EXPECT_TRUE(bossBar->activeSelf());
+  EXPECT_FLOAT_EQ(gm->buffetCurrGoal, 27.0f);
+  EXPECT_FLOAT_EQ(gm->buffetTotalGoal, 20.0f + 30.0f + gm->buffetBossValue);
+
+  gm->EndBuffetRound();
+  EXPECT_FLOAT_EQ(gm->buffetCurrGoal, 27.0f + gm->buffetBossValue);
+  EXPECT_EQ(stats->dist, 127) << "the statistics' distance is the banked goal's whole part";
+}
+
+TEST_F(RunFixture, TheNextBuffetRoundClearsTheBossAndOpensWithAFirstCount) {
+  Build();
+  gm->buffet = true;
+  Seconds(4.5f);
+  ASSERT_FALSE(countdown->gameObject().activeSelf());
+  ObjectRef body = world.CreateObject("Boss Body");
+  body->SetTag("BossBody");
+  gm->bossLevel = true;
+  gm->levelComplete = true;
+  gm->LoadBuffet();
+  Frames(1);
+  EXPECT_FALSE(body) << "the beaten boss's body goes";
+  EXPECT_FALSE(gm->levelComplete);
+  EXPECT_TRUE(countdown->gameObject().activeSelf());
+  EXPECT_TRUE(countdown->firstTime);
+  EXPECT_TRUE(countdown->buffet);
+}
+
 TEST_F(RunFixture, CoinCounterIsPaddedToFourDigits) {
   Build(false);
   ObjectRef t = world.CreateObject("Coins");

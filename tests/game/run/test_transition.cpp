@@ -64,5 +64,42 @@ TEST_F(ScreenDoor, AnUnknownSceneReopensTheDoorInsteadOfLeavingItShut) {
   EXPECT_FALSE(door->loadingNextScene);
 }
 
+// The title opens at once and shows its first page; the hub waits its own delay; a level its usual one.
+struct ArrivalCase {
+  const char* name;
+  int scene;
+  int framesShut;  // frames the door stays shut after the load (at least)
+  bool startsOpen;
+};
+
+class DoorArrival : public ScreenDoor, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(DoorArrival, DependsOnWhereItArrives) {
+  const ArrivalCase& c = GetParam();
+  world.RegisterScene(0, "Title", [](World& w) {
+    BuildDoorScene(w, "In Title");
+    ObjectRef title = w.CreateObject("Title");
+    title->SetTag("Title");
+    w.CreateObject("Page", title)->SetActive(false);
+  });
+  world.RegisterScene(1, "Hub", [](World& w) { BuildDoorScene(w, "In Hub"); });
+  door->dojoDelayTime = 1.0f;
+  door->NextScene(c.scene);
+  for (int i = 0; i < 120 && world.currentScene() != c.scene; ++i) Frames(1);
+  ASSERT_EQ(world.currentScene(), c.scene);
+  EXPECT_NEAR(door->delayTime, c.scene == 1 ? 1.0f : 0.25f, 1e-6f);
+  EXPECT_EQ(door->moveCounter >= door->moveTime, c.startsOpen);
+  if (c.scene == 0) EXPECT_TRUE(world.Find("Title")->child(0)->activeSelf()) << "the title's first page shows";
+  Frames(c.framesShut);
+  EXPECT_FALSE(door->opened);
+  Frames(60);
+  EXPECT_TRUE(door->opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transition, DoorArrival,
+                         ::testing::Values(ArrivalCase{"Title", 0, 10, true}, ArrivalCase{"Hub", 1, 50, false},
+                                           ArrivalCase{"Level", 3, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zz
