@@ -223,6 +223,7 @@ void GameManager::UpdateProgressBar() {
 }
 
 void GameManager::UpdateCoins() {
+  const int shown = currCoins;
   if (statManager) currCoins = statManager->LevelScore();
   if (buffet && currCoins > currAYCBHiScoreProgress) {
     currAYCBHiScoreProgress = currCoins;
@@ -239,7 +240,8 @@ void GameManager::UpdateCoins() {
     std::snprintf(buf, sizeof buf, "%0*d", kCoinDigits, std::max(0, currCoins));
     coinsText->text = buf;
   }
-  FlashCoins();
+  // The counter flashes when its figure changes, not every time it is looked at.
+  if (currCoins != shown) FlashCoins();
 }
 
 void GameManager::FlashCoins() {

@@ -1,5 +1,6 @@
 #include "tests/game/run_fixture.h"
 
+#include "game/effects/text_flash.h"
 #include "game/run/preference_keys.h"
 
 namespace zz::test {
@@ -402,6 +403,7 @@ struct LeaveCase {
   int scene;  // where the door goes; -1: the level clears in place
   bool shop;
   bool fromCurrent = false;  // scene counts from the current build index
+  friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Leaving : public RunFixture, public ::testing::WithParamInterface<LeaveCase> {};
@@ -504,13 +506,19 @@ TEST_F(RunFixture, TheNextBuffetRoundClearsTheBossAndOpensWithAFirstCount) {
   EXPECT_TRUE(countdown->buffet);
 }
 
-TEST_F(RunFixture, CoinCounterIsPaddedToFourDigits) {
+TEST_F(RunFixture, CoinCounterIsPaddedToFourDigitsAndFlashesOnlyWhenItChanges) {
   Build(false);
   ObjectRef t = world.CreateObject("Coins");
   gm->coinsText = t->AddComponent<UiText>();
-  Frames(1);
+  auto flash = t->AddComponent<TextFlash>();
+  Seconds(0.5f);  // into its own flash at start (a flash restarts its counter)
+  ASSERT_GT(flash->flashCounter, 0.3f);
+  gm->UpdateCoins();
+  EXPECT_EQ(gm->coinsText->text, "0000");
+  EXPECT_GT(flash->flashCounter, 0.3f) << "0000 again is no news";
   gm->AddKill();
   EXPECT_EQ(gm->coinsText->text, "0010");
+  EXPECT_EQ(flash->flashCounter, 0.0f) << "a new figure flashes";
   gm->SetGameOver(true);
   gm->AddKill();
   EXPECT_EQ(stats->killCount, 1) << "kills after death do not count";
