@@ -298,7 +298,8 @@ void RazEveza::LeaveAfterImage(const std::string& picture) {
 }
 
 void RazEveza::PlaySound(int slot) {
-  if (options) options->PlaySound(slot, true, 0.0f);
+  // None of his slots is an overlapping one: each plays on its own source.
+  if (options) options->PlaySound(slot, false, 0.0f);
 }
 
 bool RazEveza::IsSolid(const GameObject& other) { return other.CompareTag("Floor") || other.CompareTag("Runnable"); }

@@ -49,10 +49,7 @@ void Countdown::Update() {
     firstFrame_ = false;
     if (startTaunt && firstTime && !buffet && !unpaused) startTaunt->SetActive(true);
     world().trace().Emit("countdown", {{"resume", unpaused}});
-    if (countdownSound && !soundPlayed) {
-      countdownSound->Play();
-      soundPlayed = true;
-    }
+    if (countdownSound && !soundPlayed) PlayCountSound();
   }
 
   float dt;
@@ -113,10 +110,16 @@ void Countdown::UnPause() {
   unpaused = true;
   if (countdownSound) {
     countdownSound->Stop();
-    countdownSound->Play();
-    soundPlayed = true;
+    PlayCountSound();
   }
   Reset();
+}
+
+// The count starts its slot's source itself; the trace still hears of it like any other sound.
+void Countdown::PlayCountSound() {
+  countdownSound->Play();
+  soundPlayed = true;
+  world().trace().Emit("sound", {{"slot", kCountSound}, {"overlap", false}, {"delay", 0.0f}});
 }
 
 void Countdown::Reset() {

@@ -57,6 +57,7 @@ class Countdown : public Component {
 
  private:
   void MoveText(UiText& text, float dt);
+  void PlayCountSound();
   bool firstFrame_ = true;
 };
 

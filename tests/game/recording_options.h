@@ -10,13 +10,17 @@ namespace zz::test {
 class RecordingOptions : public OptionsControl {
  public:
   std::vector<int> played;
+  std::vector<int> overlapped;  // the slots asked for as overlapping copies
   std::vector<Ref<AudioSource>> sounds;  // by slot
   bool sfx = true;
   bool vibrate = true;
   int slowMoOn = 0;
   int slowMoOff = 0;
 
-  void PlaySound(int slot, bool, float) override { played.push_back(slot); }
+  void PlaySound(int slot, bool overlap, float) override {
+    played.push_back(slot);
+    if (overlap) overlapped.push_back(slot);
+  }
   Ref<AudioSource> GetSound(int slot) override {
     return slot >= 0 && slot < static_cast<int>(sounds.size()) ? sounds[static_cast<size_t>(slot)] : Ref<AudioSource>{};
   }

@@ -257,6 +257,20 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"RightHalfTapGoesStraightUp", {1500, 500}, {1500, 505}, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BallFixture, HisSoundsPlayOnTheirOwnSlotsNotAsOverlappingCopies) {
+  Build();
+  Tap({300.0f, 540.0f});
+  Seconds(1.5f);  // up and down again
+  StartBall();
+  Settle();
+  Tap({1500.0f, 540.0f});  // a ball throw
+  Seconds(5.0f);           // the meter runs dry
+  ASSERT_FALSE(raz->GetDoughjutsuMode());
+  for (int slot : {RazEveza::kJumpSound, RazEveza::kBallSound, RazEveza::kBallOffSound, RazEveza::kThrowSound})
+    EXPECT_GE(options->Count(slot), 1) << slot;
+  EXPECT_TRUE(options->overlapped.empty()) << "first: " << (options->overlapped.empty() ? -1 : options->overlapped[0]);
+}
+
 TEST_F(BallFixture, SpaceDoesNotHopTheBall) {
   Build();
   StartBall();
