@@ -101,15 +101,8 @@ void Kunai::OnTriggerEnter(const Contact& contact) {
     EndShuriken();
     return;
   }
-  if (other.CompareTag("EnemyHurtBox")) {
-    // An armoured enemy turns the kunai away: no hit, no stall.
-    if (auto health = other.GetComponent<EnemyHealth>(); health && health->deflects) {
-      Deflect(false);
-      return;
-    }
-    HitSomething();
-    return;
-  }
+  // Enemies' hurt boxes handle a kunai themselves (hit or deflect), so one hit is one stall whichever
+  // of the two the physics reports first.
   if (other.CompareTag("Arrow")) {
     world().Destroy(contact.other);
     HitSomething();

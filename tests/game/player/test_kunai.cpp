@@ -4,6 +4,9 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/enemies/enemy_health.h"
 #include "game/player/hit_effect_combo.h"
 #include "game/player/kunai.h"
 #include "game/run/preference_keys.h"
@@ -11,6 +14,7 @@
 #include "game/player/touch_pad.h"
 #include "scenes/player_builder.h"
 #include "scenes/scene_kit.h"
+#include "tests/game/recording_options.h"
 #include "tests/game/test_world_fixture.h"
 
 namespace zz::test {
@@ -241,39 +245,79 @@ TEST_F(ThrowFixture, LeavingThePlayAreaEndsItWithoutAHit) {
   EXPECT_EQ(combo->GetCombo(), 0);
 }
 
-TEST_F(ThrowFixture, AHurtBoxHitCountsOnceAndRaisesTheCombo) {
-  ObjectRef enemy, effect;
-  world.Build([&] {
-    enemy = AddBox("Enemy", "EnemyHurtBox", {0.0f, raz->gameObject().position().y}, {1.0f, 1.0f}, true);
-    enemy->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
-  });
+// An enemy's hurt box handles the kunai: one hit, one stall of the kunai's own length, one kill, the
+// same whether the enemy was made before the kunai or after it.
+class HurtBoxHit : public ThrowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HurtBoxHit, CountsOnceStallsOnceAndKills) {
+  const bool enemyAfterKunai = GetParam();
+  ObjectRef enemy;
+  auto makeEnemy = [&] {
+    world.Build([&] {
+      enemy = AddBox("Enemy", "EnemyHurtBox", {1.5f, raz->gameObject().position().y}, {1.0f, 1.0f}, true);
+      enemy->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+      enemy->AddComponent<EnemyHealth>()->gameManager = run;
+    });
+  };
+  if (!enemyAfterKunai) makeEnemy();
   Ref<Kunai> k = ThrowOne();
   ASSERT_TRUE(k);
+  if (enemyAfterKunai) makeEnemy();
   int spawned = 0;
   k->hitEffect.build = [&](GameObject&) { ++spawned; };
-  k->hitSoundIndices = {3};
-  Seconds(0.5f);
+  const float hitPause = k->hitPause;
+  for (int i = 0; i < 30 && k; ++i) Frames(1);
   EXPECT_FALSE(k);
+  // The level run is off in this fixture, so the last stall asked for is still there to read.
+  EXPECT_FLOAT_EQ(run->stallTime, hitPause) << "the kunai's hit stop, whoever heard of the hit first";
+  Frames(2);
   EXPECT_EQ(run->shurikensHit, 1);
-  EXPECT_EQ(run->shurikensThrown, 1);
   EXPECT_EQ(combo->GetCombo(), 1);
   EXPECT_EQ(spawned, 1);
-  EXPECT_TRUE(enemy) << "the enemy side handles its own hit";
+  EXPECT_FALSE(enemy) << "the enemy died of it";
 }
 
-TEST_F(ThrowFixture, TheFloorDeflectsItAndEndsTheCombo) {
+INSTANTIATE_TEST_SUITE_P(Kunai, HurtBoxHit, ::testing::Bool(), [](const auto& info) {
+  return info.param ? std::string("EnemyMadeAfterTheKunai") : std::string("EnemyMadeFirst");
+});
+
+// What a kunai does where it meets the floor depends on the level's ground.
+struct FloorCase {
+  const char* name;
+  int levelType;
+  const char* leaves;  // the tag of what it leaves behind
+  int sound;           // -1: the weapon's deflect sound
+};
+
+class KunaiOnTheFloor : public ThrowFixture, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(KunaiOnTheFloor, DeflectsSplashesOrPuffsAndEndsTheCombo) {
+  const FloorCase& c = GetParam();
+  Ref<RecordingOptions> options;
+  world.Build([&] { options = world.CreateObject("Options")->AddComponent<RecordingOptions>(); });
+  run->optionsManager = options;
+  raz->SetLevelType(c.levelType, 0);
   combo->IncCombo();
   Ref<Kunai> k = ThrowOne({0.3f, -1.0f});
   ASSERT_TRUE(k);
   k->deflectEffect.build = [](GameObject& o) { o.SetTag("Spark"); };
+  k->waterHit.build = [](GameObject& o) { o.SetTag("Splash"); };
+  k->cloudParticles.build = [](GameObject& o) { o.SetTag("Puff"); };
   Seconds(0.5f);
   EXPECT_FALSE(k);
-  auto sparks = world.FindAllWithTag("Spark");
-  ASSERT_EQ(sparks.size(), 1u);
-  EXPECT_FLOAT_EQ(sparks[0]->rotation(), -90.0f);
+  for (std::string tag : {"Spark", "Splash", "Puff"})
+    EXPECT_EQ(world.FindAllWithTag(tag).size(), tag == c.leaves ? 1u : 0u) << tag;
+  if (c.sound >= 0) EXPECT_EQ(options->Count(c.sound), 1);
+  if (ObjectRef spark = world.FindWithTag("Spark")) EXPECT_FLOAT_EQ(spark->rotation(), -90.0f);
   EXPECT_EQ(combo->GetCombo(), 0);
   EXPECT_EQ(run->shurikensHit, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kunai, KunaiOnTheFloor,
+                         ::testing::Values(FloorCase{"Ground", 0, "Spark", -1},
+                                           FloorCase{"Water", 1, "Splash", Kunai::kWaterHitSound},
+                                           FloorCase{"Cloud", 3, "Puff", Kunai::kCloudHitSound}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThrowFixture, PlatformsLetItThrough) {
   world.Build([&] { AddBox("Ledge", "Runnable", {0.0f, raz->gameObject().position().y}, {1.0f, 1.0f}, false); });
@@ -284,27 +328,38 @@ TEST_F(ThrowFixture, PlatformsLetItThrough) {
   EXPECT_GT(k->gameObject().position().x, 1.0f);
 }
 
-TEST_F(ThrowFixture, AnUnknownEquippedWeaponFliesAsThePlainKunai) {
-  keys::Set(world.prefs(), keys::kCurrentWeapon, 999);
+// The equipped weapon decides the kunai's look and sounds; one the catalogue lacks flies as the plain
+// kunai, and the readers the shop's preview uses answer empty past the lists.
+struct WeaponReadCase {
+  int equipped;
+  int index;
+};
+
+class EquippedWeapon : public ThrowFixture, public ::testing::WithParamInterface<WeaponReadCase> {};
+
+TEST_P(EquippedWeapon, PicksItsLookOrFallsBackToThePlainKunai) {
+  keys::Set(world.prefs(), keys::kCurrentWeapon, GetParam().equipped);
   Ref<Kunai> k = ThrowOne();
   ASSERT_TRUE(k);
   Frames(1);
   ASSERT_TRUE(k);
-  EXPECT_EQ(k->currentWeapon, 999);
-  EXPECT_EQ(k->weaponIndex, 0);
+  EXPECT_EQ(k->currentWeapon, GetParam().equipped);
+  EXPECT_EQ(k->weaponIndex, GetParam().index);
+  const std::string& set = k->GetRuntimeAnimation(k->weaponIndex);
+  EXPECT_FALSE(set.empty());
+  EXPECT_EQ(k->gameObject().GetComponent<Animator>()->setName(), set);
+  EXPECT_GE(k->GetSoundIndex(k->weaponIndex), 0);
+  const int past = static_cast<int>(k->weaponAnims.size());
+  EXPECT_EQ(k->GetRuntimeAnimation(past), "");
+  EXPECT_EQ(k->GetRuntimeAnimation(-1), "");
+  EXPECT_EQ(k->GetHitEffectAnimation(past), "");
+  EXPECT_EQ(k->GetSoundIndex(-1), -1);
 }
 
-TEST(KunaiReaders, OutOfRangeIndicesGiveEmptyAnswers) {
-  Kunai k;
-  k.weaponAnims = {"a"};
-  k.hitEffectAnims = {"b"};
-  k.hitSoundIndices = {7};
-  EXPECT_EQ(k.GetRuntimeAnimation(0), "a");
-  EXPECT_EQ(k.GetRuntimeAnimation(-1), "");
-  EXPECT_EQ(k.GetHitEffectAnimation(5), "");
-  EXPECT_EQ(k.GetSoundIndex(0), 7);
-  EXPECT_EQ(k.GetSoundIndex(1), -1);
-}
+INSTANTIATE_TEST_SUITE_P(Kunai, EquippedWeapon,
+                         ::testing::Values(WeaponReadCase{101, 0}, WeaponReadCase{105, 4}, WeaponReadCase{999, 0},
+                                           WeaponReadCase{50, 0}),
+                         [](const auto& info) { return std::to_string(info.param.equipped); });
 
 }  // namespace
 }  // namespace zz::test

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/ui/rect_transform.h"
+#include "game/enemies/enemy_health.h"
 #include "game/player/hit_effect_combo.h"
 #include "game/player/kunai.h"
 #include "game/player/outfit_manager.h"
@@ -255,6 +256,7 @@ TEST_P(WeaponLook, TheEquippedWeaponFliesHitsAndSoundsItsOwnWay) {
     box->SetSize({1.0f, 1.0f});
     box->SetTrigger(true);
     enemy->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+    enemy->AddComponent<EnemyHealth>();  // the hurt box handles the kunai
   });
   raz->Attack({1.0f, 0.0f});
   auto flying = world.FindObjectsOfType<Kunai>();
