@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/effects/color_fade.h"
 #include "game/run/countdown.h"
 #include "game/run/game_manager.h"
 #include "game/player/kunai.h"
@@ -390,6 +391,8 @@ void RazEveza::UpdateLevelType() {
     if (waterLevelType >= 0) {
       size_t w = static_cast<size_t>(waterLevelType);
       if (w < bigSplashes.size()) bigSplash = bigSplashes[w];
+      for (const Ref<ColorFade>& fade : runWaterColors)
+        if (fade) fade->FadeColor(waterLevelType);
     }
   }
   size_t t = static_cast<size_t>(levelType);

@@ -22,6 +22,8 @@
 
 namespace zz {
 
+class ColorFade;
+
 class GameManager;
 class Countdown;
 class DeathFlash;
@@ -71,6 +73,7 @@ class RazEveza : public RunPlayerControl {
   std::vector<Prefab> waterJumps;  // per water level type
   Prefab bigSplash;
   std::vector<Prefab> bigSplashes;
+  std::vector<Ref<ColorFade>> runWaterColors;  // water tints that fade to the water level's type
   Vec2 teleJumpDist{0.0f, 5.0f};
   bool teleUsed = false;
   bool forceRunEffect = false;

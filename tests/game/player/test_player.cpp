@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/run/countdown.h"
+#include "engine/render/sprite.h"
+#include "game/effects/color_fade.h"
 #include "game/player/raz_eveza.h"
 #include "game/player/shadow.h"
 #include "game/player/touch_pad.h"
@@ -373,7 +375,17 @@ TEST_P(PlayerLevelType, SetsTheFlagsAndPicksTheEffectsOfTheType) {
   raz->runEffects = dusts;
   raz->possibleLandParticles.clear();
   for (int i = 0; i < 4; ++i) raz->possibleLandParticles.push_back(Prefab{"Land " + std::to_string(i), [](GameObject&) {}, {}, true});
-  raz->SetLevelType(c.type, 0);
+  std::vector<Ref<ColorFade>> tints;
+  world.Build([&] {
+    auto tint = world.CreateObject("Water Tint")->AddComponent<ColorFade>();
+    tint->gameObject().AddComponent<Sprite>();
+    tint->colors = {Color::White(), Color::Hex(0x2A7FBF)};
+    tints.push_back(tint);
+  });
+  raz->runWaterColors = {tints[0], {}};  // a lost fader is skipped
+  raz->SetLevelType(c.type, 1);
+  EXPECT_EQ(tints[0]->gameObject().GetComponent<Sprite>()->color == Color::Hex(0x2A7FBF), c.water)
+      << "the water tints fade to the water level's type on water levels only";
   EXPECT_EQ(raz->levelType, c.expectedType);
   EXPECT_EQ(raz->waterLevel, c.water);
   EXPECT_EQ(raz->underwater, c.under);
