@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/effects/color_fade.h"
@@ -139,11 +140,22 @@ void RazEveza::RunDust() {
   }
 }
 
+// The margin to the screen's edges: the height of the picture he shows now (the ball's is not the
+// ninja's), read from the picture library where one draws; the scene's figure otherwise.
+float RazEveza::CurrentPictureHeight() {
+  if (!sr || sr->picture.empty()) return pictureHeightPixels;
+  RenderSystem* rs = world().GetSystem<RenderSystem>();
+  if (!rs) return pictureHeightPixels;
+  PictureLibrary& pictures = rs->pictures();
+  float h = pictures.NaturalSize(pictures.Find(sr->picture)).y;
+  return h > 0.0f ? h : pictureHeightPixels;
+}
+
 void RazEveza::ScreenBoundaries() {
   const Screen& screen = world().screen();
   Ref<Camera> cam = mainCamera ? mainCamera->GetComponent<Camera>() : Ref<Camera>{};
   if (!cam) cam = Camera::Main(world());
-  float m = pictureHeightPixels;
+  float m = CurrentPictureHeight();
   Vec2 lowPixel{m, m};
   Vec2 highPixel{screen.width - m, screen.height - m};
   Vec2 lower, upper;

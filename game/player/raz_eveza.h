@@ -256,6 +256,7 @@ class RazEveza : public RunPlayerControl {
   void CutsceneJump() { Jump(jumpForce, {0.0f, 0.0f}, true); }
   void SetJogging(bool on);
   void SetLevelType(int type, int newWaterLevelType);
+  float CurrentPictureHeight();
   void UpdateLevelType();
   void Restart();
   // Re-reads the equipped outfit and wears its sets.

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/run/countdown.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "game/effects/color_fade.h"
 #include "game/player/raz_eveza.h"
@@ -320,6 +321,17 @@ TEST_F(PlayerFixture, NeverAboveTheTopOfTheScreen) {
   }
   // The top limit is his picture's height below the top edge, with the camera at the origin.
   EXPECT_LE(top, 5.4f - 1.6f + 0.35f);
+}
+
+// The screen margin is the height of the picture he shows now, wherever a picture library draws it.
+TEST_F(PlayerFixture, TheScreenMarginIsTheCurrentPicturesHeight) {
+  Settle();
+  EXPECT_FLOAT_EQ(raz->CurrentPictureHeight(), raz->pictureHeightPixels) << "no pictures drawn: the scene's figure";
+  world.AddSystem<RenderSystem>(world);
+  raz->sr->picture = "zadoziz/aim_arrow";  // 56 pixels high
+  EXPECT_FLOAT_EQ(raz->CurrentPictureHeight(), 56.0f);
+  raz->sr->picture = "zadoziz/no_such_picture";
+  EXPECT_GT(raz->CurrentPictureHeight(), 0.0f) << "a missing picture still gives a margin";
 }
 
 class RunIn : public PlayerFixture, public ::testing::WithParamInterface<bool> {};
