@@ -288,7 +288,9 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue&
 
     auto anim = player->AddComponent<Animator>();
     anim->SetSet(items.outfits().front().RunSet());
-    FillOutfits(*player->AddComponent<OutfitManager>(), items);
+    auto outfits = player->AddComponent<OutfitManager>();
+    FillOutfits(*outfits, items);
+    outfits->CheckCurrOutfit();  // dressed from the start: the progress runner reads it when it appears
 
     auto raz = player->AddComponent<RazEveza>();
     raz->jumpForce = kJumpForce;

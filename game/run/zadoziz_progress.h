@@ -1,5 +1,6 @@
 #pragma once
-// The little runner on the progress bar wears the same outfit as the player.
+// The little runner on the progress bar wears the outfit of the figure it follows: the dead figure if
+// there is one, else the player.
 #include <memory>
 #include <vector>
 
