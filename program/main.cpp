@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return zz::RunApp(args, zz::RegisterScenes);
+  return zz::RunApp(args, zz::RegisterScenes, zz::FilterCommandLinePreference);
 }

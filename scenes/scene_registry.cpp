@@ -1,5 +1,7 @@
 #include "scenes/scene_registry.h"
 
+#include "game/run/preference_check.h"
+
 #include <memory>
 #include <optional>
 
@@ -17,6 +19,20 @@
 #include "scenes/title_scene.h"
 
 namespace zz {
+
+bool FilterCommandLinePreference(World& world, const std::string& key, const int* value, std::string& warning) {
+  PreferenceVerdict verdict;
+  if (value) {
+    ItemCatalogue items;
+    std::string error;
+    if (!ItemCatalogue::Load(world.ContentPath("data/items.json"), items, error)) return true;  // start-up reports it
+    verdict = CheckPreference(key, *value, items);
+  } else {
+    verdict = CheckPreference(key, std::string_view{});
+  }
+  warning = verdict.warning;
+  return verdict.keep;
+}
 
 bool RegisterScenes(World& world, std::string& error) {
   auto catalogue = std::make_shared<LevelCatalogue>();

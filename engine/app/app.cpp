@@ -27,7 +27,7 @@ std::string ContentRoot() {
   return ZZ_SOURCE_ROOT;
 }
 
-int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
+int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const PreferenceFilter& filter) {
   AppOptions options;
   std::string error;
   if (!ParseCommandLine(args, options, error)) {
@@ -93,8 +93,16 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup) {
   }
 
   if (!options.prefInts.empty() || !options.prefTexts.empty()) {
-    for (const auto& [key, value] : options.prefInts) world.prefs().SetInt(key, value);
-    for (const auto& [key, value] : options.prefTexts) world.prefs().SetString(key, value);
+    auto allowed = [&](const std::string& key, const int* value) {
+      std::string warning;
+      bool write = !filter || filter(world, key, value, warning);
+      if (!warning.empty()) world.log().Warning(warning);
+      return write;
+    };
+    for (const auto& [key, value] : options.prefInts)
+      if (allowed(key, &value)) world.prefs().SetInt(key, value);
+    for (const auto& [key, value] : options.prefTexts)
+      if (allowed(key, nullptr)) world.prefs().SetString(key, value);
     world.prefs().Save();
   }
 

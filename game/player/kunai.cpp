@@ -48,7 +48,11 @@ void Kunai::ReadWeapon() {
   // An unknown weapon flies as the plain kunai; without a list every weapon number stands.
   weaponIndex = keys::ItemOffset(currentWeapon, keys::kWeaponBase,
                                  weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
-  if (weaponIndex < 0) weaponIndex = 0;
+  if (weaponIndex < 0) {
+    world().log().Once(LogLevel::Warning, "weapons: CurrentWeapon names weapon " + std::to_string(currentWeapon) +
+                                              ", which does not exist; throwing the plain kunai");
+    weaponIndex = 0;
+  }
   if (const std::string* set = At(weaponAnims, weaponIndex); set && !set->empty())
     if (auto a = gameObject().GetComponent<Animator>()) a->SetSet(*set);
   if (sr_ && weaponIndex == moneyStackIndex) sr_->flipX = true;

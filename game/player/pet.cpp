@@ -24,9 +24,15 @@ void Pet::OnEnable() {
 }
 
 void Pet::CheckPet() {
-  int p = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentPet), kFirstPetItem, pets.size());
-  // A number the list lacks keeps the scene's own set and makes no smoke.
-  if (p < 0) return;
+  const int number = keys::Get(prefs(), keys::kCurrentPet);
+  int p = keys::ItemOffset(number, kFirstPetItem, pets.size());
+  // A number the list lacks keeps the scene's own set and makes no smoke; 0 is "no pet".
+  if (p < 0) {
+    if (number != keys::kCurrentPet.defaultValue && !pets.empty())
+      world().log().Once(LogLevel::Warning, "pets: CurrentPet names pet " + std::to_string(number) +
+                                                ", which does not exist; keeping the scene's pet");
+    return;
+  }
   if (anim_) anim_->SetSet(pets[static_cast<size_t>(p)]);
   Smoke();
   if (start && anim_) anim_->SetBool("OnFloor", true);
