@@ -122,27 +122,28 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
 
   ObjectRef menu = UiFill(world, "Pause Menu", canvas);
   Dim(world, menu, 0.55f);
-  ObjectRef panel = UiObject(world, "Panel", menu, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 700.0f});
+  // Tall enough that the three buttons and the round switches all sit inside the panel's inner border.
+  ObjectRef panel = UiObject(world, "Panel", menu, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f});
   Image(panel, "ui/panel");
   ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -95.0f}, {700.0f, 110.0f});
   Label(title, words.Translate("paused"), 84.0f);
 
-  auto resume = MakeButton(world, "Resume", panel, {0.5f, 0.5f}, {0.0f, 95.0f}, {460.0f, 120.0f}, "ui/button",
+  auto resume = MakeButton(world, "Resume", panel, {0.5f, 0.5f}, {0.0f, 160.0f}, {460.0f, 120.0f}, "ui/button",
                            "ui/icon_play", words.Translate("resume"), [run] {
                              if (run) run->Pause(false);
                            });
-  auto restart = MakeButton(world, "Restart", panel, {0.5f, 0.5f}, {0.0f, -40.0f}, {460.0f, 120.0f}, "ui/button",
+  auto restart = MakeButton(world, "Restart", panel, {0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 120.0f}, "ui/button",
                             "ui/icon_restart", words.Translate("restart"), [run] {
                               if (run) run->Restart();
                             });
-  auto quit = MakeButton(world, "Quit", panel, {0.5f, 0.5f}, {0.0f, -175.0f}, {460.0f, 120.0f}, "ui/button",
+  auto quit = MakeButton(world, "Quit", panel, {0.5f, 0.5f}, {0.0f, -100.0f}, {460.0f, 120.0f}, "ui/button",
                          "ui/icon_quit", words.Translate("quit"), [run] {
                            if (run) run->ToggleQuitConfirmation(true);
                          });
   quit->interactable = hub;
 
   // Sound, music and vibration switches; the level run binds them to the options manager.
-  const float y = -290.0f;
+  const float y = -250.0f;
   gm.sfxButton = MakeButton(world, "Sound", panel, {0.5f, 0.5f}, {-170.0f, y}, {110.0f, 110.0f}, "ui/button_round",
                             "ui/icon_sound", "", nullptr);
   gm.bgmButton = MakeButton(world, "Music", panel, {0.5f, 0.5f}, {0.0f, y}, {110.0f, 110.0f}, "ui/button_round",
@@ -187,11 +188,12 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   Dim(world, screen, 0.5f);
   ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {900.0f, 700.0f});
   Image(panel, "ui/panel");
-  ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -190.0f}, {800.0f, 80.0f});
+  ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -240.0f}, {800.0f, 80.0f});
   Label(name, level.name, 56.0f);
 
   auto sign = [&](const char* objectName, const char* picture, const std::string& text) {
-    ObjectRef s = UiObject(world, objectName, screen, {0.5f, 0.5f}, {0.0f, 330.0f}, {700.0f, 300.0f});
+    // Low enough that its stars stay clear of the progress bar above.
+    ObjectRef s = UiObject(world, objectName, screen, {0.5f, 0.5f}, {0.0f, 250.0f}, {700.0f, 300.0f});
     Image(s, picture)->raycastTarget = false;
     ObjectRef t = UiObject(world, "Text", s, {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 130.0f});
     Label(t, text, 80.0f);
@@ -208,7 +210,7 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   heroAnim->useUnscaledTime = true;
   gm.zadozizHandle = hero;
 
-  ObjectRef controls = UiObject(world, "Controls", panel, {0.5f, 0.0f}, {0.0f, 120.0f}, {820.0f, 140.0f});
+  ObjectRef controls = UiObject(world, "Controls", panel, {0.5f, 0.0f}, {0.0f, 135.0f}, {820.0f, 140.0f});
   MakeButton(world, "Restart", controls, {0.5f, 0.5f}, {-270.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
              "ui/icon_restart", "", [run] {
                if (run) run->Restart();

@@ -1,5 +1,7 @@
 #include "game/run/pause.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 
@@ -7,20 +9,45 @@ namespace zz {
 
 void Pause::Awake() {
   restPositions_.clear();
-  for (ObjectRef b : menuOptions) restPositions_.push_back(b ? b->localPosition() : Vec2{});
+  restScales_.clear();
+  for (ObjectRef b : menuOptions) {
+    restPositions_.push_back(b ? b->localPosition() : Vec2{});
+    restScales_.push_back(b ? b->localScale() : Vec2{1.0f, 1.0f});
+  }
 }
 
 void Pause::OnEnable() {
+  startDistances_.assign(menuOptions.size(), 0.0f);
   if (!pauseButton) return;
   Vec2 from = pauseButton->position();
-  for (ObjectRef b : menuOptions)
-    if (b) b->SetPosition(from);
+  for (size_t i = 0; i < menuOptions.size(); ++i) {
+    ObjectRef b = menuOptions[i];
+    if (!b) continue;
+    b->SetPosition(from);
+    if (i < restPositions_.size()) startDistances_[i] = (b->localPosition() - restPositions_[i]).Length();
+    Grow(i);
+  }
+}
+
+// A button grows with the way it has come, so the stack at the pause button shows as a point rather
+// than as three labels printed over each other.
+void Pause::Grow(size_t i) {
+  ObjectRef b = menuOptions[i];
+  if (!b || i >= restScales_.size() || i >= startDistances_.size()) return;
+  float share = 1.0f;
+  if (startDistances_[i] > 0.0f)
+    share = 1.0f - std::clamp((b->localPosition() - restPositions_[i]).Length() / startDistances_[i], 0.0f, 1.0f);
+  b->SetLocalScale(restScales_[i] * share);
 }
 
 void Pause::Update() {
   float step = buttonMoveSpeed * time().unscaledDeltaTime();
-  for (size_t i = 0; i < menuOptions.size() && i < restPositions_.size(); ++i)
-    if (ObjectRef b = menuOptions[i]) b->SetLocalPosition(MoveTowards(b->localPosition(), restPositions_[i], step));
+  for (size_t i = 0; i < menuOptions.size() && i < restPositions_.size(); ++i) {
+    ObjectRef b = menuOptions[i];
+    if (!b) continue;
+    b->SetLocalPosition(MoveTowards(b->localPosition(), restPositions_[i], step));
+    Grow(i);
+  }
 }
 
 }  // namespace zz

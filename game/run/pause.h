@@ -1,6 +1,6 @@
 #pragma once
-// The pause menu's buttons fan out of the pause button each time the menu opens. They move in real
-// time, since the game's time stands still while paused.
+// The pause menu's buttons fan out of the pause button each time the menu opens, growing to their
+// size on the way. They move in real time, since the game's time stands still while paused.
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,7 +19,10 @@ class Pause : public Component {
   void Update() override;
 
  private:
+  void Grow(size_t index);
   std::vector<Vec2> restPositions_;
+  std::vector<Vec2> restScales_;
+  std::vector<float> startDistances_;
 };
 
 }  // namespace zz
