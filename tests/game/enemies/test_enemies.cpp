@@ -200,12 +200,19 @@ TEST_F(EnemyFixture, ReviveBringsTheBossBack) {
   EndPlayTime();
   Seconds(1.1f);
   ASSERT_TRUE(em->GetTmpBoss());
-  em->GetTmpBoss()->SetActive(false);
+  ObjectRef boss = em->GetTmpBoss();
+  boss->SetActive(false);
   em->Revive();
-  EXPECT_TRUE(em->GetTmpBoss()->activeSelf());
+  EXPECT_TRUE(boss->activeSelf());
+  // A forgotten boss (the buffet's beaten one) stays gone: a later revive neither wakes it nor spawns one.
   em->ForgetBoss();
   EXPECT_FALSE(em->GetBoss());
-  em->Revive();  // nothing left to bring back
+  boss->SetActive(false);
+  em->Revive();
+  Seconds(1.1f);
+  EXPECT_FALSE(boss->activeSelf());
+  EXPECT_FALSE(em->GetTmpBoss());
+  EXPECT_FALSE(em->bossSpawned) << "no new boss comes";
 }
 
 TEST_F(EnemyFixture, RunSurfacesAreNotCountedAsKillable) {

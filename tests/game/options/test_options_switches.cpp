@@ -139,19 +139,6 @@ TEST_F(SwitchesTest, OtherScreensPicturesShowTheStateAndMissingPicturesChangeNot
   options->CheckBGMImg(Ref<UiImage>{});  // no image: nothing happens
 }
 
-TEST_F(SwitchesTest, ButtonsAndOptionsPanelShowAndHide) {
-  BuildWired();
-  world->Build([&] { options->optionsCanvas = world->CreateObject("Options Canvas", options->object()); });
-  options->ToggleButtons(false);
-  EXPECT_FALSE(options->audioButtons->activeSelf());
-  options->ToggleButtons(true);
-  EXPECT_TRUE(options->audioButtons->activeSelf());
-  options->ToggleOptions();
-  EXPECT_FALSE(options->optionsCanvas->activeSelf());
-  options->ToggleOptions();
-  EXPECT_TRUE(options->optionsCanvas->activeSelf());
-}
-
 TEST_F(OptionsTest, TheBuiltPanelsSwitchesAreHiddenUntilShownAndToggleTheirOwnPictures) {
   BuildOptions();
   ASSERT_TRUE(options->audioButtons);
@@ -172,6 +159,13 @@ TEST_F(OptionsTest, TheBuiltPanelsSwitchesAreHiddenUntilShownAndToggleTheirOwnPi
   world->LoadSceneNow(2);
   EXPECT_FALSE(options->audioButtons->activeSelf()) << "every load hides them again";
   EXPECT_EQ(options->sfxImg->picture, "ui/icon_sound_off");
+  // The built manager's own options canvas opens and closes with its toggle.
+  ASSERT_TRUE(options->optionsCanvas);
+  const bool shown = options->optionsCanvas->activeSelf();
+  options->ToggleOptions();
+  EXPECT_NE(options->optionsCanvas->activeSelf(), shown);
+  options->ToggleOptions();
+  EXPECT_EQ(options->optionsCanvas->activeSelf(), shown);
 }
 
 // ---- a restart of the app ------------------------------------------------------------------------
