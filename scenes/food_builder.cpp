@@ -28,9 +28,10 @@ using namespace kit;
 constexpr Vec2 kEnter{13.5f, 0.6f};
 // The player's centre stands 0.8 over the ground line y = -3.1 and a first jump lifts him 3.2: at
 // its top his body spans 0.1 to 1.6, so the low line is met by one jump and not while running.
-// A second jump at the top reaches 6.4 over the ground (body 3.3 to 4.8): the high line needs both.
+// A second jump at the top reaches 6.4 over the ground (body 3.3 to 4.8): the high line needs both,
+// and even at the top of its bob a high food stays under the controls at the top of the screen.
 constexpr float kLow = 0.6f;
-constexpr float kHigh = 3.6f;
+constexpr float kHigh = 2.5f;
 constexpr float kFloatSpeed = 0.6f;     // seconds from the bottom of a bob to its top
 constexpr float kFloatDistance = 0.25f;
 constexpr float kRadius = 0.45f;        // pictures are 120 pixels: 1.2 units across
@@ -48,12 +49,15 @@ constexpr Vec2 kSpecialRange{15.0f, 25.0f};  // boss levels and the buffet
 constexpr int kEatSoundTiers = 4;
 constexpr float kEatPitchStep = 0.08f;
 
-// The meter in the run's interface, under the pause button.
-constexpr Vec2 kIconAt{100.0f, -220.0f};
-constexpr Vec2 kIconSize{104.0f, 104.0f};
-constexpr Vec2 kBarAt{340.0f, -220.0f};
-constexpr Vec2 kBarSize{360.0f, 48.0f};
-constexpr Vec2 kFillSize{346.0f, 34.0f};
+// The meter in the run's interface, under the progress bar (anchored at the top centre), so the
+// band of controls at the top of the screen stays thin.
+constexpr Vec2 kIconAt{-240.0f, -150.0f};
+constexpr Vec2 kIconSize{84.0f, 84.0f};
+constexpr Vec2 kBarAt{0.0f, -150.0f};
+constexpr Vec2 kBarSize{360.0f, 44.0f};
+constexpr Vec2 kFillSize{346.0f, 30.0f};
+static_assert(kControlsBandBottomY <= 5.4f - (-kIconAt.y + kIconSize.y * 0.5f) / 100.0f,
+              "the meter is the lowest control at the top");
 // The fill rests a little dim so that a flash to white shows.
 constexpr Color kFillRest{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr float kPulseTime = 0.35f;
@@ -203,13 +207,18 @@ void BuildFoodManager(World& world, const LevelInfo& level, GameManager& run) {
   });
 }
 
+float LowFoodLine() { return kLow; }
+float HighFoodLine() { return kHigh; }
+float FoodBob() { return kFloatDistance; }
+float FoodRadius() { return kRadius; }
+
 void BuildMeterBar(World& world, ObjectRef canvas) {
   auto raz = world.FindComponentWithTag<RazEveza>("Player");
-  ObjectRef icon = UiObject(world, "Meter Icon", canvas, {0.0f, 1.0f}, kIconAt, kIconSize);
+  ObjectRef icon = UiObject(world, "Meter Icon", canvas, {0.5f, 1.0f}, kIconAt, kIconSize);
   Image(icon, "ui/touchpad_doughjutsu")->raycastTarget = false;
   auto iconFlash = icon->AddComponent<WhiteFlash>();
 
-  ObjectRef bar = UiObject(world, "Doughjutsu Meter", canvas, {0.0f, 1.0f}, kBarAt, kBarSize);
+  ObjectRef bar = UiObject(world, "Doughjutsu Meter", canvas, {0.5f, 1.0f}, kBarAt, kBarSize);
   Image(bar, "ui/meter_bg")->raycastTarget = false;
   ObjectRef fill = UiObject(world, "Fill", bar, {0.5f, 0.5f}, {0.0f, 0.0f}, kFillSize);
   auto fillImage = Image(fill, "ui/meter_fill", kFillRest);

@@ -9,6 +9,15 @@ namespace zz {
 
 class RazEveza;
 
+// World height, with the run's camera at rest, of the bottom of the controls at the top of the screen
+// (pause button, progress bar, coins, meter): what the player should see or reach stays below it.
+inline constexpr float kControlsBandBottomY = 3.45f;
+// The food lines: reached by one jump, and only by a double jump.
+float LowFoodLine();
+float HighFoodLine();
+float FoodBob();     // up and down from its line
+float FoodRadius();  // of its pickup circle
+
 // The food kinds of a run, each entering where the plain donut does.
 Prefab DonutTemplate();
 Prefab PigeonDonutTemplate();  // carried by pigeons: always at the high line

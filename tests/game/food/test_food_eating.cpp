@@ -80,6 +80,38 @@ INSTANTIATE_TEST_SUITE_P(Eating, MeterArithmetic,
                                            MeterCase{"DoughjutsuFoodFillsFromTwo", 2, true, 4.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The low food line is met by one jump and not while running; the high one only by a double jump; and
+// at the top of its bob a high food stays under the controls at the top of the screen.
+TEST_F(EatingFixture, TheFoodLinesSitWithinTheJumpsReachAndUnderTheControls) {
+  const float halfBody = raz->normalModeSize.y * 0.5f;
+  auto apex = [&](int jumps) {
+    for (int i = 0; i < 240 && !raz->GetOnFloor(); ++i) Frames(1);
+    float top = raz->gameObject().position().y;
+    for (int j = 0; j < jumps; ++j) {
+      raz->Jump(raz->jumpForce, {100.0f, 100.0f}, false);
+      for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        top = std::max(top, raz->gameObject().position().y);
+        if (raz->rb->velocity().y <= 0.0f) break;
+      }
+    }
+    for (int i = 0; i < 90; ++i) {
+      Frames(1);
+      top = std::max(top, raz->gameObject().position().y);
+    }
+    return top + halfBody;
+  };
+  const float standing = raz->gameObject().position().y + halfBody;
+  const float oneJump = apex(1);
+  const float twoJumps = apex(2);
+  const float reach = FoodRadius() + FoodBob();
+  EXPECT_GT(LowFoodLine() - reach, standing) << "not while running";
+  EXPECT_LT(LowFoodLine() - reach, oneJump);
+  EXPECT_GT(HighFoodLine() - reach, oneJump) << "one jump is not enough for the high line";
+  EXPECT_LT(HighFoodLine() + reach, twoJumps) << "a double jump reaches all of it";
+  EXPECT_LE(HighFoodLine() + FoodBob() + 0.6f, kControlsBandBottomY) << "its picture stays under the controls";
+}
+
 TEST_F(EatingFixture, SetMeterKeepsTheMeterInRange) {
   struct Case {
     float in, out;

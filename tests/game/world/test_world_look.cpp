@@ -17,6 +17,8 @@
 #include "game/world/foreground_spawner.h"
 #include "game/run/level_catalogue.h"
 #include "game/world/setting.h"
+#include "engine/render/picture_library.h"
+#include "scenes/food_builder.h"
 #include "scenes/level_look.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -152,7 +154,17 @@ TEST(LookBookTest, TheShippedLooksCoverEveryLevelWithPicturesThatExist) {
     EXPECT_FALSE(look.props.empty());
     for (const PropLook& p : look.props) EXPECT_TRUE(exists("world/" + look.folder + "/" + p.picture)) << p.picture;
     if (look.dragon.shown) {
-      for (const std::string& frame : look.dragon.frames) EXPECT_TRUE(exists(frame)) << frame;
+      for (const std::string& frame : look.dragon.frames) {
+        EXPECT_TRUE(exists(frame)) << frame;
+        // Flying behind, the dragon stays under the controls at the top of the screen.
+        std::ifstream svg(std::string(ZZ_SOURCE_ROOT) + "/assets/sprites/" + frame + ".svg");
+        std::stringstream art;
+        art << svg.rdbuf();
+        int w = 0, h = 0;
+        ASSERT_TRUE(ParseSvgSize(art.str(), w, h)) << frame;
+        EXPECT_LE(look.dragon.y + 0.5f * look.dragon.scale * static_cast<float>(h) / 100.0f, kControlsBandBottomY)
+            << frame;
+      }
     }
     EXPECT_EQ(look.days.size(), 8u);
   }
