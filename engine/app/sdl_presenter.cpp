@@ -20,6 +20,7 @@ namespace {
 constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 constexpr int16_t kStickPress = 16000;    // past this a stick counts as a d-pad press
 constexpr int16_t kStickRelease = 8000;   // and back under this as released
+constexpr int kFullscreenGrace = 30;      // frames a desktop has to grant full screen
 
 // F11 or Alt+Enter, pressed (not repeated).
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -152,10 +153,32 @@ void SdlPresenter::RefreshMapping(World& world) {
                   world.screen().size());
 }
 
-void SdlPresenter::ToggleFullscreen() {
+void SdlPresenter::ToggleFullscreen(World& world) {
   if (!window_) return;
   bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // A desktop may take a moment to grant full screen, or refuse it without a word.
+  fullscreenCheckFrames_ = full ? 0 : kFullscreenGrace;
+  RefreshMapping(world);
+}
+
+// SDL takes a full-screen request as granted. Where the window stays as it was, SDL would draw and
+// map input for the whole display into the small window (a cropped, enlarged picture with clicks
+// landing off it): go back to the window, at the size it really has.
+void SdlPresenter::CheckFullscreenGranted(World& world) {
+  if (fullscreenCheckFrames_ <= 0 || !window_) return;
+  std::optional<std::pair<int, int>> real = nativeSize_.Of(window_.get());
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  if (!real || *real == std::make_pair(ww, wh)) {
+    fullscreenCheckFrames_ = 0;  // granted, or nothing to ask
+    return;
+  }
+  if (--fullscreenCheckFrames_ > 0) return;
+  world.log().Warning("the desktop did not grant full screen; staying in the window");
+  SDL_SetWindowFullscreen(window_.get(), 0);
+  SDL_SetWindowSize(window_.get(), real->first, real->second);
+  RefreshMapping(world);
 }
 
 int SdlPresenter::FingerSlot(SDL_FingerID id, bool create) {
@@ -192,7 +215,7 @@ void SdlPresenter::HandleEvent(World& world, const SDL_Event& e, bool& quit) {
   if (ignoreLiveInput) {
     switch (e.type) {
       case SDL_KEYDOWN:
-        if (IsFullscreenKey(e.key)) ToggleFullscreen();
+        if (IsFullscreenKey(e.key)) ToggleFullscreen(world);
         return;
       case SDL_KEYUP: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
       case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: case SDL_CONTROLLERBUTTONDOWN:
@@ -238,7 +261,7 @@ void SdlPresenter::HandleEvent(World& world, const SDL_Event& e, bool& quit) {
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       SDL_Keycode k = e.key.keysym.sym;
-      if (down && IsFullscreenKey(e.key)) ToggleFullscreen();
+      if (down && IsFullscreenKey(e.key)) ToggleFullscreen(world);
       Key key = KeyFromSdl(k);
       if (key != Key::Unknown && !e.key.repeat) in.QueueKey(key, down);
       break;
@@ -304,6 +327,7 @@ void SdlPresenter::Present(World& world) {
   if (windowless_ || !drawer_) return;
   RenderSystem* rs = world.GetSystem<RenderSystem>();
   if (!rs) return;
+  CheckFullscreenGranted(world);
   RefreshMapping(world);
   drawer_->Render(rs->drawList(), rs->pictures(), rs->text(), mapping_.viewport(), world.screen().size());
   SDL_RenderPresent(renderer_.get());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/native_window_size.h"
 #include "engine/app/presenter.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list_renderer.h"
@@ -42,7 +43,8 @@ class SdlPresenter : public Presenter {
  private:
   void HandleEvent(World& world, const SDL_Event& e, bool& quit);
   void RefreshMapping(World& world);
-  void ToggleFullscreen();
+  void ToggleFullscreen(World& world);
+  void CheckFullscreenGranted(World& world);
   int FingerSlot(SDL_FingerID id, bool create);
   void StickAsPad(World& world, uint8_t axis, int16_t value);
 
@@ -60,6 +62,8 @@ class SdlPresenter : public Presenter {
   uint64_t lastFrame_ = 0;
   bool minimized_ = false;
   bool focused_ = true;  // the game starts focused
+  NativeWindowSize nativeSize_;
+  int fullscreenCheckFrames_ = 0;  // frames left for the desktop to grant a full-screen request
 };
 
 }  // namespace zz
