@@ -307,8 +307,12 @@ TEST_P(KunaiOnTheFloor, DeflectsSplashesOrPuffsAndEndsTheCombo) {
   EXPECT_FALSE(k);
   for (std::string tag : {"Spark", "Splash", "Puff"})
     EXPECT_EQ(world.FindAllWithTag(tag).size(), tag == c.leaves ? 1u : 0u) << tag;
-  if (c.sound >= 0) EXPECT_EQ(options->Count(c.sound), 1);
-  if (ObjectRef spark = world.FindWithTag("Spark")) EXPECT_FLOAT_EQ(spark->rotation(), -90.0f);
+  if (c.sound >= 0) {
+    EXPECT_EQ(options->Count(c.sound), 1);
+  }
+  if (ObjectRef spark = world.FindWithTag("Spark")) {
+    EXPECT_FLOAT_EQ(spark->rotation(), -90.0f);
+  }
   EXPECT_EQ(combo->GetCombo(), 0);
   EXPECT_EQ(run->shurikensHit, 0);
 }

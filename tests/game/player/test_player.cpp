@@ -507,7 +507,9 @@ TEST_F(PlayerFixture, ACutsceneEndsAnAimAtOnceAndRunsOnItsOwnGravity) {
   raz->SetCutscene(true, 2.0f, false);
   EXPECT_FALSE(raz->throwing);
   EXPECT_FALSE(raz->selfArrow->activeSelf()) << "the arrow goes in the same frame";
-  if (pad) EXPECT_TRUE(pad->GetComponent<TouchPad>()->invisible) << "and so does the pad";
+  if (pad) {
+    EXPECT_TRUE(pad->GetComponent<TouchPad>()->invisible) << "and so does the pad";
+  }
   world.input().QueueTouchUp(3, {1300.0f, 400.0f});
   Frames(1);
   EXPECT_TRUE(world.FindAllWithTag("Kunai").empty()) << "the finger's release throws nothing";

@@ -241,10 +241,11 @@ TEST_P(UnpauseRule, ResumeCountOnlyAfterTheTutorialAndTheOpeningCount) {
     PressKey(Key::Escape);
   EXPECT_FALSE(gm->GetPaused());
   EXPECT_EQ(countdown->unpaused, c.resumeCount);
-  if (c.resumeCount)
+  if (c.resumeCount) {
     EXPECT_LT(world.time().timeScale(), 0.1f) << "the resume count brings time back from standstill";
-  else
+  } else {
     EXPECT_EQ(world.time().timeScale(), 1.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,9 @@ TEST_P(PreferenceValues, WarnAboutWhatTheGameCannotUse) {
   PreferenceVerdict v = CheckPreference(c.key, c.value, WorldFixture::ShippedItems());
   EXPECT_EQ(!v.warning.empty(), c.warns) << c.key << "=" << c.value << ": " << v.warning;
   EXPECT_EQ(v.keep, c.keep) << c.key;
-  if (c.warns) EXPECT_NE(v.warning.find(c.key), std::string::npos) << "the warning names the key: " << v.warning;
+  if (c.warns) {
+    EXPECT_NE(v.warning.find(c.key), std::string::npos) << "the warning names the key: " << v.warning;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,7 +89,9 @@ TEST_P(DoorArrival, DependsOnWhereItArrives) {
   ASSERT_EQ(world.currentScene(), c.scene);
   EXPECT_NEAR(door->delayTime, c.scene == 1 ? 1.0f : 0.25f, 1e-6f);
   EXPECT_EQ(door->moveCounter >= door->moveTime, c.startsOpen);
-  if (c.scene == 0) EXPECT_TRUE(world.Find("Title")->child(0)->activeSelf()) << "the title's first page shows";
+  if (c.scene == 0) {
+    EXPECT_TRUE(world.Find("Title")->child(0)->activeSelf()) << "the title's first page shows";
+  }
   Frames(c.framesShut);
   EXPECT_FALSE(door->opened);
   Frames(60);
