@@ -41,6 +41,39 @@ class FakeStats : public RunStatistics {
   void ChargeRevive() override { ++charged; }
 };
 
+// Stand-ins for the spawners and the scenery that remember what the level run asked of them.
+class FakeFood : public FoodSpawnControl {
+ public:
+  float interval = 1.0f;
+  void SetSpawnTime(float s) override { interval = s; }
+  float GetOgSpawnTime() const override { return interval; }
+  void ResetSpawnCounter() override {}
+  void SetSpawning(bool) override {}
+  void ClearFood() override {}
+};
+
+class FakeEnemies : public EnemySpawnControl {
+ public:
+  float factor = 1.0f;
+  int clears = 0;
+  void SetOgSpawnTime(float) override {}
+  void ChangeOgSpeed(float f) override { factor *= f; }
+  void SetSpawning(bool) override {}
+  void SetEnemies(const std::vector<Prefab>&) override {}
+  void SetBoss(const Prefab&) override {}
+  void ForgetBoss() override {}
+  void ClearScreen() override { ++clears; }
+  void Revive() override {}
+};
+
+class FakeScenery : public SceneryControl {
+ public:
+  float s = 0.0f;
+  void SetSpeed(float v) override { s = v; }
+  float speed() const override { return s; }
+  void StopAll() override { s = 0.0f; }
+};
+
 class RunFixture : public ::testing::Test {
  public:  // table cases arrange the run through the fixture
   static constexpr float kFrame = 1.0f / 60.0f;

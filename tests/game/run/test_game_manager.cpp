@@ -29,18 +29,10 @@ TEST_F(RunFixture, WithoutSpawnersBothSidesCountAsCompleteOnceTheTimeIsUp) {
 TEST_F(RunFixture, LevelEndsHalfASecondAfterTheLastFoodIsGone) {
   Build(false);
   gm->playTime = 1.0f;
-  // A stand-in food manager that reports food left until told otherwise.
-  struct Food : FoodSpawnControl {
-    float interval = 1;
-    void SetSpawnTime(float s) override { interval = s; }
-    float GetOgSpawnTime() const override { return interval; }
-    void ResetSpawnCounter() override {}
-    void SetSpawning(bool) override {}
-    void ClearFood() override {}
-  };
+  // A stand-in food manager: food stays on screen until the test says otherwise.
   ObjectRef f = world.CreateObject("Food Manager");
   f->SetTag("Food Manager");
-  f->AddComponent<Food>();
+  f->AddComponent<FakeFood>();
   Seconds(2.0f);
   EXPECT_FALSE(gm->levelComplete) << "food is still on screen";
   gm->SetFoodComplete(true);
@@ -70,44 +62,18 @@ TEST_F(RunFixture, LevelClearSavesTheNextLevelAndShowsTheEndScreen) {
 
 // The doughjutsu speeds up everything of the level by its factor and puts it all back afterwards.
 TEST_F(RunFixture, DoughjutsuRunsTheWorldTheTimerAndTheSpawnersFasterByItsFactor) {
-  struct Scenery : SceneryControl {
-    float s = 0.0f;
-    void SetSpeed(float v) override { s = v; }
-    float speed() const override { return s; }
-    void StopAll() override { s = 0.0f; }
-  };
-  struct Enemies : EnemySpawnControl {
-    float factor = 1.0f;
-    int clears = 0;
-    void SetOgSpawnTime(float) override {}
-    void ChangeOgSpeed(float f) override { factor *= f; }
-    void SetSpawning(bool) override {}
-    void SetEnemies(const std::vector<Prefab>&) override {}
-    void SetBoss(const Prefab&) override {}
-    void ForgetBoss() override {}
-    void ClearScreen() override { ++clears; }
-    void Revive() override {}
-  };
-  struct Food : FoodSpawnControl {
-    float interval = 0.0f;
-    void SetSpawnTime(float s) override { interval = s; }
-    float GetOgSpawnTime() const override { return interval; }
-    void ResetSpawnCounter() override {}
-    void SetSpawning(bool) override {}
-    void ClearFood() override {}
-  };
   Build(false);
   gm->hardSpeed = 6.0f;
   gm->hardDonutSpawn = 2.0f;
   ObjectRef o = world.CreateObject("Setting");
   o->SetTag("Setting");
-  auto scenery = o->AddComponent<Scenery>();  // standing still until the run sets its speed
+  auto scenery = o->AddComponent<FakeScenery>();  // standing still until the run sets its speed
   ObjectRef e = world.CreateObject("Enemy Manager");
   e->SetTag("Enemy Manager");
-  auto enemies = e->AddComponent<Enemies>();
+  auto enemies = e->AddComponent<FakeEnemies>();
   ObjectRef f = world.CreateObject("Food Manager");
   f->SetTag("Food Manager");
-  auto food = f->AddComponent<Food>();
+  auto food = f->AddComponent<FakeFood>();
   Frames(1);
   ASSERT_FLOAT_EQ(scenery->s, 6.0f);
   EXPECT_FLOAT_EQ(gm->jutsuSettingSpeed, 12.0f) << "the ball speed comes from the level's own speed";
