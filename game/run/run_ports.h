@@ -67,6 +67,8 @@ class RunStatistics : public Component {
   virtual int GetRevivePenalty() const = 0;   // what the revive of this scene cost, 0 without one
   virtual void FinishLevel() = 0;   // adds the level score to the coins
   virtual void ChargeRevive() = 0;
+  // The stored coin total changed outside the run (a purchase or a gift): read it again and show it.
+  virtual void ReloadCoins() {}
 };
 
 // The options manager (tag "Options Manager"): sound slots, music and the switches.

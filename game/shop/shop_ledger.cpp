@@ -1,0 +1,80 @@
+#include "game/shop/shop_ledger.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/scene/world.h"
+
+namespace zz {
+
+ItemKind KindOfType(int itemType) {
+  switch (itemType) {
+    case 0: return ItemKind::Weapon;
+    case 1: return ItemKind::Outfit;
+    case 2: return ItemKind::Pet;
+    default: return ItemKind::Other;
+  }
+}
+
+const keys::IntKey* EquipKeyOf(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Weapon: return &keys::kCurrentWeapon;
+    case ItemKind::Outfit: return &keys::kCurrentOutfit;
+    case ItemKind::Pet: return &keys::kCurrentPet;
+    case ItemKind::Other: break;
+  }
+  return nullptr;
+}
+
+std::string_view SlotName(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Weapon: return "weapon";
+    case ItemKind::Outfit: return "outfit";
+    case ItemKind::Pet: return "pet";
+    case ItemKind::Other: break;
+  }
+  return "other";
+}
+
+int ShopLedger::Coins(const PreferenceStore& store) { return keys::Get(store, keys::kTotalCoins); }
+
+bool ShopLedger::Owns(const PreferenceStore& store, int itemIndex) {
+  return store.GetInt(keys::Item(itemIndex), keys::kItemDefault) > 0;
+}
+
+PurchaseOutcome ShopLedger::Buy(World& world, ItemKind kind, int itemIndex, int price) {
+  PreferenceStore& store = world.prefs();
+  if (Owns(store, itemIndex)) return PurchaseOutcome::AlreadyOwned;
+  if (price < 0) return PurchaseOutcome::BadPrice;
+  int coins = Coins(store);
+  if (!CanAfford(coins, price)) return PurchaseOutcome::TooFewCoins;
+  int left = std::min(coins - price, keys::kMaxCoins);
+  keys::Set(store, keys::kTotalCoins, left);
+  store.SetInt(keys::Item(itemIndex), 1);
+  const keys::IntKey* equip = EquipKeyOf(kind);
+  if (equip) keys::Set(store, *equip, itemIndex);
+  store.Save();
+  world.trace().Emit("purchase", {{"item", itemIndex}, {"price", price}, {"coins", left}});
+  if (equip) world.trace().Emit("equip", {{"slot", SlotName(kind)}, {"item", itemIndex}});
+  return PurchaseOutcome::Bought;
+}
+
+void ShopLedger::Equip(World& world, ItemKind kind, int itemIndex) {
+  const keys::IntKey* equip = EquipKeyOf(kind);
+  if (!equip) return;
+  keys::Set(world.prefs(), *equip, itemIndex);
+  world.prefs().Save();
+  world.trace().Emit("equip", {{"slot", SlotName(kind)}, {"item", itemIndex}});
+}
+
+int ShopLedger::GrantCoins(World& world, std::string_view giftKind, int amount) {
+  PreferenceStore& store = world.prefs();
+  int64_t total = int64_t{Coins(store)} + std::max(amount, 0);
+  int capped = static_cast<int>(std::clamp<int64_t>(total, 0, keys::kMaxCoins));
+  keys::Set(store, keys::kTotalCoins, capped);
+  store.Save();
+  world.trace().Emit("gift", {{"kind", giftKind}, {"amount", amount}});
+  return capped;
+}
+
+}  // namespace zz
