@@ -16,6 +16,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/options_builder.h"
 #include "scenes/run_stakes.h"
+#include "scenes/shop_scene.h"
 #include "scenes/title_scene.h"
 
 namespace zz {
@@ -66,6 +67,8 @@ bool RegisterScenes(World& world, std::string& error) {
   world.RegisterScene(1, "Hub", withOptions([catalogue, items](World& w) { BuildHubScene(w, *catalogue, *items); }));
   // The engine demo lives outside the game's build order (zadoziz --demo).
   world.RegisterScene(kDemoScene, "Demo", withOptions(BuildDemoScene));
+  // The shop, inventory and gifts also stand in a scene of their own, to look at them alone.
+  world.RegisterScene(kShopSceneIndex, "Shop", withOptions([items](World& w) { BuildShopScene(w, *items); }));
   // The opening tutorial level (build index 38) plays as an ordinary level until its scripting exists.
   for (const LevelInfo& level : catalogue->levels()) {
     world.RegisterScene(level.buildIndex, level.name,

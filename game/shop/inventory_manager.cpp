@@ -60,11 +60,7 @@ void InventoryManager::FillInEquips() {
       }
     }
   }
-  PreferenceStore& store = prefs();
-  store.SetInt(keys::Item(defaultWeapon), 1);
-  store.SetInt(keys::Item(defaultOutfit), 1);
-  if (!store.HasKey(keys::kCurrentWeapon.name)) keys::Set(store, keys::kCurrentWeapon, defaultWeapon);
-  if (!store.HasKey(keys::kCurrentOutfit.name)) keys::Set(store, keys::kCurrentOutfit, defaultOutfit);
+  ShopLedger::GrantDefaults(prefs(), defaultWeapon, defaultOutfit);
 }
 
 void InventoryManager::CheckUnlocks() {

@@ -42,6 +42,14 @@ bool ShopLedger::Owns(const PreferenceStore& store, int itemIndex) {
   return store.GetInt(keys::Item(itemIndex), keys::kItemDefault) > 0;
 }
 
+void ShopLedger::GrantDefaults(PreferenceStore& store, int defaultWeapon, int defaultOutfit) {
+  store.SetInt(keys::Item(defaultWeapon), 1);
+  store.SetInt(keys::Item(defaultOutfit), 1);
+  if (!store.HasKey(keys::kCurrentWeapon.name)) keys::Set(store, keys::kCurrentWeapon, defaultWeapon);
+  if (!store.HasKey(keys::kCurrentOutfit.name)) keys::Set(store, keys::kCurrentOutfit, defaultOutfit);
+  store.SetInt(keys::Item(keys::kAlwaysOwnedOutfit), 1);
+}
+
 PurchaseOutcome ShopLedger::Buy(World& world, ItemKind kind, int itemIndex, int price) {
   PreferenceStore& store = world.prefs();
   if (Owns(store, itemIndex)) return PurchaseOutcome::AlreadyOwned;

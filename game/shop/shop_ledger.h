@@ -27,6 +27,9 @@ class ShopLedger {
   static int Coins(const PreferenceStore& store);
   static bool Owns(const PreferenceStore& store, int itemIndex);
 
+  // The items every player owns from the start: the default weapon and outfit, and outfit 212.
+  // Writes them and the worn weapon and outfit when those were never set; the caller saves.
+  static void GrantDefaults(PreferenceStore& store, int defaultWeapon, int defaultOutfit);
   // Takes the price, marks the item owned and (for a worn kind) wears it, then saves once.
   // Refuses, changing nothing, an item already owned, a price above the coins and a negative price.
   // Traces "purchase" {item, price, coins} and, when worn, "equip" {slot, item}.

@@ -50,17 +50,18 @@ void ShopMannequin::TestOutfit(int itemIndex) {
 
 void ShopMannequin::ToggleWeaponPreview(bool on, int itemIndex) {
   if (!weaponPreview) return;
-  weaponPreview->gameObject().SetActive(on);
+  // The sets first: the demonstration starts throwing as it is shown.
   if (on)
     weaponPreview->SetAnimations(CurrentOutfitSet(), At(weaponSets, itemIndex, keys::kWeaponBase),
                                  At(weaponHitSets, itemIndex, keys::kWeaponBase),
                                  At(weaponSounds, itemIndex, keys::kWeaponBase));
+  weaponPreview->gameObject().SetActive(on);
 }
 
 void ShopMannequin::TogglePetPreview(bool on, int itemIndex) {
   if (!petPreview) return;
-  petPreview->gameObject().SetActive(on);
   if (on) petPreview->SetAnimations(CurrentOutfitSet(), At(petSets, itemIndex, keys::kPetBase));
+  petPreview->gameObject().SetActive(on);
 }
 
 void ShopMannequin::ToggleAura(bool on) {

@@ -25,6 +25,9 @@ void StoreManager::PlaySound(int slot) {
 }
 
 void StoreManager::Start() {
+  // Before the entries start, so they read the defaults as owned.
+  ShopLedger::GrantDefaults(prefs(), defaultWeapon, defaultOutfit);
+  prefs().Save();
   FillItems();
   FindServices();
   if (shopContainer)

@@ -8,6 +8,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/run/preference_keys.h"
 #include "game/run/run_ports.h"
 #include "game/shop/item.h"
 #include "game/shop/shop_ports.h"
@@ -35,6 +36,9 @@ class StoreManager : public Component {
   // The panel's coin counter.
   Ref<UiText> coinText;
   Ref<TextFlash> coinFlash;
+  // Owned from the start, so the shop never sells them (the inventory writes the same).
+  int defaultWeapon = keys::kWeaponBase;
+  int defaultOutfit = keys::kOutfitBase;
 
   void SwitchToTab(int tabNum);
   void ShowPurchaseButton(Ref<Item> item);

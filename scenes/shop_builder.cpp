@@ -1,0 +1,296 @@
+#include "scenes/shop_builder.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/localization.h"
+#include "game/effects/hover.h"
+#include "game/effects/text_flash.h"
+#include "scenes/player_effects.h"
+#include "scenes/scene_kit.h"
+
+namespace zz {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kColumns = 7;
+constexpr Vec2 kCell{152.0f, 196.0f};
+constexpr Vec2 kCard{144.0f, 184.0f};
+constexpr Color kDark = Color::Hex(0x3B2A40);
+
+struct EntryArt {
+  int itemType;
+  int itemIndex;
+  int price;
+  std::string picture;
+  std::string iconSet;
+  std::string name;  // translation term
+};
+
+std::vector<EntryArt> EntriesOfKind(const ItemCatalogue& items, int kind) {
+  std::vector<EntryArt> out;
+  if (kind == 0)
+    for (const WeaponItem& w : items.weapons()) out.push_back({0, w.item, w.price, w.Picture(), w.FlySet(), w.name});
+  if (kind == 1)
+    for (const OutfitItem& o : items.outfits())
+      out.push_back({1, o.item, o.price, o.Picture("idle_0"), o.RunSet(), o.name});
+  if (kind == 2)
+    for (const PetItem& p : items.pets()) out.push_back({2, p.item, p.price, p.Picture(), p.Set(), p.name});
+  return out;
+}
+
+// Where the n-th card of a grid sits, from the grid's top-left.
+Vec2 CellPosition(int n) {
+  int col = n % kColumns;
+  int row = n / kColumns;
+  return {kCell.x * (static_cast<float>(col) + 0.5f), -kCell.y * (static_cast<float>(row) + 0.5f)};
+}
+
+// One card: picture, price (coin and number) or the sold-out ribbon, and for the inventory a tick.
+// Children in order: the icon, the tick (inventory only), then the rest.
+Ref<Item> BuildEntry(World& world, ObjectRef grid, int n, const EntryArt& art, bool shop) {
+  Localization& words = Localization::Get(world);
+  ObjectRef card = UiObject(world, words.Translate(art.name), grid, {0.0f, 1.0f}, CellPosition(n), kCard);
+  card->SetTag(shop ? "ShopItem" : "InventoryItem");
+  Image(card, "shop/card");
+  auto item = card->AddComponent<Item>();
+  item->itemType = art.itemType;
+  item->itemIndex = art.itemIndex;
+  item->price = art.price;
+  item->image = art.picture;
+  item->iconSet = art.iconSet;
+  item->button = card->AddComponent<Button>();
+  ObjectRef icon = UiObject(world, "Icon", card, {0.5f, 1.0f}, {0.0f, -62.0f}, {104.0f, 104.0f});
+  item->icon = Image(icon, art.picture);
+  item->icon->preserveAspect = true;
+  item->icon->raycastTarget = false;
+  auto anim = icon->AddComponent<Animator>();
+  anim->useUnscaledTime = true;
+  anim->SetEnabled(false);
+  if (!shop) {
+    ObjectRef tick = UiObject(world, "Worn", card, {1.0f, 1.0f}, {-22.0f, -22.0f}, {52.0f, 52.0f});
+    Image(tick, "shop/tick")->raycastTarget = false;
+    tick->SetActive(false);
+    item->equippedIcon = tick;
+    ObjectRef name = UiObject(world, "Name", card, {0.5f, 0.0f}, {0.0f, 34.0f}, {136.0f, 50.0f});
+    Label(name, words.Translate(art.name), 22.0f, HorizontalAlign::Center, kDark)->outline = false;
+    return item;
+  }
+  ObjectRef coin = UiObject(world, "Coin", card, {0.5f, 0.0f}, {-46.0f, 34.0f}, {34.0f, 34.0f});
+  Image(coin, "ui/coin")->raycastTarget = false;
+  item->coin = coin;
+  ObjectRef price = UiObject(world, "Price", card, {0.5f, 0.0f}, {18.0f, 34.0f}, {96.0f, 44.0f});
+  item->priceText = Label(price, std::to_string(art.price), 30.0f, HorizontalAlign::Center);
+  item->priceText->wrap = false;
+  ObjectRef sold = UiObject(world, "Sold Out", card, {0.5f, 0.0f}, {0.0f, 36.0f}, {150.0f, 68.0f});
+  Image(sold, "shop/sold_ribbon")->raycastTarget = false;
+  ObjectRef soldText = UiObject(world, "Text", sold, {0.5f, 0.5f}, {0.0f, 4.0f}, {140.0f, 40.0f});
+  Label(soldText, words.Translate("sold-out"), 24.0f);
+  sold->SetActive(false);
+  item->soldOutText = sold;
+  return item;
+}
+
+ObjectRef BuildGrid(World& world, ObjectRef container, const char* name) {
+  return UiFill(world, name, container);
+}
+
+ObjectRef Hand(World& world, ObjectRef parent) {
+  ObjectRef hand = UiObject(world, "Hand", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
+  Image(hand, "shop/hand")->raycastTarget = false;
+  auto hover = hand->AddComponent<Hover>();
+  hover->change = 10.0f;
+  hover->timeFactor = 6.0f;
+  hand->SetActive(false);
+  return hand;
+}
+
+Ref<Button> TabButton(World& world, ObjectRef parent, float x, const char* name, const char* icon,
+                      std::function<void()> onClick) {
+  return MakeButton(world, name, parent, {0.5f, 1.0f}, {x, -150.0f}, {150.0f, 104.0f}, "ui/button", icon, "",
+                    std::move(onClick));
+}
+
+void PanelBackground(World& world, ObjectRef panel, const std::string& title) {
+  ObjectRef bg = UiFill(world, "Background", panel);
+  Image(bg, "ui/panel");
+  ObjectRef head = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -58.0f}, {600.0f, 80.0f});
+  Label(head, title, 58.0f);
+}
+
+}  // namespace
+
+Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
+  Localization& words = Localization::Get(world);
+  ObjectRef root = UiFill(world, "Purchase Screen", canvas);
+  Image(root, "", Color{0.08f, 0.05f, 0.12f, 0.72f});  // takes the pointer: nothing below reacts
+  auto screen = root->AddComponent<PurchaseScreen>();
+  ObjectRef box = UiObject(world, "Donut Box", root, {0.5f, 0.5f}, {0.0f, -240.0f}, {480.0f, 480.0f});
+  Image(box, "shop/donut_box_0")->raycastTarget = false;
+  screen->donutBox = box->AddComponent<Animator>();
+  screen->donutBox->useUnscaledTime = true;
+  screen->donutBox->SetSet("shop/donut_box");
+  ObjectRef item = UiObject(world, "Item", root, {0.5f, 0.5f}, {0.0f, -200.0f}, {260.0f, 260.0f});
+  screen->item = Image(item, "");
+  screen->item->preserveAspect = true;
+  screen->item->raycastTarget = false;
+  item->AddComponent<Animator>()->useUnscaledTime = true;
+  auto hover = item->AddComponent<Hover>();
+  hover->change = 14.0f;
+  hover->timeFactor = 3.0f;
+  hover->SetEnabled(false);
+  screen->itemHover = hover;
+  screen->ogPosition = {0.0f, -200.0f};
+  screen->endPosition = {0.0f, 150.0f};
+  ObjectRef coins = UiObject(world, "Coins", root, {0.5f, 0.5f}, {0.0f, 360.0f}, {400.0f, 90.0f});
+  ObjectRef coinIcon = UiObject(world, "Coin", coins, {0.5f, 0.5f}, {-90.0f, 0.0f}, {80.0f, 80.0f});
+  Image(coinIcon, "ui/coin")->raycastTarget = false;
+  ObjectRef coinText = UiObject(world, "Amount", coins, {0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 90.0f});
+  screen->coinText = Label(coinText, "0", 70.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
+  screen->coins = coins;
+  ObjectRef total = UiObject(world, "Total", root, {1.0f, 1.0f}, {-200.0f, -72.0f}, {300.0f, 90.0f});
+  ObjectRef totalIcon = UiObject(world, "Coin", total, {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+  Image(totalIcon, "ui/coin")->raycastTarget = false;
+  ObjectRef totalText = UiObject(world, "Text", total, {0.5f, 0.5f}, {40.0f, 0.0f}, {220.0f, 90.0f});
+  screen->totalCoinsText = Label(totalText, "00000", 64.0f, HorizontalAlign::Left);
+  screen->coinFlash = totalText->AddComponent<TextFlash>();
+  screen->coinFlash->dontFlashStart = true;
+  screen->totalCoins = total;
+  Ref<PurchaseScreen> me = screen;
+  auto exit = MakeButton(world, "Exit Button", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 140.0f}, "ui/button", "",
+                         words.Translate("close"), [me] {
+                           if (me) me->Disable();
+                         });
+  screen->exitButton = exit->object();
+  exit->object()->SetActive(false);
+  root->SetActive(false);
+  return screen;
+}
+
+Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalogue& items,
+                                 Ref<PurchaseScreen> purchaseScreen) {
+  Localization& words = Localization::Get(world);
+  panel->SetTag("Shop");
+  PanelBackground(world, panel, words.Translate("shop"));
+  ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {60.0f, -40.0f}, {240.0f, 312.0f});
+  Image(keeper, "shop/keeper")->raycastTarget = false;
+  auto shop = panel->AddComponent<StoreManager>();
+  shop->purchaseScreen = purchaseScreen;
+  shop->changeSmoke = effects::Smoke();
+  shop->handOffset = {40.0f, -60.0f};
+  Ref<StoreManager> me = shop;
+  shop->weaponsButton = TabButton(world, panel, -240.0f, "Weapons Tab", "ui/icon_weapons", [me] { if (me) me->SwitchToTab(0); });
+  shop->outfitsButton = TabButton(world, panel, -80.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->SwitchToTab(1); });
+  shop->petsButton = TabButton(world, panel, 80.0f, "Pets Tab", "ui/icon_pets", [me] { if (me) me->SwitchToTab(2); });
+  shop->donutsButton = TabButton(world, panel, 240.0f, "Donuts Tab", "ui/icon_donuts", [me] { if (me) me->SwitchToTab(3); });
+  ObjectRef container = UiObject(world, "Shop Container", panel, {0.5f, 1.0f}, {0.0f, -432.0f}, {1064.0f, 420.0f});
+  shop->shopContainer = container;
+  shop->ogShopContainerPos = container->GetComponent<RectTransform>()->anchoredPosition;
+  ObjectRef* tabs[] = {&shop->weapons, &shop->outfits, &shop->pets};
+  const char* names[] = {"Weapons", "Outfits", "Pets"};
+  for (int kind = 0; kind < 3; ++kind) {
+    *tabs[kind] = BuildGrid(world, container, names[kind]);
+    std::vector<EntryArt> entries = EntriesOfKind(items, kind);
+    for (size_t n = 0; n < entries.size(); ++n) BuildEntry(world, *tabs[kind], static_cast<int>(n), entries[n], true);
+  }
+  shop->donuts = BuildGrid(world, container, "Donuts");
+  shop->hand = Hand(world, container);
+  // Coin counter and buy button along the bottom.
+  ObjectRef coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 90.0f}, {84.0f, 84.0f});
+  Image(coin, "ui/coin")->raycastTarget = false;
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.0f, 0.0f}, {290.0f, 90.0f}, {240.0f, 90.0f});
+  shop->coinText = Label(coins, "00000", 64.0f, HorizontalAlign::Left);
+  shop->coinFlash = coins->AddComponent<TextFlash>();
+  shop->coinFlash->dontFlashStart = true;
+  shop->purchaseButton = MakeButton(world, "Purchase Button", panel, {1.0f, 0.0f}, {-230.0f, 90.0f}, {360.0f, 130.0f},
+                                    "ui/button", "ui/coin", words.Translate("buy"), {});
+  shop->purchaseButton->object()->SetActive(false);
+  shop->SwitchToTab(0);
+  return shop;
+}
+
+Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const ItemCatalogue& items) {
+  Localization& words = Localization::Get(world);
+  panel->SetTag("Inventory");
+  PanelBackground(world, panel, words.Translate("inventory"));
+  auto inventory = panel->AddComponent<InventoryManager>();
+  inventory->changeSmoke = effects::Smoke();
+  inventory->handOffset = {40.0f, -60.0f};
+  inventory->randomGreetings = {"Wear it with pride, little dough.", "A ninja is only as sharp as his kunai.",
+                                "Every crumb counts, Zadoziz.", "Choose well. The donuts are watching."};
+  Ref<InventoryManager> me = inventory;
+  inventory->weaponButton = TabButton(world, panel, -160.0f, "Weapons Tab", "ui/icon_weapons", [me] { if (me) me->ShowWeapons(); });
+  inventory->outfitButton = TabButton(world, panel, 0.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->ShowOutfits(); });
+  inventory->petButton = TabButton(world, panel, 160.0f, "Pets Tab", "ui/icon_pets", [me] { if (me) me->ShowPets(); });
+  ObjectRef body = UiObject(world, "Scroll Body", panel, {0.5f, 1.0f}, {0.0f, -432.0f}, {1064.0f, 420.0f});
+  inventory->scrollBody = body;
+  ObjectRef* screens[] = {&inventory->weaponScreen, &inventory->outfitsScreen, &inventory->petScreen};
+  const char* names[] = {"Weapon Screen", "Outfit Screen", "Pet Screen"};
+  for (int kind = 0; kind < 3; ++kind) {
+    *screens[kind] = UiFill(world, names[kind], body);
+    ObjectRef grid = BuildGrid(world, *screens[kind], "List");
+    std::vector<EntryArt> entries = EntriesOfKind(items, kind);
+    for (size_t n = 0; n < entries.size(); ++n) BuildEntry(world, grid, static_cast<int>(n), entries[n], false);
+  }
+  inventory->hand = Hand(world, body);
+  ObjectRef page = UiObject(world, "Detail Page", panel, {0.5f, 0.0f}, {-150.0f, 100.0f}, {720.0f, 150.0f});
+  inventory->detailPage = page;
+  ObjectRef name = UiObject(world, "Name", page, {0.0f, 1.0f}, {250.0f, -24.0f}, {500.0f, 44.0f});
+  inventory->detailName = Label(name, "", 34.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
+  ObjectRef text = UiObject(world, "Greeting", page, {0.0f, 1.0f}, {350.0f, -96.0f}, {700.0f, 96.0f});
+  inventory->detailText = Label(text, "\"\"", 32.0f, HorizontalAlign::Left);
+  auto equip = MakeButton(world, "Equip Button", panel, {1.0f, 0.0f}, {-200.0f, 90.0f}, {320.0f, 130.0f}, "ui/button",
+                          "", words.Translate("equip"), {});
+  inventory->equipButton = equip;
+  inventory->equipText = equip->object()->FindChild("Label")->GetComponent<UiText>();
+  equip->object()->SetActive(false);
+  return inventory;
+}
+
+Ref<ShopMannequin> BuildMannequin(World& world, const ItemCatalogue& items, Vec2 at, Ref<PurchaseScreen> purchaseScreen) {
+  ObjectRef root = world.CreateObject("Zadoziz");
+  root->SetTag("Player");
+  root->SetLocalPosition(at);
+  auto mannequin = root->AddComponent<ShopMannequin>();
+  for (const OutfitItem& o : items.outfits()) mannequin->outfitSets.push_back(o.RunSet());
+  for (const PetItem& p : items.pets()) mannequin->petSets.push_back(p.Set());
+  for (const WeaponItem& w : items.weapons()) {
+    mannequin->weaponSets.push_back(w.FlySet());
+    mannequin->weaponHitSets.push_back(w.HitSet());
+    mannequin->weaponSounds.push_back(w.hitSound);
+  }
+  ObjectRef aura = SpriteObject(world, "Aura", "world/common/smoke_0", {0.0f, 0.1f}, 5, 9, root);
+  aura->GetComponent<Sprite>()->color = Color{1.0f, 0.85f, 0.3f, 0.6f};
+  aura->SetLocalScale({2.2f, 2.2f});
+  aura->AddComponent<Hover>()->change = 0.05f;
+  mannequin->aura = aura;
+  ObjectRef body = SpriteObject(world, "Body", "outfits/plain/run_0", {}, 5, 10, root);
+  mannequin->body = body->AddComponent<Animator>();
+  ObjectRef pet = SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.3f, -0.35f}, 5, 11, root);
+  mannequin->pet = pet->AddComponent<Animator>();
+
+  // The demonstrations stand above him; at most one shows.
+  ObjectRef weaponDemo = world.CreateObject("Weapon Preview", root);
+  weaponDemo->SetLocalPosition({-1.0f, 3.1f});
+  auto weapon = weaponDemo->AddComponent<WeaponPreview>();
+  weapon->zadozizAnim = SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, 5, 12, weaponDemo)->AddComponent<Animator>();
+  weapon->weaponAnim = SpriteObject(world, "Weapon", "weapons/kunai/fly_0", {}, 5, 13, weaponDemo)->AddComponent<Animator>();
+  weapon->hitEffectAnim = SpriteObject(world, "Hit", "weapons/kunai/hit_0", {}, 5, 14, weaponDemo)->AddComponent<Animator>();
+  weapon->throwFrom = {0.5f, 0.1f};
+  weapon->throwTo = {2.4f, 0.1f};
+  weapon->purchaseScreen = purchaseScreen;
+  weaponDemo->SetActive(false);
+  mannequin->weaponPreview = weapon;
+  ObjectRef petDemo = world.CreateObject("Pet Preview", root);
+  petDemo->SetLocalPosition({0.0f, 3.1f});
+  auto petPreview = petDemo->AddComponent<PetsPreview>();
+  petPreview->zadozizAnim = SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, 5, 12, petDemo)->AddComponent<Animator>();
+  petPreview->petAnim = SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.2f, -0.35f}, 5, 13, petDemo)->AddComponent<Animator>();
+  petDemo->SetActive(false);
+  mannequin->petPreview = petPreview;
+  root->SetLocalScale({1.8f, 1.8f});
+  return mannequin;
+}
+
+}  // namespace zz
