@@ -108,15 +108,13 @@ ObjectRef Hand(World& world, ObjectRef parent) {
 
 Ref<Button> TabButton(World& world, ObjectRef parent, float x, const char* name, const char* icon,
                       std::function<void()> onClick) {
-  return MakeButton(world, name, parent, {0.5f, 1.0f}, {x, -150.0f}, {150.0f, 104.0f}, "ui/button", icon, "",
+  return MakeButton(world, name, parent, {0.5f, 1.0f}, {x, -56.0f}, {150.0f, 104.0f}, "ui/button", icon, "",
                     std::move(onClick));
 }
 
-void PanelBackground(World& world, ObjectRef panel, const std::string& title) {
-  ObjectRef bg = UiFill(world, "Background", panel);
-  Image(bg, "ui/panel");
-  ObjectRef head = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -58.0f}, {600.0f, 80.0f});
-  Label(head, title, 58.0f);
+// The cards' area under the tabs: two rows of seven.
+ObjectRef CardArea(World& world, ObjectRef panel, const char* name) {
+  return UiObject(world, name, panel, {0.5f, 1.0f}, {0.0f, -120.0f - kCell.y}, {kCell.x * kColumns, kCell.y * 2.0f});
 }
 
 }  // namespace
@@ -172,8 +170,7 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
                                  Ref<PurchaseScreen> purchaseScreen) {
   Localization& words = Localization::Get(world);
   panel->SetTag("Shop");
-  PanelBackground(world, panel, words.Translate("shop"));
-  ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {60.0f, -40.0f}, {240.0f, 312.0f});
+  ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {30.0f, 20.0f}, {200.0f, 260.0f});
   Image(keeper, "shop/keeper")->raycastTarget = false;
   auto shop = panel->AddComponent<StoreManager>();
   shop->purchaseScreen = purchaseScreen;
@@ -184,7 +181,7 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   shop->outfitsButton = TabButton(world, panel, -80.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->SwitchToTab(1); });
   shop->petsButton = TabButton(world, panel, 80.0f, "Pets Tab", "ui/icon_pets", [me] { if (me) me->SwitchToTab(2); });
   shop->donutsButton = TabButton(world, panel, 240.0f, "Donuts Tab", "ui/icon_donuts", [me] { if (me) me->SwitchToTab(3); });
-  ObjectRef container = UiObject(world, "Shop Container", panel, {0.5f, 1.0f}, {0.0f, -432.0f}, {1064.0f, 420.0f});
+  ObjectRef container = CardArea(world, panel, "Shop Container");
   shop->shopContainer = container;
   shop->ogShopContainerPos = container->GetComponent<RectTransform>()->anchoredPosition;
   ObjectRef* tabs[] = {&shop->weapons, &shop->outfits, &shop->pets};
@@ -197,13 +194,13 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   shop->donuts = BuildGrid(world, container, "Donuts");
   shop->hand = Hand(world, container);
   // Coin counter and buy button along the bottom.
-  ObjectRef coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 90.0f}, {84.0f, 84.0f});
+  ObjectRef coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 52.0f}, {80.0f, 80.0f});
   Image(coin, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.0f, 0.0f}, {290.0f, 90.0f}, {240.0f, 90.0f});
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.0f, 0.0f}, {290.0f, 52.0f}, {240.0f, 90.0f});
   shop->coinText = Label(coins, "00000", 64.0f, HorizontalAlign::Left);
   shop->coinFlash = coins->AddComponent<TextFlash>();
   shop->coinFlash->dontFlashStart = true;
-  shop->purchaseButton = MakeButton(world, "Purchase Button", panel, {1.0f, 0.0f}, {-230.0f, 90.0f}, {360.0f, 130.0f},
+  shop->purchaseButton = MakeButton(world, "Purchase Button", panel, {1.0f, 0.0f}, {-200.0f, 52.0f}, {340.0f, 110.0f},
                                     "ui/button", "ui/coin", words.Translate("buy"), {});
   shop->purchaseButton->object()->SetActive(false);
   shop->SwitchToTab(0);
@@ -213,7 +210,6 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
 Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const ItemCatalogue& items) {
   Localization& words = Localization::Get(world);
   panel->SetTag("Inventory");
-  PanelBackground(world, panel, words.Translate("inventory"));
   auto inventory = panel->AddComponent<InventoryManager>();
   inventory->changeSmoke = effects::Smoke();
   inventory->handOffset = {40.0f, -60.0f};
@@ -223,7 +219,7 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
   inventory->weaponButton = TabButton(world, panel, -160.0f, "Weapons Tab", "ui/icon_weapons", [me] { if (me) me->ShowWeapons(); });
   inventory->outfitButton = TabButton(world, panel, 0.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->ShowOutfits(); });
   inventory->petButton = TabButton(world, panel, 160.0f, "Pets Tab", "ui/icon_pets", [me] { if (me) me->ShowPets(); });
-  ObjectRef body = UiObject(world, "Scroll Body", panel, {0.5f, 1.0f}, {0.0f, -432.0f}, {1064.0f, 420.0f});
+  ObjectRef body = CardArea(world, panel, "Scroll Body");
   inventory->scrollBody = body;
   ObjectRef* screens[] = {&inventory->weaponScreen, &inventory->outfitsScreen, &inventory->petScreen};
   const char* names[] = {"Weapon Screen", "Outfit Screen", "Pet Screen"};
@@ -234,13 +230,13 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
     for (size_t n = 0; n < entries.size(); ++n) BuildEntry(world, grid, static_cast<int>(n), entries[n], false);
   }
   inventory->hand = Hand(world, body);
-  ObjectRef page = UiObject(world, "Detail Page", panel, {0.5f, 0.0f}, {-150.0f, 100.0f}, {720.0f, 150.0f});
+  ObjectRef page = UiObject(world, "Detail Page", panel, {0.0f, 0.0f}, {420.0f, 56.0f}, {800.0f, 110.0f});
   inventory->detailPage = page;
-  ObjectRef name = UiObject(world, "Name", page, {0.0f, 1.0f}, {250.0f, -24.0f}, {500.0f, 44.0f});
-  inventory->detailName = Label(name, "", 34.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
-  ObjectRef text = UiObject(world, "Greeting", page, {0.0f, 1.0f}, {350.0f, -96.0f}, {700.0f, 96.0f});
-  inventory->detailText = Label(text, "\"\"", 32.0f, HorizontalAlign::Left);
-  auto equip = MakeButton(world, "Equip Button", panel, {1.0f, 0.0f}, {-200.0f, 90.0f}, {320.0f, 130.0f}, "ui/button",
+  ObjectRef name = UiObject(world, "Name", page, {0.0f, 1.0f}, {400.0f, -18.0f}, {800.0f, 40.0f});
+  inventory->detailName = Label(name, "", 32.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
+  ObjectRef text = UiObject(world, "Greeting", page, {0.0f, 1.0f}, {400.0f, -70.0f}, {800.0f, 64.0f});
+  inventory->detailText = Label(text, "\"\"", 30.0f, HorizontalAlign::Left);
+  auto equip = MakeButton(world, "Equip Button", panel, {1.0f, 0.0f}, {-180.0f, 52.0f}, {300.0f, 110.0f}, "ui/button",
                           "", words.Translate("equip"), {});
   inventory->equipButton = equip;
   inventory->equipText = equip->object()->FindChild("Label")->GetComponent<UiText>();

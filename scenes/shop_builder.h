@@ -12,7 +12,7 @@ namespace zz {
 
 // A full-screen reward screen under `canvas`, hidden until something is bought or won.
 Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas);
-// Fills `panel` (an interface object, about 1120x860) with the shop: tabs, item cards, hand, buy
+// Fills `panel` (an interface object of at least 1064x600, such as the hub panel's content) with the shop: tabs, item cards, hand, buy
 // button and coin counter. Tags the panel "Shop". Opens on the weapons tab.
 Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalogue& items,
                                  Ref<PurchaseScreen> purchaseScreen);

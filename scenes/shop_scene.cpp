@@ -40,18 +40,19 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   BuildMannequin(world, items, {-6.2f, -2.2f}, purchaseScreen);
 
   auto switcher = canvas->AddComponent<PanelSwitch>();
-  auto panelAt = [&](const char* name) {
-    ObjectRef p = UiObject(world, name, canvas, {1.0f, 0.5f}, {-590.0f, 60.0f}, {1120.0f, 860.0f});
-    switcher->panels.push_back(p);
-    return p;
+  // Each panel in a frame with its title, like the hub's.
+  auto panelAt = [&](const char* name, const char* title) {
+    ObjectRef frame = UiObject(world, name, canvas, {1.0f, 0.5f}, {-660.0f, 70.0f}, {1280.0f, 860.0f});
+    Image(frame, "ui/panel");
+    Label(UiObject(world, "Title", frame, {0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 100.0f}), words.Translate(title), 70.0f);
+    switcher->panels.push_back(frame);
+    return UiObject(world, "Content", frame, {0.5f, 0.5f}, {0.0f, -50.0f}, {1240.0f, 620.0f});
   };
-  ObjectRef shop = panelAt("Shop Panel");
-  BuildShopPanel(world, shop, items, purchaseScreen);
-  ObjectRef inventory = panelAt("Inventory Panel");
-  BuildInventoryPanel(world, inventory, items);
+  BuildShopPanel(world, panelAt("Shop Panel", "donut-shop"), items, purchaseScreen);
+  BuildInventoryPanel(world, panelAt("Inventory Panel", "wardrobe"), items);
 
   // The row along the bottom: panels, then the first level.
-  const char* labels[] = {"shop", "inventory"};
+  const char* labels[] = {"donut-shop", "wardrobe"};
   for (size_t i = 0; i < 2; ++i) {
     Ref<PanelSwitch> s = switcher;
     MakeButton(world, labels[i], canvas, {0.0f, 0.0f}, {200.0f + 330.0f * static_cast<float>(i), 80.0f},

@@ -21,4 +21,13 @@ class HubLookControl : public Component {
   virtual void SetControls(bool on) = 0;
 };
 
+// The hub's menu as the gifts see it (tag "Start Menu"): its cutscene state, in which a story scene or
+// an open gift owns the hub and the location buttons stay away.
+class HubMenuControl : public Component {
+ public:
+  virtual void ActivateCutscene() = 0;
+  virtual void DeactivateCutscene() = 0;
+  virtual bool GetCutscene() const = 0;
+};
+
 }  // namespace zz
