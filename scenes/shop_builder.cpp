@@ -124,7 +124,7 @@ Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
   ObjectRef root = UiFill(world, "Purchase Screen", canvas);
   Image(root, "", Color{0.08f, 0.05f, 0.12f, 0.72f});  // takes the pointer: nothing below reacts
   auto screen = root->AddComponent<PurchaseScreen>();
-  ObjectRef box = UiObject(world, "Donut Box", root, {0.5f, 0.5f}, {0.0f, -240.0f}, {480.0f, 480.0f});
+  ObjectRef box = UiObject(world, "Donut Box", root, {0.5f, 0.5f}, {0.0f, -200.0f}, {420.0f, 546.0f});
   Image(box, "shop/donut_box_0")->raycastTarget = false;
   screen->donutBox = box->AddComponent<Animator>();
   screen->donutBox->useUnscaledTime = true;
@@ -139,24 +139,25 @@ Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
   hover->timeFactor = 3.0f;
   hover->SetEnabled(false);
   screen->itemHover = hover;
-  screen->ogPosition = {0.0f, -200.0f};
-  screen->endPosition = {0.0f, 150.0f};
-  ObjectRef coins = UiObject(world, "Coins", root, {0.5f, 0.5f}, {0.0f, 360.0f}, {400.0f, 90.0f});
+  screen->ogPosition = {0.0f, -180.0f};
+  screen->endPosition = {0.0f, 190.0f};
+  ObjectRef coins = UiObject(world, "Coins", root, {0.5f, 0.5f}, {0.0f, 400.0f}, {400.0f, 90.0f});
   ObjectRef coinIcon = UiObject(world, "Coin", coins, {0.5f, 0.5f}, {-90.0f, 0.0f}, {80.0f, 80.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
   ObjectRef coinText = UiObject(world, "Amount", coins, {0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 90.0f});
   screen->coinText = Label(coinText, "0", 70.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
   screen->coins = coins;
-  ObjectRef total = UiObject(world, "Total", root, {1.0f, 1.0f}, {-200.0f, -72.0f}, {300.0f, 90.0f});
+  ObjectRef total = UiObject(world, "Total", root, {1.0f, 1.0f}, {-220.0f, -72.0f}, {320.0f, 90.0f});
   ObjectRef totalIcon = UiObject(world, "Coin", total, {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
   Image(totalIcon, "ui/coin")->raycastTarget = false;
-  ObjectRef totalText = UiObject(world, "Text", total, {0.5f, 0.5f}, {40.0f, 0.0f}, {220.0f, 90.0f});
+  ObjectRef totalText = UiObject(world, "Text", total, {0.5f, 0.5f}, {60.0f, 0.0f}, {240.0f, 90.0f});
   screen->totalCoinsText = Label(totalText, "00000", 64.0f, HorizontalAlign::Left);
+  screen->totalCoinsText->wrap = false;
   screen->coinFlash = totalText->AddComponent<TextFlash>();
   screen->coinFlash->dontFlashStart = true;
   screen->totalCoins = total;
   Ref<PurchaseScreen> me = screen;
-  auto exit = MakeButton(world, "Exit Button", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 140.0f}, "ui/button", "",
+  auto exit = MakeButton(world, "Exit Button", root, {0.5f, 0.5f}, {460.0f, -330.0f}, {360.0f, 140.0f}, "ui/button", "",
                          words.Translate("close"), [me] {
                            if (me) me->Disable();
                          });

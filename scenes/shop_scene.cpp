@@ -4,6 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "scenes/scene_kit.h"
+#include "game/run/transition.h"
+#include "game/shop/showcase_menu.h"
+#include "scenes/gift_builder.h"
 #include "scenes/shop_builder.h"
 
 namespace zz {
@@ -12,15 +15,25 @@ namespace {
 
 using namespace kit;
 
-// Shows one panel of the row and hides the others.
-class PanelSwitch : public Component {
- public:
-  std::vector<ObjectRef> panels;
-  void Show(size_t index) {
-    for (size_t i = 0; i < panels.size(); ++i)
-      if (panels[i]) panels[i]->SetActive(i == index);
-  }
-};
+ObjectRef CanvasOf(World& world, const char* name, int sortOrder) {
+  ObjectRef c = world.CreateObject(name);
+  c->AddComponent<Canvas>()->sortOrder = sortOrder;
+  c->AddComponent<RectTransform>();
+  return c;
+}
+
+// The screen door the gifts look at (a hub entered toward the shop opens no wheel); kept across loads.
+void ScreenDoor(World& world) {
+  ObjectRef holder = CanvasOf(world, "Screen Door Canvas", 100);
+  holder->SetTag("Transition");
+  ObjectRef door = UiFill(world, "Screen Door", holder);
+  door->SetTag("Screendoor");
+  auto t = door->AddComponent<Transition>();
+  t->endPosition = {0.0f, 1120.0f};
+  t->moveTime = 0.45f;
+  Image(UiObject(world, "Left", door, {0.5f, 0.5f}, {-480.0f, 0.0f}, {960.0f, 1080.0f}), "ui/door_left");
+  Image(UiObject(world, "Right", door, {0.5f, 0.5f}, {480.0f, 0.0f}, {960.0f, 1080.0f}), "ui/door_right");
+}
 
 }  // namespace
 
@@ -30,16 +43,16 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0xF6C89F);
 
-  ObjectRef canvas = world.CreateObject("Shop Canvas");
-  canvas->AddComponent<Canvas>()->sortOrder = 10;
-  canvas->AddComponent<RectTransform>();
-  ObjectRef rewards = world.CreateObject("Reward Canvas");
-  rewards->AddComponent<Canvas>()->sortOrder = 20;
-  rewards->AddComponent<RectTransform>();
+  ScreenDoor(world);
+  ObjectRef canvas = CanvasOf(world, "Shop Canvas", 10);
+  ObjectRef gifts = CanvasOf(world, "Gift Canvas", 15);
+  ObjectRef rewards = CanvasOf(world, "Reward Canvas", 20);
   Ref<PurchaseScreen> purchaseScreen = BuildPurchaseScreen(world, rewards);
   BuildMannequin(world, items, {-6.2f, -2.2f}, purchaseScreen);
 
-  auto switcher = canvas->AddComponent<PanelSwitch>();
+  ObjectRef menuObject = world.CreateObject("Start Menu", canvas);
+  menuObject->SetTag("Start Menu");
+  auto switcher = menuObject->AddComponent<ShowcaseMenu>();
   // Each panel in a frame with its title, like the hub's.
   auto panelAt = [&](const char* name, const char* title) {
     ObjectRef frame = UiObject(world, name, canvas, {1.0f, 0.5f}, {-660.0f, 70.0f}, {1280.0f, 860.0f});
@@ -51,16 +64,25 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   BuildShopPanel(world, panelAt("Shop Panel", "donut-shop"), items, purchaseScreen);
   BuildInventoryPanel(world, panelAt("Inventory Panel", "wardrobe"), items);
 
-  // The row along the bottom: panels, then the first level.
+  Ref<RouletteScreen> roulette = BuildRoulette(world, gifts, purchaseScreen);
+  BuildTelevision(world, canvas, {190.0f, -190.0f}, purchaseScreen);
+
+  // The row along the bottom: panels, the wheel, then the first level.
+  ObjectRef row = UiFill(world, "Buttons", canvas);
+  switcher->buttonRow = row;
   const char* labels[] = {"donut-shop", "wardrobe"};
   for (size_t i = 0; i < 2; ++i) {
-    Ref<PanelSwitch> s = switcher;
-    MakeButton(world, labels[i], canvas, {0.0f, 0.0f}, {200.0f + 330.0f * static_cast<float>(i), 80.0f},
+    Ref<ShowcaseMenu> s = switcher;
+    MakeButton(world, labels[i], row, {0.0f, 0.0f}, {190.0f + 330.0f * static_cast<float>(i), 80.0f},
                {310.0f, 120.0f}, "ui/button", "", words.Translate(labels[i]), [s, i] {
                  if (s) s->Show(i);
                });
   }
-  MakeButton(world, "Play", canvas, {0.0f, 0.0f}, {860.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "ui/icon_play",
+  MakeButton(world, "Wheel", row, {0.0f, 0.0f}, {850.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "", words.Translate("wheel"),
+             [roulette] {
+               if (roulette) roulette->StartCheck(0.0f);
+             });
+  MakeButton(world, "Play", row, {0.0f, 0.0f}, {1180.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "ui/icon_play",
              words.Translate("play"), [s = switcher] {
                if (s) s->world().LoadScene(2);
              });

@@ -72,8 +72,14 @@ void StoreManager::FillItems() {
   }
 }
 
+void StoreManager::Update() {
+  // Gifts change the coins while the panel shows.
+  if (ShopLedger::Coins(prefs()) != shownCoins_) UpdateCoins();
+}
+
 void StoreManager::UpdateCoins() {
-  if (coinText) coinText->text = PurchaseScreen::CoinsText(ShopLedger::Coins(prefs()));
+  shownCoins_ = ShopLedger::Coins(prefs());
+  if (coinText) coinText->text = PurchaseScreen::CoinsText(shownCoins_);
 }
 
 void StoreManager::FlashCoins() {

@@ -58,8 +58,10 @@ class StoreManager : public Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  int shownCoins_ = -1;
   void FindServices();
   void PlaySound(int slot);
   bool filled_ = false;

@@ -91,9 +91,9 @@ def donut_box():
                  circle(200, 135, 18, UI['cream'], OUT, 5), circle(200, 135, 6, PINK['shade'])]
         o.append(g(lid_g, transform='rotate(%d 40 150)' % (-lid)))
         if f == 3:
-            o += [path(pts_d(star_pts(120, 70, 22, 8)), UI['gold_hi'], OUT, 4),
-                  path(pts_d(star_pts(300, 60, 18, 7)), UI['gold_hi'], OUT, 4)]
-        write('shop/donut_box_%d' % f, 400, 400, [g(o, transform='translate(0 60)')])
+            o += [path(pts_d(star_pts(250, 60, 22, 8)), UI['gold_hi'], OUT, 4),
+                  path(pts_d(star_pts(340, 90, 18, 7)), UI['gold_hi'], OUT, 4)]
+        write('shop/donut_box_%d' % f, 400, 520, [g(o, transform='translate(0 180)')])
         frames.append('shop/donut_box_%d' % f)
     animsets.write_set('shop/donut_box', 'Closed', {
         'Closed': animsets.state(frames[:1], 24, True),
@@ -144,7 +144,7 @@ def wheel():
           circle(cx, cy, 20, UI['wood_shade'], OUT, 5)]
     write('shop/wheel', 720, 720, o)
     # one segment's glow, pointing up from the centre, for the highlighted segment
-    write('shop/wheel_glow', 720, 720, [path(wedge_d(cx, cy, r, -90, -90 + step), '#ffffff', opacity=0.55)])
+    write('shop/wheel_glow', 720, 720, [path(wedge_d(cx, cy, r - 4, -90, -90 + step), '#ffffff')])
     o = [path('M50 110 L14 20 Q50 2 86 20 Z', UI['red'], OUT, W), circle(50, 28, 12, UI['red_shade'], OUT, 5)]
     write('shop/wheel_pointer', 100, 120, o)
     # reward icons for the segments
