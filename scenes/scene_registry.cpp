@@ -14,6 +14,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/hub_scene.h"
 #include "scenes/level_scene.h"
+#include "scenes/missions_builder.h"
 #include "scenes/options_builder.h"
 #include "scenes/run_stakes.h"
 #include "scenes/shop_scene.h"
@@ -59,6 +60,7 @@ bool RegisterScenes(World& world, std::string& error) {
       if (!*bank) *bank = SoundBank::Load(w);
       BuildOptionsManager(w, (*bank)->sounds(), (*bank)->music());
       BuildStatManager(w);
+      BuildDailyMissions(w);
       build(w);
     };
   };

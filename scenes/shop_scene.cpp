@@ -7,6 +7,7 @@
 #include "game/run/transition.h"
 #include "game/shop/showcase_menu.h"
 #include "scenes/gift_builder.h"
+#include "scenes/missions_builder.h"
 #include "scenes/shop_builder.h"
 
 namespace zz {
@@ -63,26 +64,27 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   };
   BuildShopPanel(world, panelAt("Shop Panel", "donut-shop"), items, purchaseScreen);
   BuildInventoryPanel(world, panelAt("Inventory Panel", "wardrobe"), items);
+  BuildMissionsBoard(world, panelAt("Missions Panel", "daily-missions"));
 
   Ref<RouletteScreen> roulette = BuildRoulette(world, gifts, purchaseScreen);
-  BuildTelevision(world, canvas, {190.0f, -190.0f}, purchaseScreen);
+  BuildTelevision(world, canvas, {190.0f, -240.0f}, purchaseScreen);
 
   // The row along the bottom: panels, the wheel, then the first level.
   ObjectRef row = UiFill(world, "Buttons", canvas);
   switcher->buttonRow = row;
-  const char* labels[] = {"donut-shop", "wardrobe"};
-  for (size_t i = 0; i < 2; ++i) {
+  const char* labels[] = {"donut-shop", "wardrobe", "daily-missions"};
+  for (size_t i = 0; i < 3; ++i) {
     Ref<ShowcaseMenu> s = switcher;
-    MakeButton(world, labels[i], row, {0.0f, 0.0f}, {190.0f + 330.0f * static_cast<float>(i), 80.0f},
+    MakeButton(world, labels[i], row, {0.0f, 0.0f}, {175.0f + 320.0f * static_cast<float>(i), 80.0f},
                {310.0f, 120.0f}, "ui/button", "", words.Translate(labels[i]), [s, i] {
                  if (s) s->Show(i);
                });
   }
-  MakeButton(world, "Wheel", row, {0.0f, 0.0f}, {850.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "", words.Translate("wheel"),
-             [roulette] {
+  MakeButton(world, "Wheel", row, {0.0f, 0.0f}, {1135.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "",
+             words.Translate("wheel"), [roulette] {
                if (roulette) roulette->StartCheck(0.0f);
              });
-  MakeButton(world, "Play", row, {0.0f, 0.0f}, {1180.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "ui/icon_play",
+  MakeButton(world, "Play", row, {0.0f, 0.0f}, {1455.0f, 80.0f}, {310.0f, 120.0f}, "ui/button", "ui/icon_play",
              words.Translate("play"), [s = switcher] {
                if (s) s->world().LoadScene(2);
              });

@@ -253,21 +253,29 @@ void GameManager::FlashCoins() {
 
 // ---- reports -------------------------------------------------------------------------------------
 
+void GameManager::ReportMission(MissionGoal goal, int amount) {
+  if (auto missions = world().FindComponentWithTag<MissionProgress>("Daily Missions Manager"))
+    missions->ReportProgress(goal, amount);
+}
+
 void GameManager::AddKill() {
   if (gameOver || tutorial || levelComplete) return;
   if (statManager) statManager->AddKills(1);
+  ReportMission(MissionGoal::Kills, 1);
   UpdateCoins();
 }
 
 void GameManager::AddKill(int killValue) {
   if (gameOver || buffet || levelComplete) return;
   if (statManager) statManager->AddKills(killValue);
+  ReportMission(MissionGoal::Kills, killValue);
   UpdateCoins();
 }
 
 void GameManager::GetDonut() {
   if (gameOver || levelComplete) return;
   if (statManager) statManager->AddDonut();
+  ReportMission(MissionGoal::Food, 1);
   UpdateCoins();
 }
 
@@ -554,6 +562,7 @@ void GameManager::LevelClear() {
   }
   UpdateStats();
   SaveClear();
+  ReportMission(MissionGoal::Distance, statManager ? statManager->distance() : currDist);
   FinishStats();
   Show(levelCompleteScreen, false);
   if (enemyManager) enemyManager->ClearScreen();

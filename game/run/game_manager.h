@@ -184,6 +184,7 @@ class GameManager : public Component {
 
  private:
   Sequence StallSequence(float seconds, float scale);
+  void ReportMission(MissionGoal goal, int amount);
   void CheckStatus();
   void UpdateSpawningAndTimer();
   void UpdatePlayCounter();

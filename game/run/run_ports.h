@@ -137,6 +137,13 @@ class AchievementControl : public Component {
   virtual void ReportProgress(int id, float percent) = 0;
 };
 
+// The daily missions (tag "Daily Missions Manager"): what the run did that missions count.
+enum class MissionGoal { Kills, Food, Distance };
+class MissionProgress : public Component {
+ public:
+  virtual void ReportProgress(MissionGoal goal, int amount) = 0;
+};
+
 // The service facade's host (tag "DummyFunctions"): counts stages towards the review prompt.
 class StageCounter : public Component {
  public:

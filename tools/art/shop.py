@@ -181,8 +181,6 @@ def board():
     icon('mission_food', [circle(48, 48, 34, '#ffffff', OUT, 10), circle(48, 48, 12, OUT)])
     icon('mission_distance', [path('M12 70 Q48 20 84 70', None, OUT, 18), path('M12 70 Q48 20 84 70', None, '#ffffff', 8),
                               path('M70 56 L88 72 L66 80 Z', '#ffffff', OUT, 6)])
-    icon('mission_hits', [circle(48, 48, 34, '#ffffff', OUT, 10), circle(48, 48, 18, None, OUT, 8), circle(48, 48, 5, OUT)])
-    icon('mission_clears', [path('M24 84 L24 12 L76 26 L24 44', '#ffffff', OUT, 10)])
     write('shop/bar_bg', 400, 40, [rect(3, 3, 394, 34, UI['dark'], OUT, 6, rx=17)])
     write('shop/bar_fill', 400, 40, [rect(3, 3, 394, 34, UI['bar'], OUT, 6, rx=17), rect(14, 8, 372, 8, UI['bar_hi'], rx=4)])
 
