@@ -26,6 +26,7 @@ struct EntryArt {
   std::string picture;
   std::string iconSet;
   std::string name;  // translation term
+  std::string ownershipKey = {};
 };
 
 std::vector<EntryArt> EntriesOfKind(const ItemCatalogue& items, int kind) {
@@ -37,6 +38,8 @@ std::vector<EntryArt> EntriesOfKind(const ItemCatalogue& items, int kind) {
       out.push_back({1, o.item, o.price, o.Picture("idle_0"), o.RunSet(), o.name});
   if (kind == 2)
     for (const PetItem& p : items.pets()) out.push_back({2, p.item, p.price, p.Picture(), p.Set(), p.name});
+  if (kind == 3)
+    for (const DonutItem& d : items.donuts()) out.push_back({3, d.item, d.price, d.Picture(), "", d.name, d.grants});
   return out;
 }
 
@@ -60,6 +63,7 @@ Ref<Item> BuildEntry(World& world, ObjectRef grid, int n, const EntryArt& art, b
   item->price = art.price;
   item->image = art.picture;
   item->iconSet = art.iconSet;
+  item->ownershipKey = art.ownershipKey;
   item->button = card->AddComponent<Button>();
   ObjectRef icon = UiObject(world, "Icon", card, {0.5f, 1.0f}, {0.0f, -62.0f}, {104.0f, 104.0f});
   item->icon = Image(icon, art.picture);
@@ -185,14 +189,13 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   ObjectRef container = CardArea(world, panel, "Shop Container");
   shop->shopContainer = container;
   shop->ogShopContainerPos = container->GetComponent<RectTransform>()->anchoredPosition;
-  ObjectRef* tabs[] = {&shop->weapons, &shop->outfits, &shop->pets};
-  const char* names[] = {"Weapons", "Outfits", "Pets"};
-  for (int kind = 0; kind < 3; ++kind) {
+  ObjectRef* tabs[] = {&shop->weapons, &shop->outfits, &shop->pets, &shop->donuts};
+  const char* names[] = {"Weapons", "Outfits", "Pets", "Donuts"};
+  for (int kind = 0; kind < 4; ++kind) {
     *tabs[kind] = BuildGrid(world, container, names[kind]);
     std::vector<EntryArt> entries = EntriesOfKind(items, kind);
     for (size_t n = 0; n < entries.size(); ++n) BuildEntry(world, *tabs[kind], static_cast<int>(n), entries[n], true);
   }
-  shop->donuts = BuildGrid(world, container, "Donuts");
   shop->hand = Hand(world, container);
   // Coin counter and buy button along the bottom.
   ObjectRef coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 52.0f}, {80.0f, 80.0f});

@@ -8,6 +8,8 @@
 
 namespace zz {
 
+std::string Item::OwnershipKey() const { return ownershipKey.empty() ? keys::Item(itemIndex) : ownershipKey; }
+
 bool Item::IsShopEntry() const { return gameObject().CompareTag("ShopItem"); }
 bool Item::IsInventoryEntry() const { return gameObject().CompareTag("InventoryItem"); }
 
@@ -21,7 +23,7 @@ void Item::Awake() {
 
 void Item::Start() {
   if (IsShopEntry()) {
-    bought = ShopLedger::Owns(prefs(), itemIndex);
+    bought = ShopLedger::OwnsKey(prefs(), OwnershipKey());
     if (bought) {
       OutOfStock();
     } else {

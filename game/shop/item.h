@@ -28,6 +28,9 @@ class Item : public Component {
   bool soldOut = false;
   bool bought = false;
   bool adRewardItem = false;  // the price label keeps its authored text
+  // The store key that marks it owned: the decimal item index when empty; a treat of the donut tab
+  // names the key it grants ("PowerUp"), so it is for sale again once a run has used it.
+  std::string ownershipKey;
 
   void Highlight(bool highlighted);
   void OutOfStock();
@@ -35,6 +38,7 @@ class Item : public Component {
   void Purchase();
   bool GetSoldOut() const { return soldOut; }
   int GetPrice() const { return price; }
+  std::string OwnershipKey() const;
   bool IsShopEntry() const;
   bool IsInventoryEntry() const;
   // The tick follows the worn item of the entry's kind.

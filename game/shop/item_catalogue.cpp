@@ -95,6 +95,11 @@ bool ItemCatalogue::Parse(const std::string& text, const std::string& fileName, 
   ok = ok && ReadList(doc, "outfits", kFirstOutfit, fileName, c.outfits_, error,
                       [](JsonRowReader&, OutfitItem&) { return true; });
   ok = ok && ReadList(doc, "pets", kFirstPet, fileName, c.pets_, error, [](JsonRowReader&, PetItem&) { return true; });
+  if (ok && doc.contains("donuts"))
+    ok = ReadList(doc, "donuts", kFirstDonut, fileName, c.donuts_, error, [](JsonRowReader& r, DonutItem& d) {
+      if (!r.Text("grants", d.grants, false)) return false;
+      return d.grants == "PowerUp" || r.Fail("must be \"PowerUp\" (the only treat a run uses up)");
+    });
   if (!ok) return false;
   if (doc.contains("punchHitSounds")) {
     const json& list = doc["punchHitSounds"];

@@ -48,11 +48,24 @@ struct PetItem {
   std::string Picture() const { return "pets/" + key + "/idle_0"; }
 };
 
+// An entry of the shop's donut tab: a treat that waits for the next run. It is not kept: the store key
+// it grants (only "PowerUp" so far) marks it sold out until a run uses it up.
+struct DonutItem {
+  int item = 401;
+  std::string key;
+  std::string name;
+  int price = 0;
+  std::string grants;
+
+  std::string Picture() const { return "shop/" + key; }
+};
+
 class ItemCatalogue {
  public:
   static constexpr int kFirstWeapon = 101;
   static constexpr int kFirstOutfit = 201;
   static constexpr int kFirstPet = 301;
+  static constexpr int kFirstDonut = 401;
 
   // False with a message naming the file, the list, the row and the field.
   static bool Load(const std::string& path, ItemCatalogue& out, std::string& error);
@@ -61,6 +74,8 @@ class ItemCatalogue {
   const std::vector<WeaponItem>& weapons() const { return weapons_; }
   const std::vector<OutfitItem>& outfits() const { return outfits_; }
   const std::vector<PetItem>& pets() const { return pets_; }
+  // Optional in the file; empty when it has none.
+  const std::vector<DonutItem>& donuts() const { return donuts_; }
   // Sound slots of punch hits by combo count.
   const std::vector<int>& punchHitSounds() const { return punchHitSounds_; }
 
@@ -74,6 +89,7 @@ class ItemCatalogue {
   std::vector<WeaponItem> weapons_;
   std::vector<OutfitItem> outfits_;
   std::vector<PetItem> pets_;
+  std::vector<DonutItem> donuts_;
   std::vector<int> punchHitSounds_;
 };
 

@@ -38,8 +38,10 @@ std::string_view SlotName(ItemKind kind) {
 
 int ShopLedger::Coins(const PreferenceStore& store) { return keys::Get(store, keys::kTotalCoins); }
 
-bool ShopLedger::Owns(const PreferenceStore& store, int itemIndex) {
-  return store.GetInt(keys::Item(itemIndex), keys::kItemDefault) > 0;
+bool ShopLedger::Owns(const PreferenceStore& store, int itemIndex) { return OwnsKey(store, keys::Item(itemIndex)); }
+
+bool ShopLedger::OwnsKey(const PreferenceStore& store, std::string_view key) {
+  return store.GetInt(key, keys::kItemDefault) > 0;
 }
 
 void ShopLedger::GrantDefaults(PreferenceStore& store, int defaultWeapon, int defaultOutfit) {
@@ -50,15 +52,16 @@ void ShopLedger::GrantDefaults(PreferenceStore& store, int defaultWeapon, int de
   store.SetInt(keys::Item(keys::kAlwaysOwnedOutfit), 1);
 }
 
-PurchaseOutcome ShopLedger::Buy(World& world, ItemKind kind, int itemIndex, int price) {
+PurchaseOutcome ShopLedger::Buy(World& world, ItemKind kind, int itemIndex, int price, std::string_view ownershipKey) {
   PreferenceStore& store = world.prefs();
-  if (Owns(store, itemIndex)) return PurchaseOutcome::AlreadyOwned;
+  std::string key = ownershipKey.empty() ? keys::Item(itemIndex) : std::string(ownershipKey);
+  if (OwnsKey(store, key)) return PurchaseOutcome::AlreadyOwned;
   if (price < 0) return PurchaseOutcome::BadPrice;
   int coins = Coins(store);
   if (!CanAfford(coins, price)) return PurchaseOutcome::TooFewCoins;
   int left = std::min(coins - price, keys::kMaxCoins);
   keys::Set(store, keys::kTotalCoins, left);
-  store.SetInt(keys::Item(itemIndex), 1);
+  store.SetInt(key, 1);
   const keys::IntKey* equip = EquipKeyOf(kind);
   if (equip) keys::Set(store, *equip, itemIndex);
   store.Save();

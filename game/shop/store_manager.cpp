@@ -172,7 +172,7 @@ void StoreManager::PreviewPet(int itemIndex) {
 
 bool StoreManager::PurchaseItem(Ref<Item> item) {
   if (!item) return false;
-  if (ShopLedger::Owns(prefs(), item->itemIndex)) {
+  if (ShopLedger::OwnsKey(prefs(), item->OwnershipKey())) {
     world().log().Info("shop: item " + std::to_string(item->itemIndex) + " is owned already; nothing bought");
     item->OutOfStock();
     ShowPurchaseButton(item);
@@ -190,7 +190,8 @@ bool StoreManager::PurchaseItem(Ref<Item> item) {
 void StoreManager::UnlockItem(Ref<Item> item) {
   if (!item) return;
   ItemKind kind = KindOfType(item->itemType);
-  if (ShopLedger::Buy(world(), kind, item->itemIndex, item->GetPrice()) != PurchaseOutcome::Bought) return;
+  if (ShopLedger::Buy(world(), kind, item->itemIndex, item->GetPrice(), item->ownershipKey) != PurchaseOutcome::Bought)
+    return;
   if (auto stats = world().FindComponentWithTag<RunStatistics>("Stats Manager")) stats->ReloadCoins();
   UpdateCoins();
   item->Purchase();
@@ -202,8 +203,11 @@ void StoreManager::UnlockItem(Ref<Item> item) {
     case ItemKind::Outfit:
       if (player) player->UpdateOutfit();
       break;
-    case ItemKind::Weapon:
-    case ItemKind::Other: break;
+    case ItemKind::Weapon: break;
+    case ItemKind::Other:
+      // A power-up bought for the next run glows on him like one won on the wheel.
+      if (player && item->ownershipKey == keys::kPowerUp.name) player->ToggleAura(true);
+      break;
   }
   // Outfits rise as a still picture: their set is the running figure, too big for the box.
   if (purchaseScreen) purchaseScreen->SetItem(item->image, -1, kind == ItemKind::Outfit ? std::string() : item->iconSet);

@@ -29,6 +29,8 @@ TEST(ItemCatalogue, TheShippedFileHoldsEveryItemInOrder) {
   EXPECT_EQ(items.outfits()[7].RunSet(), "outfits/chef_run");
   EXPECT_EQ(items.weapons()[4].FlySet(), "weapons/fish_fly");
   EXPECT_EQ(items.pets()[11].Set(), "pets/dragon");
+  ASSERT_EQ(items.donuts().size(), 1u);
+  EXPECT_EQ(items.donuts()[0].grants, "PowerUp");
 }
 
 // Joined by appending: GCC 12's -Wrestrict misfires on a literal + std::string.
@@ -85,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NegativePrice", File(Weapons(Weapon()), R"([{"item": 201, "key": "plain", "name": "o", "price": -1}])"),
                    "field 'price'"},
         BrokenCase{"PunchWithoutSounds", File(Weapons(Weapon(R"(, "punch": true)"))), "punchHitSounds"},
-        BrokenCase{"FlagNotABool", File(Weapons(Weapon(R"(, "rotates": 1)"))), "field 'rotates' must be true or false"}),
+        BrokenCase{"FlagNotABool", File(Weapons(Weapon(R"(, "rotates": 1)"))), "field 'rotates' must be true or false"},
+        BrokenCase{"DonutGrantingCoins",
+                   File(Weapons(Weapon()), R"([{"item": 201, "key": "plain", "name": "o", "price": 0}])",
+                        R"([{"item": 301, "key": "puppy", "name": "p", "price": 5}])",
+                        R"(, "donuts": [{"item": 401, "key": "d", "name": "d", "price": 1, "grants": "TotalCoins"}])"),
+                   "donuts row 1: field 'grants'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemCatalogue, AMissingFileSaysSo) {

@@ -70,6 +70,17 @@ TEST_F(LedgerWorld, AnEntryOfAnotherKindIsOwnedButWornNowhere) {
   EXPECT_FALSE(world.prefs().HasKey("CurrentPet"));
 }
 
+TEST_F(LedgerWorld, ATreatIsOwnedThroughTheKeyItGrantsUntilARunUsesItUp) {
+  Coins(600);
+  EXPECT_EQ(ShopLedger::Buy(world, ItemKind::Other, 401, 250, "PowerUp"), PurchaseOutcome::Bought);
+  EXPECT_EQ(world.prefs().GetInt("PowerUp"), 1);
+  EXPECT_FALSE(world.prefs().HasKey("401"));
+  EXPECT_EQ(ShopLedger::Buy(world, ItemKind::Other, 401, 250, "PowerUp"), PurchaseOutcome::AlreadyOwned);
+  world.prefs().SetInt("PowerUp", 0);  // the next run took it
+  EXPECT_EQ(ShopLedger::Buy(world, ItemKind::Other, 401, 250, "PowerUp"), PurchaseOutcome::Bought);
+  EXPECT_EQ(world.prefs().GetInt("TotalCoins"), 100);
+}
+
 TEST_F(LedgerWorld, GiftsAreCappedAtTheMostTheCounterHolds) {
   Coins(20);
   EXPECT_EQ(ShopLedger::GrantCoins(world, "BigGold", 99990), 99999);

@@ -97,6 +97,20 @@ TEST_F(ShopPanels, BuyingWithExactCoinsSellsOutWearsAndShowsTheRewardWithoutCoin
   EXPECT_EQ(options->Count(38), 1);
 }
 
+TEST_F(ShopPanels, TheDonutTabSellsAPowerUpThatRisesAsItsOwnPicture) {
+  Build(1000);
+  shop->SwitchToTab(3);
+  Frames(1);
+  Ref<Item> donut = ShopEntry(401);
+  ASSERT_TRUE(donut);
+  EXPECT_FALSE(donut->GetSoldOut());
+  EXPECT_TRUE(shop->PurchaseItem(donut));
+  EXPECT_EQ(world.prefs().GetInt("PowerUp"), 1);
+  EXPECT_EQ(reward->item->picture, "shop/powerup");
+  EXPECT_TRUE(donut->GetSoldOut());
+  EXPECT_EQ(world.prefs().GetInt("CurrentWeapon"), 101) << "a treat is worn nowhere";
+}
+
 TEST_F(ShopPanels, OneCoinShortOrOwnedAlreadyChangesNothing) {
   Build(799);
   Ref<Item> fish = ShopEntry(105);
