@@ -100,7 +100,7 @@ Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 at, Ref<Purch
   ObjectRef lit = UiFill(world, "Picture", holder);
   Image(lit, "shop/tv_on")->raycastTarget = false;
   tv->tvPicture = lit;
-  ObjectRef outline = UiObject(world, "Outline", holder, {0.5f, 1.0f}, {0.0f, 50.0f}, {90.0f, 90.0f});
+  ObjectRef outline = UiObject(world, "Outline", holder, {0.5f, 1.0f}, {0.0f, 36.0f}, {80.0f, 80.0f});
   Image(outline, "ui/icon_next")->raycastTarget = false;
   outline->SetLocalRotation(-90.0f);
   outline->AddComponent<Hover>()->change = 10.0f;

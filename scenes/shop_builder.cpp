@@ -180,7 +180,7 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   auto shop = panel->AddComponent<StoreManager>();
   shop->purchaseScreen = purchaseScreen;
   shop->changeSmoke = effects::Smoke();
-  shop->handOffset = {40.0f, -60.0f};
+  shop->handOffset = {72.0f, -30.0f};
   Ref<StoreManager> me = shop;
   shop->weaponsButton = TabButton(world, panel, -240.0f, "Weapons Tab", "ui/icon_weapons", [me] { if (me) me->SwitchToTab(0); });
   shop->outfitsButton = TabButton(world, panel, -80.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->SwitchToTab(1); });
@@ -204,6 +204,9 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   shop->coinText = Label(coins, "00000", 64.0f, HorizontalAlign::Left);
   shop->coinFlash = coins->AddComponent<TextFlash>();
   shop->coinFlash->dontFlashStart = true;
+  ObjectRef name = UiObject(world, "Item Name", panel, {1.0f, 0.0f}, {-610.0f, 52.0f}, {420.0f, 60.0f});
+  shop->itemName = Label(name, "", 40.0f, HorizontalAlign::Right, kDark);
+  shop->itemName->outline = false;
   shop->purchaseButton = MakeButton(world, "Purchase Button", panel, {1.0f, 0.0f}, {-200.0f, 52.0f}, {340.0f, 110.0f},
                                     "ui/button", "ui/coin", words.Translate("buy"), {});
   shop->purchaseButton->object()->SetActive(false);
@@ -216,7 +219,7 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
   panel->SetTag("Inventory");
   auto inventory = panel->AddComponent<InventoryManager>();
   inventory->changeSmoke = effects::Smoke();
-  inventory->handOffset = {40.0f, -60.0f};
+  inventory->handOffset = {72.0f, -30.0f};
   inventory->randomGreetings = {"Wear it with pride, little dough.", "A ninja is only as sharp as his kunai.",
                                 "Every crumb counts, Zadoziz.", "Choose well. The donuts are watching."};
   Ref<InventoryManager> me = inventory;

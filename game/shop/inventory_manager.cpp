@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/localization.h"
-#include "engine/ui/rect_transform.h"
 #include "game/shop/shop_ledger.h"
 
 namespace zz {
@@ -147,20 +146,8 @@ void InventoryManager::MoveHand(int index) {
   equippedIndex = index;
   Ref<Item> entry = equipButtons[static_cast<size_t>(index)];
   if (!entry) return;
-  if (hand) hand->SetActive(false);
   entry->Highlight(true);
-  if (hand) {
-    hand->SetParent(entry->gameObject().parent());
-    hand->SetAsLastSibling();
-    auto handRt = hand->GetComponent<RectTransform>();
-    auto entryRt = entry->object()->GetComponent<RectTransform>();
-    if (handRt && entryRt) {
-      handRt->anchorMin = entryRt->anchorMin;
-      handRt->anchorMax = entryRt->anchorMax;
-      handRt->anchoredPosition = entryRt->anchoredPosition + handOffset;
-    }
-    hand->SetActive(true);
-  }
+  PointHandAt(hand, *entry, handOffset);
   if (detailPage) detailPage->SetActive(true);
 }
 

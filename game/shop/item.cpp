@@ -1,6 +1,7 @@
 #include "game/shop/item.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/run/preference_keys.h"
 #include "game/shop/inventory_manager.h"
 #include "game/shop/shop_ledger.h"
@@ -101,6 +102,22 @@ void Item::OutOfStock() {
 void Item::Purchase() {
   bought = true;
   OutOfStock();
+}
+
+void PointHandAt(ObjectRef hand, const Item& entry, Vec2 offset) {
+  if (!hand) return;
+  hand->SetActive(false);
+  hand->SetParent(entry.gameObject().parent());
+  hand->SetAsLastSibling();
+  auto handRt = hand->GetComponent<RectTransform>();
+  auto entryRt = entry.object()->GetComponent<RectTransform>();
+  if (handRt && entryRt) {
+    handRt->anchorMin = entryRt->anchorMin;
+    handRt->anchorMax = entryRt->anchorMax;
+    handRt->anchoredPosition = entryRt->anchoredPosition + offset;
+    handRt->Layout();
+  }
+  hand->SetActive(true);
 }
 
 }  // namespace zz

@@ -53,4 +53,8 @@ class Item : public Component {
   Ref<Animator> anim_;
 };
 
+// Moves the pointing hand onto an entry: under the entry's parent, last, at the entry's place + offset,
+// laid out before it shows, so its bobbing starts from there. Leaves it shown.
+void PointHandAt(ObjectRef hand, const Item& entry, Vec2 offset);
+
 }  // namespace zz

@@ -99,6 +99,7 @@ void StoreManager::SwitchToTab(int tabNum) {
     if (tab) tab->SetActive(false);
   if (hand) hand->SetActive(false);
   if (purchaseButton) purchaseButton->object()->SetActive(false);
+  if (itemName) itemName->text.clear();
   Ref<Button> button = weaponsButton;
   ObjectRef tab = weapons;
   if (tabNum == 1) button = outfitsButton, tab = outfits;
@@ -129,18 +130,8 @@ void StoreManager::MoveHand(int index, int itemType) {
   Ref<Item> entry = shopItems[static_cast<size_t>(index)];
   if (!entry) return;
   entry->Highlight(true);
-  if (hand) {
-    hand->SetParent(entry->gameObject().parent());
-    hand->SetAsLastSibling();
-    auto handRt = hand->GetComponent<RectTransform>();
-    auto entryRt = entry->object()->GetComponent<RectTransform>();
-    if (handRt && entryRt) {
-      handRt->anchorMin = entryRt->anchorMin;
-      handRt->anchorMax = entryRt->anchorMax;
-      handRt->anchoredPosition = entryRt->anchoredPosition + handOffset;
-    }
-    hand->SetActive(true);
-  }
+  PointHandAt(hand, *entry, handOffset);
+  if (itemName) itemName->text = entry->gameObject().name();
   TogglePreview(itemType);
 }
 

@@ -33,6 +33,7 @@ class StoreManager : public Component {
   Ref<Button> purchaseButton;
   ObjectRef shopContainer;
   Vec2 ogShopContainerPos;
+  Ref<UiText> itemName;  // the chosen entry's name (its object's name)
   // The panel's coin counter.
   Ref<UiText> coinText;
   Ref<TextFlash> coinFlash;
