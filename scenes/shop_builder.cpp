@@ -5,6 +5,10 @@
 #include "engine/ui/localization.h"
 #include "game/effects/hover.h"
 #include "game/effects/text_flash.h"
+#include "game/shop/inventory_ui_effects.h"
+#include "game/shop/shop_greeting.h"
+#include "game/shop/shop_option.h"
+#include "game/shop/shop_ui_effects.h"
 #include "scenes/player_effects.h"
 #include "scenes/scene_kit.h"
 
@@ -93,6 +97,18 @@ Ref<Item> BuildEntry(World& world, ObjectRef grid, int n, const EntryArt& art, b
   Label(soldText, words.Translate("sold-out"), 24.0f);
   sold->SetActive(false);
   item->soldOutText = sold;
+  if (art.itemType == 3) {
+    // The donut tab's treats are featured options: the option shows price and marks.
+    auto option = card->AddComponent<ShopOption>();
+    option->shopButton = item->button;
+    option->icon = item->icon;
+    option->price = item->priceText;
+    option->coin = item->coin;
+    option->soldOut = item->soldOutText;
+    item->priceText = {};
+    item->coin = {};
+    item->soldOutText = {};
+  }
   return item;
 }
 
@@ -177,6 +193,14 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   panel->SetTag("Shop");
   ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {30.0f, 20.0f}, {200.0f, 260.0f});
   Image(keeper, "shop/keeper")->raycastTarget = false;
+  ObjectRef bubble = UiObject(world, "Speech Bubble", panel, {0.0f, 1.0f}, {-170.0f, -150.0f}, {340.0f, 180.0f});
+  Image(bubble, "shop/bubble")->raycastTarget = false;
+  auto greeting = bubble->AddComponent<ShopGreeting>();
+  greeting->text = Label(UiObject(world, "Text", bubble, {0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 130.0f}), "", 28.0f,
+                         HorizontalAlign::Center, kDark);
+  greeting->text->outline = false;
+  greeting->greetings = {words.Translate("keeper-hello-0"), words.Translate("keeper-hello-1"),
+                         words.Translate("keeper-hello-2")};
   auto shop = panel->AddComponent<StoreManager>();
   shop->purchaseScreen = purchaseScreen;
   shop->changeSmoke = effects::Smoke();
@@ -211,6 +235,18 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
                                     "ui/button", "ui/coin", words.Translate("buy"), {});
   shop->purchaseButton->object()->SetActive(false);
   shop->SwitchToTab(0);
+  // The shop's parts come in one after another as it opens.
+  auto stages = panel->AddComponent<ShopUIEffects>();
+  stages->targetObjects = {keeper,
+                           bubble,
+                           shop->weaponsButton->object(),
+                           shop->outfitsButton->object(),
+                           shop->petsButton->object(),
+                           shop->donutsButton->object(),
+                           container,
+                           coin,
+                           coins};
+  stages->activateTimes = {0.0f, 0.1f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f};
   return shop;
 }
 
@@ -220,8 +256,7 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
   auto inventory = panel->AddComponent<InventoryManager>();
   inventory->changeSmoke = effects::Smoke();
   inventory->handOffset = {72.0f, -30.0f};
-  inventory->randomGreetings = {"Wear it with pride, little dough.", "A ninja is only as sharp as his kunai.",
-                                "Every crumb counts, Zadoziz.", "Choose well. The donuts are watching."};
+  for (int i = 0; i < 4; ++i) inventory->randomGreetings.push_back(words.Translate("zivur-hello-" + std::to_string(i)));
   Ref<InventoryManager> me = inventory;
   inventory->weaponButton = TabButton(world, panel, -160.0f, "Weapons Tab", "ui/icon_weapons", [me] { if (me) me->ShowWeapons(); });
   inventory->outfitButton = TabButton(world, panel, 0.0f, "Outfits Tab", "ui/icon_outfits", [me] { if (me) me->ShowOutfits(); });
@@ -248,6 +283,11 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
   inventory->equipButton = equip;
   inventory->equipText = equip->object()->FindChild("Label")->GetComponent<UiText>();
   equip->object()->SetActive(false);
+  auto stages = panel->AddComponent<InventoryUIEffects>();
+  stages->weaponButton = inventory->weaponButton->object();
+  stages->outfitButton = inventory->outfitButton->object();
+  stages->petButton = inventory->petButton->object();
+  stages->scrollBody = body;
   return inventory;
 }
 

@@ -9,22 +9,7 @@ namespace zz {
 namespace {
 constexpr int kSoundChange = 26;
 constexpr int kSoundTab = 45;
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
-
-size_t CodePointCount(std::string_view text) {
-  size_t n = 0;
-  for (char c : text) n += !IsContinuation(static_cast<unsigned char>(c));
-  return n;
-}
-
-std::string_view CodePointPrefix(std::string_view text, size_t n) {
-  size_t i = 0;
-  for (size_t seen = 0; i < text.size(); ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i])) && seen++ == n) break;
-  }
-  return text.substr(0, i);
-}
 
 void InventoryManager::PlaySound(int slot) {
   if (options) options->PlaySound(slot, false, 0.0f);
@@ -110,12 +95,7 @@ void InventoryManager::FillDetailText() {
     textCounter += time().deltaTime();
     return;
   }
-  ++typed_;
-  std::string_view typed = CodePointPrefix(greeting_, typed_);
-  std::string quoted;
-  quoted.reserve(typed.size() + 2);
-  quoted.append(1, '"').append(typed).append(1, '"');
-  detailText->text = std::move(quoted);
+  detailText->text = QuotedPrefix(greeting_, ++typed_);
 }
 
 void InventoryManager::ShowTab(int tab) {

@@ -13,13 +13,9 @@
 #include "game/run/preference_keys.h"
 #include "game/shop/item.h"
 #include "game/shop/shop_ports.h"
+#include "game/shop/typed_text.h"
 
 namespace zz {
-
-// Counts UTF-8 code points (continuation bytes are not counted).
-size_t CodePointCount(std::string_view text);
-// The first n code points of a UTF-8 text.
-std::string_view CodePointPrefix(std::string_view text, size_t n);
 
 class InventoryManager : public Component {
  public:

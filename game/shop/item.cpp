@@ -5,6 +5,7 @@
 #include "game/run/preference_keys.h"
 #include "game/shop/inventory_manager.h"
 #include "game/shop/shop_ledger.h"
+#include "game/shop/shop_option.h"
 #include "game/shop/store_manager.h"
 
 namespace zz {
@@ -35,7 +36,8 @@ void Item::Start() {
       }
       if (soldOutText) soldOutText->SetActive(false);
     }
-    if (button) {
+    // A featured card's ShopOption offers it to the buy button instead.
+    if (button && !gameObject().GetComponent<ShopOption>()) {
       Ref<Item> me = SelfAs<Item>();
       button->onClick.AddListener([me] {
         if (!me) return;
@@ -94,6 +96,7 @@ void Item::Highlight(bool highlighted) {
 
 void Item::OutOfStock() {
   soldOut = true;
+  if (auto option = gameObject().GetComponent<ShopOption>()) option->OutOfStock();
   if (coin) coin->SetActive(false);
   if (priceText) priceText->object()->SetActive(false);
   if (soldOutText) soldOutText->SetActive(true);

@@ -33,6 +33,15 @@ def hand():
     write('shop/hand', 130, 130, o)
 
 
+def bubble():
+    """A speech bubble with its tail up and to the right, toward the shopkeeper."""
+    d = 'M40 30 L330 30 Q370 30 370 70 L370 150 Q370 190 330 190 L40 190 Q10 190 10 150 L10 70 Q10 30 40 30 Z'
+    tail = 'M300 34 L350 4 L330 40 Z'
+    write('shop/bubble', 380, 200, [path(tail, '#ffffff', OUT, 6), path(d, '#ffffff', OUT, 6),
+                                     path('M302 36 L336 38', None, '#ffffff', 8),
+                                     rect(30, 44, 320, 14, UI['cream_shade'], rx=7, opacity=0.7)])
+
+
 def tick():
     d = 'M14 52 L38 76 L82 22'
     write('shop/tick', 96, 96, [circle(48, 48, 42, UI['green_shade'], OUT, 6), circle(46, 45, 36, UI['green']),
@@ -189,6 +198,7 @@ def make():
     card('card', UI['cream'], UI['tan'], '#ffffff')
     card('card_pink', PINK['col'], PINK['shade'], PINK['hi'])
     sold_ribbon()
+    bubble()
     hand()
     tick()
     tabs()

@@ -45,7 +45,7 @@ class ShopPanels : public WorldFixture {
       ObjectRef invPanel = kit::UiObject(world, "Inventory Panel", canvas, {0.5f, 0.5f}, {}, {1120.0f, 860.0f});
       inventory = BuildInventoryPanel(world, invPanel, ShippedItems());
     });
-    Frames(2);
+    Seconds(0.5f);  // the panels' parts have all come in
   }
   Ref<Item> ShopEntry(int itemIndex) const {
     for (const Ref<Item>& e : shop->shopItems)
