@@ -85,9 +85,10 @@ Ref<RouletteScreen> BuildRoulette(World& world, ObjectRef canvas, Ref<PurchaseSc
   return screen;
 }
 
-Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 at, Ref<PurchaseScreen> purchaseScreen) {
+Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 anchor, Vec2 at, float height,
+                              Ref<PurchaseScreen> purchaseScreen) {
   Localization& words = Localization::Get(world);
-  ObjectRef holder = UiObject(world, "Television", canvas, {0.0f, 1.0f}, at, {300.0f, 292.0f});
+  ObjectRef holder = UiObject(world, "Television", canvas, anchor, at, {height * 370.0f / 360.0f, height});
   auto tv = holder->AddComponent<TVCanvas>();
   tv->purchaseScreen = purchaseScreen;
   tv->rewardSprite = "shop/coins_big";
@@ -100,7 +101,7 @@ Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 at, Ref<Purch
   ObjectRef lit = UiFill(world, "Picture", holder);
   Image(lit, "shop/tv_on")->raycastTarget = false;
   tv->tvPicture = lit;
-  ObjectRef outline = UiObject(world, "Outline", holder, {0.5f, 1.0f}, {0.0f, 36.0f}, {80.0f, 80.0f});
+  ObjectRef outline = UiObject(world, "Outline", holder, {0.5f, 1.0f}, {0.0f, height * 0.12f}, {height * 0.27f, height * 0.27f});
   Image(outline, "ui/icon_next")->raycastTarget = false;
   outline->SetLocalRotation(-90.0f);
   outline->AddComponent<Hover>()->change = 10.0f;

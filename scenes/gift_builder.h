@@ -10,7 +10,8 @@ namespace zz {
 
 // The wheel's screen over the whole canvas, hidden until its check opens it.
 Ref<RouletteScreen> BuildRoulette(World& world, ObjectRef canvas, Ref<PurchaseScreen> purchaseScreen);
-// The television at `at` (from the canvas's top-left) and its gift screen.
-Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 at, Ref<PurchaseScreen> purchaseScreen);
+// The television, `height` tall, at `at` from the canvas point `anchor`, and its gift screen.
+Ref<TVCanvas> BuildTelevision(World& world, ObjectRef canvas, Vec2 anchor, Vec2 at, float height,
+                              Ref<PurchaseScreen> purchaseScreen);
 
 }  // namespace zz

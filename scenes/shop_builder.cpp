@@ -81,8 +81,8 @@ Ref<Item> BuildEntry(World& world, ObjectRef grid, int n, const EntryArt& art, b
     Image(tick, "shop/tick")->raycastTarget = false;
     tick->SetActive(false);
     item->equippedIcon = tick;
-    ObjectRef name = UiObject(world, "Name", card, {0.5f, 0.0f}, {0.0f, 34.0f}, {136.0f, 50.0f});
-    Label(name, words.Translate(art.name), 22.0f, HorizontalAlign::Center, kDark)->outline = false;
+    ObjectRef name = UiObject(world, "Name", card, {0.5f, 0.0f}, {0.0f, 40.0f}, {128.0f, 44.0f});
+    Label(name, words.Translate(art.name), 19.0f, HorizontalAlign::Center, kDark)->outline = false;
     return item;
   }
   ObjectRef coin = UiObject(world, "Coin", card, {0.5f, 0.0f}, {-46.0f, 34.0f}, {34.0f, 34.0f});
@@ -321,7 +321,7 @@ Ref<ShopMannequin> BuildMannequin(World& world, const ItemCatalogue& items, Vec2
   weapon->weaponAnim = SpriteObject(world, "Weapon", "weapons/kunai/fly_0", {}, 5, 13, weaponDemo)->AddComponent<Animator>();
   weapon->hitEffectAnim = SpriteObject(world, "Hit", "weapons/kunai/hit_0", {}, 5, 14, weaponDemo)->AddComponent<Animator>();
   weapon->throwFrom = {0.5f, 0.1f};
-  weapon->throwTo = {2.4f, 0.1f};
+  weapon->throwTo = {2.0f, 0.1f};
   weapon->purchaseScreen = purchaseScreen;
   weaponDemo->SetActive(false);
   mannequin->weaponPreview = weapon;

@@ -67,7 +67,7 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   BuildMissionsBoard(world, panelAt("Missions Panel", "daily-missions"));
 
   Ref<RouletteScreen> roulette = BuildRoulette(world, gifts, purchaseScreen);
-  BuildTelevision(world, canvas, {150.0f, -470.0f}, purchaseScreen);
+  BuildTelevision(world, canvas, {1.0f, 0.0f}, {-150.0f, 105.0f}, 190.0f, purchaseScreen);
 
   // The row along the bottom: panels, the wheel, then the first level.
   ObjectRef row = UiFill(world, "Buttons", canvas);

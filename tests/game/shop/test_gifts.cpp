@@ -62,7 +62,7 @@ class GiftWorld : public ::testing::Test {
       canvas->AddComponent<RectTransform>();
       reward = BuildPurchaseScreen(world, canvas);
       roulette = BuildRoulette(world, canvas, reward);
-      tv = BuildTelevision(world, canvas, {200.0f, -200.0f}, reward);
+      tv = BuildTelevision(world, canvas, {0.0f, 1.0f}, {200.0f, -200.0f}, 290.0f, reward);
     });
   }
   void Seconds(float s) {
