@@ -49,7 +49,9 @@ void TVCanvas::ToggleTV(bool on) {
 
 void TVCanvas::TurnOnScreen() {
   if (zadoziz) zadoziz->SetControls(false);
-  if (tvScreen) tvScreen->SetActive(true);
+  if (!tvScreen) return;
+  tvScreen->SetAsLastSibling();  // over everything else on its canvas
+  tvScreen->SetActive(true);
 }
 
 void TVCanvas::TurnOffScreen() {
