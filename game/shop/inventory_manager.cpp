@@ -28,22 +28,11 @@ void InventoryManager::Start() {
 void InventoryManager::FillInEquips() {
   if (filled_) return;
   filled_ = true;
-  for (ObjectRef screen : {weaponScreen, outfitsScreen, petScreen}) {
-    ObjectRef list = screen ? screen->child(0) : ObjectRef{};
-    if (!list) continue;
-    for (ObjectRef child : list->children()) {
-      Ref<Item> entry = child->GetComponent<Item>();
-      if (!entry) continue;
-      int position = static_cast<int>(equipButtons.size());
-      equipButtons.push_back(entry);
-      if (entry->button) {
-        Ref<InventoryManager> me = SelfAs<InventoryManager>();
-        entry->button->onClick.AddListener([me, position] {
-          if (me) me->MoveHand(position);
-        });
-      }
-    }
-  }
+  Ref<InventoryManager> me = SelfAs<InventoryManager>();
+  for (ObjectRef screen : {weaponScreen, outfitsScreen, petScreen})
+    CollectEntries(screen ? screen->child(0) : ObjectRef{}, equipButtons, [me](int position, int) {
+      if (me) me->MoveHand(position);
+    });
   ShopLedger::GrantDefaults(prefs(), defaultWeapon, defaultOutfit);
 }
 

@@ -107,6 +107,18 @@ void Item::Purchase() {
   OutOfStock();
 }
 
+void CollectEntries(ObjectRef list, std::vector<Ref<Item>>& into, const std::function<void(int, int)>& onChosen) {
+  if (!list) return;
+  for (ObjectRef child : list->children()) {
+    Ref<Item> entry = child->GetComponent<Item>();
+    if (!entry) continue;
+    int position = static_cast<int>(into.size());
+    into.push_back(entry);
+    if (entry->button)
+      entry->button->onClick.AddListener([onChosen, position, type = entry->itemType] { onChosen(position, type); });
+  }
+}
+
 void PointHandAt(ObjectRef hand, const Item& entry, Vec2 offset) {
   if (!hand) return;
   hand->SetActive(false);

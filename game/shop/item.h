@@ -1,7 +1,9 @@
 #pragma once
 // One entry of the shop (tag "ShopItem") or of the inventory (tag "InventoryItem"): its picture,
 // price and sold-out marks, or its tick while worn. A click reaches the panel it belongs to.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
@@ -52,6 +54,10 @@ class Item : public Component {
  private:
   Ref<Animator> anim_;
 };
+
+// Appends the Item entries among `list`'s children to `into`, in order, and gives each entry's button a
+// second click action: `onChosen` with the entry's position in `into` and its kind.
+void CollectEntries(ObjectRef list, std::vector<Ref<Item>>& into, const std::function<void(int, int)>& onChosen);
 
 // Moves the pointing hand onto an entry: under the entry's parent, last, at the entry's place + offset,
 // laid out before it shows, so its bobbing starts from there. Leaves it shown.

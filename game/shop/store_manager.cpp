@@ -54,22 +54,11 @@ void StoreManager::OnDisable() {
 void StoreManager::FillItems() {
   if (filled_) return;
   filled_ = true;
-  for (ObjectRef tab : {weapons, outfits, pets, donuts}) {
-    if (!tab) continue;
-    for (ObjectRef child : tab->children()) {
-      Ref<Item> entry = child->GetComponent<Item>();
-      if (!entry) continue;
-      int position = static_cast<int>(shopItems.size());
-      shopItems.push_back(entry);
-      if (entry->button) {
-        Ref<StoreManager> me = SelfAs<StoreManager>();
-        int type = entry->itemType;
-        entry->button->onClick.AddListener([me, position, type] {
-          if (me) me->MoveHand(position, type);
-        });
-      }
-    }
-  }
+  Ref<StoreManager> me = SelfAs<StoreManager>();
+  for (ObjectRef tab : {weapons, outfits, pets, donuts})
+    CollectEntries(tab, shopItems, [me](int position, int type) {
+      if (me) me->MoveHand(position, type);
+    });
 }
 
 void StoreManager::Update() {

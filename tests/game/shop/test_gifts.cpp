@@ -2,14 +2,13 @@
 
 #include "engine/platform/calendar_ticks.h"
 #include "engine/platform/test_device.h"
-#include "engine/ui/canvas.h"
 #include "game/run/transition.h"
 #include "game/shop/roulette.h"
 #include "game/shop/showcase_menu.h"
 #include "scenes/gift_builder.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_builder.h"
-#include "tests/game/recording_options.h"
+#include "tests/game/shop/shop_test_world.h"
 
 namespace zz::test {
 namespace {
@@ -44,9 +43,7 @@ class GiftWorld : public ::testing::Test {
   }
   void Build(bool door = true, bool towardShop = false) {
     world.Build([&] {
-      ObjectRef o = world.CreateObject("Options");
-      o->SetTag("Options Manager");
-      options = o->AddComponent<RecordingOptions>();
+      options = AddRecordingOptions(world);
       if (door) {
         ObjectRef d = world.CreateObject("Door");
         d->SetTag("Screendoor");
@@ -57,9 +54,7 @@ class GiftWorld : public ::testing::Test {
       ObjectRef m = world.CreateObject("Start Menu");
       m->SetTag("Start Menu");
       menu = m->AddComponent<ShowcaseMenu>();
-      ObjectRef canvas = world.CreateObject("Canvas");
-      canvas->AddComponent<Canvas>();
-      canvas->AddComponent<RectTransform>();
+      ObjectRef canvas = AddCanvas(world);
       reward = BuildPurchaseScreen(world, canvas);
       roulette = BuildRoulette(world, canvas, reward);
       tv = BuildTelevision(world, canvas, {0.0f, 1.0f}, {200.0f, -200.0f}, 290.0f, reward);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
 #include "game/run/preference_keys.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_builder.h"
-#include "tests/game/recording_options.h"
+#include "tests/game/shop/shop_test_world.h"
 #include "tests/game/test_world_fixture.h"
 
 namespace zz::test {
@@ -30,15 +29,11 @@ class ShopPanels : public WorldFixture {
   void Build(int coins) {
     world.prefs().SetInt("TotalCoins", coins);
     world.Build([&] {
-      ObjectRef o = world.CreateObject("Options");
-      o->SetTag("Options Manager");
-      options = o->AddComponent<RecordingOptions>();
+      options = AddRecordingOptions(world);
       ObjectRef p = world.CreateObject("Zadoziz");
       p->SetTag("Player");
       look = p->AddComponent<RecordingLook>();
-      ObjectRef canvas = world.CreateObject("Canvas");
-      canvas->AddComponent<Canvas>();
-      canvas->AddComponent<RectTransform>();
+      ObjectRef canvas = AddCanvas(world);
       reward = BuildPurchaseScreen(world, canvas);
       ObjectRef shopPanel = kit::UiObject(world, "Shop Panel", canvas, {0.5f, 0.5f}, {}, {1120.0f, 860.0f});
       shop = BuildShopPanel(world, shopPanel, ShippedItems(), reward);
