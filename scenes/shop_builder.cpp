@@ -3,8 +3,11 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/localization.h"
+#include "game/effects/auto_destroy_sound.h"
 #include "game/effects/hover.h"
 #include "game/effects/text_flash.h"
+#include "game/shop/coin_explosion.h"
+#include "game/shop/coin_particle.h"
 #include "game/shop/inventory_ui_effects.h"
 #include "game/shop/shop_greeting.h"
 #include "game/shop/shop_option.h"
@@ -116,6 +119,22 @@ ObjectRef BuildGrid(World& world, ObjectRef container, const char* name) {
   return UiFill(world, name, container);
 }
 
+// One coin of a burst, flying on the interface (anchored at its parent's centre, as CoinParticle wants);
+// it rings through a self-removing sound player when it lands.
+Prefab CoinParticlePrefab() {
+  Prefab sound;
+  sound.name = "Coin Sound";
+  sound.build = [](GameObject& root) { root.AddComponent<AutoDestroySound>(); };
+  Prefab p;
+  p.name = "Coin";
+  p.build = [sound](GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {56.0f, 56.0f};
+    Image(root.self(), "ui/coin")->raycastTarget = false;
+    root.AddComponent<CoinParticle>()->soundEffect = sound;
+  };
+  return p;
+}
+
 ObjectRef Hand(World& world, ObjectRef parent) {
   ObjectRef hand = UiObject(world, "Hand", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
   Image(hand, "shop/hand")->raycastTarget = false;
@@ -176,6 +195,13 @@ Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
   screen->coinFlash = totalText->AddComponent<TextFlash>();
   screen->coinFlash->dontFlashStart = true;
   screen->totalCoins = total;
+  // The gift's coins fly from the coin line into the total.
+  auto burst = coinIcon->AddComponent<CoinExplosion>();
+  burst->maxCoins = 12;
+  burst->target = totalIcon;
+  burst->textFlash = screen->coinFlash;
+  burst->coin = CoinParticlePrefab();
+  screen->coinBurst = burst;
   Ref<PurchaseScreen> me = screen;
   auto exit = MakeButton(world, "Exit Button", root, {0.5f, 0.5f}, {460.0f, -330.0f}, {360.0f, 140.0f}, "ui/button", "",
                          words.Translate("close"), [me] {

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/effects/hover.h"
 #include "game/effects/text_flash.h"
+#include "game/shop/coin_explosion.h"
 #include "game/shop/shop_ledger.h"
 
 namespace zz {
@@ -55,8 +56,11 @@ void PurchaseScreen::SetItem(const std::string& itemSprite, int coinAmount, cons
   if (exitButton) exitButton->SetActive(false);
   moveCounter = 0.0f;
   appearCounter = 0.0f;
+  risen_ = false;
   if (donutBox) donutBox->Play("Open", true);
   bool showCoins = coinAmount != -1;
+  giftCoins_ = showCoins ? coinAmount : -1;
+  if (coinBurst) coinBurst->SetExploded(false);
   if (coins) coins->SetActive(showCoins);
   if (totalCoins) totalCoins->SetActive(showCoins);
   if (!showCoins) return;
@@ -74,12 +78,14 @@ void PurchaseScreen::Update() {
     appearCounter += dt;
     return;
   }
-  if (item && !item->object()->activeSelf()) item->object()->SetActive(true);
+  if (item && !item->object()->activeSelf()) {
+    item->object()->SetActive(true);
+    if (coinBurst && giftCoins_ > 0) coinBurst->Explode(giftCoins_);
+  }
   MoveItem();
 }
 
 void PurchaseScreen::MoveItem() {
-  bool wasDone = Ratio(moveCounter, moveTime) >= 1.0f;
   moveCounter += time().unscaledDeltaTime();
   float t = Ratio(moveCounter, moveTime);
   if (item)
@@ -88,7 +94,8 @@ void PurchaseScreen::MoveItem() {
     totalCoinsText->text = CoinsText(currGold + static_cast<int>(static_cast<float>(newGold - currGold) * t));
   if (t < 1.0f) {
     if (coinFlash && totalCoins && totalCoins->activeSelf()) coinFlash->Flash();
-  } else if (!wasDone) {
+  } else if (!risen_) {
+    risen_ = true;
     if (exitButton) exitButton->SetActive(true);
     if (itemHover) itemHover->SetEnabled(true);
   }

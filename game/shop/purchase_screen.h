@@ -12,6 +12,7 @@
 
 namespace zz {
 
+class CoinExplosion;
 class Hover;
 class TextFlash;
 
@@ -33,6 +34,8 @@ class PurchaseScreen : public Component {
   int currGold = 0;
   int newGold = 0;
   Ref<TextFlash> coinFlash;
+  // Coins that fly from the coin line into the total as a gift rises (optional).
+  Ref<CoinExplosion> coinBurst;
 
   // coinAmount -1 shows no coin line; animSet empty shows the still picture.
   void SetItem(const std::string& itemSprite, int coinAmount, const std::string& animSet);
@@ -46,6 +49,10 @@ class PurchaseScreen : public Component {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+
+ private:
+  int giftCoins_ = -1;
+  bool risen_ = false;  // the item has reached its place for this gift
 };
 
 }  // namespace zz

@@ -2,6 +2,8 @@
 
 #include "game/run/preference_keys.h"
 #include "scenes/scene_kit.h"
+#include "game/shop/coin_explosion.h"
+#include "game/shop/coin_particle.h"
 #include "scenes/shop_builder.h"
 #include "tests/game/shop/shop_test_world.h"
 #include "tests/game/test_world_fixture.h"
@@ -231,6 +233,74 @@ TEST_F(ShopPanels, AGreetingTypesOutBetweenQuotes) {
   inventory->object()->SetActive(true);
   Frames(3);
   EXPECT_EQ(inventory->detailText->text, "\"\"");
+}
+
+}  // namespace
+}  // namespace zz::test
+
+namespace zz::test {
+namespace {
+
+class RewardScreen : public WorldFixture {
+ protected:
+  void Build() {
+    world.Build([&] { reward = BuildPurchaseScreen(world, AddCanvas(world)); });
+    Frames(1);
+  }
+  Ref<PurchaseScreen> reward;
+};
+
+TEST_F(RewardScreen, AGiftCountsTheTotalUpToTheCapAndThenOffersTheWayOut) {
+  world.prefs().SetInt("TotalCoins", 20);
+  Build();
+  reward->object()->SetActive(true);
+  reward->SetItem("shop/coins_big", 99990, "");
+  EXPECT_EQ(reward->totalCoinsText->text, "00020");
+  EXPECT_NEAR(reward->appearTime, reward->donutBox->ClipLength("Open") * 6.67f * 0.8f, 1e-4f)
+      << "the item appears as the box's opening ends";
+  Seconds(reward->appearTime + reward->moveTime + 0.2f);
+  EXPECT_EQ(reward->totalCoinsText->text, "99999");
+  EXPECT_TRUE(reward->ItemShown());
+  EXPECT_TRUE(reward->exitButton->activeSelf());
+  reward->Disable();
+  EXPECT_FALSE(reward->object()->activeSelf());
+}
+
+TEST_F(RewardScreen, TimesOfZeroAreOverAtOnce) {
+  Build();
+  reward->object()->SetActive(true);
+  reward->appearTime = 0.0f;
+  reward->moveTime = 0.0f;
+  reward->SetItem("shop/powerup", -1, "");
+  Frames(1);
+  EXPECT_TRUE(reward->ItemShown());
+  EXPECT_TRUE(reward->exitButton->activeSelf());
+  EXPECT_FALSE(reward->coins->activeSelf());
+}
+
+TEST_F(RewardScreen, ACoinBurstSpawnsOncePerGiftAndItsCoinsLandOnTheCounter) {
+  Build();
+  Ref<CoinExplosion> burst = reward->coinBurst;
+  ASSERT_TRUE(burst);
+  reward->object()->SetActive(true);
+  burst->maxCoins = 10;
+  EXPECT_EQ(burst->Explode(3), 3);
+  EXPECT_EQ(burst->Explode(3), 0) << "once until it is reset";
+  burst->SetExploded(false);
+  EXPECT_EQ(burst->Explode(40), 10) << "never more than maxCoins";
+  Frames(1);
+  EXPECT_EQ(world.FindObjectsOfType<CoinParticle>().size(), 13u);
+  Seconds(3.0f);
+  EXPECT_TRUE(world.FindObjectsOfType<CoinParticle>().empty()) << "every coin reached the counter";
+  burst->SetExploded(false);
+  EXPECT_EQ(burst->Explode(0), 0);
+}
+
+TEST(RewardScreenText, TotalsShowAtLeastFiveDigits) {
+  EXPECT_EQ(PurchaseScreen::CoinsText(120), "00120");
+  EXPECT_EQ(PurchaseScreen::CoinsText(0), "00000");
+  EXPECT_EQ(PurchaseScreen::CoinsText(99999), "99999");
+  EXPECT_EQ(PurchaseScreen::CoinsText(123456), "123456");
 }
 
 }  // namespace
