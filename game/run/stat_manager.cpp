@@ -78,6 +78,11 @@ void StatManager::SaveCoins() {
   prefs().Save();
 }
 
+void StatManager::ReloadCoins() {
+  totalCoins = std::clamp(keys::Get(prefs(), keys::kTotalCoins), 0, maxCoins);
+  ShowCoins();
+}
+
 void StatManager::ShowCoins() {
   if (coinCount) coinCount->SetActive(true);
   if (!coinText) return;

@@ -42,6 +42,7 @@ class StatManager : public RunStatistics {
   int LevelScore() const override { return GetLevelScore(); }
   void FinishLevel() override;
   void ChargeRevive() override { Revive(); }
+  void ReloadCoins() override;
 
   // ---- the statistics' own operations -------------------------------------------------------
   int GetDistance() const { return currDist + reviveDistanceDifference; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/preference_keys.h"
+#include "game/run/stat_manager.h"
 #include "scenes/scene_kit.h"
 #include "game/shop/coin_explosion.h"
 #include "game/shop/coin_particle.h"
@@ -92,6 +93,21 @@ TEST_F(ShopPanels, BuyingWithExactCoinsSellsOutWearsAndShowsTheRewardWithoutCoin
   EXPECT_FALSE(look->controls) << "the reward screen holds the character still";
   EXPECT_EQ(shop->coinText->text, "00000");
   EXPECT_EQ(options->Count(38), 1);
+}
+
+TEST_F(ShopPanels, TheStatisticsCounterFollowsAPurchase) {
+  Ref<StatManager> stats;
+  world.Build([&] {
+    ObjectRef o = world.CreateObject("Stats Manager");
+    o->SetTag("Stats Manager");
+    stats = o->AddComponent<StatManager>();
+  });
+  Build(1000);
+  ASSERT_EQ(stats->GetCoins(), 1000);
+  EXPECT_TRUE(shop->PurchaseItem(ShopEntry(102)));
+  EXPECT_EQ(stats->GetCoins(), 700) << "the long-lived counter does not keep a stale total";
+  stats->AddCoins(5, false);  // and a later save of it does not bring the price back
+  EXPECT_EQ(world.prefs().GetInt("TotalCoins"), 705);
 }
 
 TEST_F(ShopPanels, TheDonutTabSellsAPowerUpThatRisesAsItsOwnPicture) {
