@@ -73,7 +73,7 @@ Ref<RouletteScreen> BuildRoulette(World& world, ObjectRef canvas, Ref<PurchaseSc
                          });
   screen->spinButton = spin->object();
   wheel->spinButton = spin->object();
-  auto close = MakeButton(world, "Close Button", container, {1.0f, 1.0f}, {-90.0f, -90.0f}, {120.0f, 120.0f},
+  auto close = MakeButton(world, "Close Button", container, {0.0f, 1.0f}, {90.0f, -90.0f}, {120.0f, 120.0f},
                           "ui/button_round", "ui/icon_quit", "", [me] {
                             if (me) me->TurnOffScreen();
                           });

@@ -13,11 +13,14 @@
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "game/world/floor.h"
+#include "scenes/gift_builder.h"
 #include "scenes/menu_navigation.h"
+#include "scenes/missions_builder.h"
 #include "scenes/player_builder.h"
 #include "scenes/player_effects.h"
 #include "scenes/scene_kit.h"
 #include "scenes/screen_door.h"
+#include "scenes/shop_builder.h"
 #include "scenes/story_map.h"
 #include "scenes/travel_map.h"
 
@@ -42,6 +45,8 @@ struct Furniture {
   Vec2 treadmill{-9.5f, -2.2f};
   Vec2 desk{23.5f, -0.85f};
   Vec2 vault{33.6f, 0.1f};
+  Vec2 missionsBoard{0.6f, 1.3f};
+  Vec2 giftTv{-28.6f, 0.4f};
 };
 
 // The world: wall, furniture and the floor strip.
@@ -138,6 +143,47 @@ Ref<Button> ZoomIn(World& world, ObjectRef parent, const std::string& name, Vec2
   return b;
 }
 
+// The shop, the wardrobe, the daily missions board, the prize wheel and the television.
+void BuildShopAndGifts(World& world, const Furniture& f, const ItemCatalogue& items, Ref<StartMenu> menu,
+                       Ref<VazuzIroZazez> zadoziz, ObjectRef panels, Ref<UiText> coinLabel,
+                       std::function<void()> closeMissions) {
+  Localization& words = Localization::Get(world);
+  auto content = [](ObjectRef screen) { return screen->child(0)->FindChild("Content"); };
+  ObjectRef rewards = BuildCanvas(world, "Reward Canvas", 30);  // over the coin counter
+  Ref<PurchaseScreen> reward = BuildPurchaseScreen(world, rewards);
+  Ref<ShopMannequin> look = DressFigure(world, zadoziz->object(), items, kLayer, 9, reward);
+  look->character = zadoziz;
+  // The zoomed shop leaves a narrow strip beside the panels: the demonstrations keep close to him.
+  look->previewOffset = {-0.4f, 2.7f};
+  look->weaponPreview->throwTo = {1.5f, 0.1f};
+  // He stands left of the shop's panel and right of the wardrobe's: the panels make room for him and
+  // the demonstrations above him.
+  auto shift = [](ObjectRef screen, float x) {
+    if (auto rt = screen->child(0)->GetComponent<RectTransform>()) rt->anchoredPosition.x += x;
+  };
+  shift(menu->donutShopMenu, 230.0f);
+  shift(menu->inventoryMenu, -230.0f);
+  BuildShopPanel(world, content(menu->donutShopMenu), items, reward, coinLabel);
+  BuildInventoryPanel(world, content(menu->inventoryMenu), items);
+  menu->missionsMenu = BuildPanel(world, panels, "Missions Panel", words.Translate("daily-missions"),
+                                  std::move(closeMissions));
+  BuildMissionsBoard(world, content(menu->missionsMenu));
+  // The board hangs on the dojo's wall; its button opens the missions.
+  SpriteObject(world, "Missions Board", "shop/board", f.missionsBoard, kLayer, -9)->SetLocalScale({0.32f, 0.32f});
+  Ref<StartMenu> m = menu;
+  ObjectRef zooms = menu->zoomInButtons;
+  ZoomIn(world, zooms, "Missions Zoom In", f.missionsBoard + Vec2{0.0f, 1.6f}, [m] {
+    if (m && !m->OpenPanel()) m->ToggleMissionsMenu();
+  });
+  ObjectRef gifts = BuildCanvas(world, "Gift Canvas", 27);  // over the coin counter too
+  Ref<RouletteScreen> wheel = BuildRoulette(world, gifts, reward);
+  wheel->startMenu = menu;
+  // The television gift stands on the shop's shelf, under the panels like the zoom-ins.
+  Ref<TVCanvas> tv = BuildTelevision(world, menu->gameObject().parent(), {0.0f, 0.0f}, {0.0f, 0.0f}, 150.0f, reward);
+  tv->gameObject().AddComponent<WorldAnchor>()->worldPoint = f.giftTv;
+  tv->startMenu = menu;
+}
+
 }  // namespace
 
 void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalogue& items) {
@@ -181,7 +227,7 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   ObjectRef coinText = UiObject(world, "Coins", coins, {0.0f, 0.5f}, {240.0f, 0.0f}, {260.0f, 90.0f});
   char buf[16];
   std::snprintf(buf, sizeof buf, "%05d", keys::Get(world.prefs(), keys::kTotalCoins));
-  Label(coinText, buf, 64.0f, HorizontalAlign::Left);
+  Ref<UiText> coinLabel = Label(coinText, buf, 64.0f, HorizontalAlign::Left);
   menu->coinBG = coins;
 
   // Location buttons along the bottom; each one's label is its first child.
@@ -263,6 +309,7 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   Label(creditsText, words.Translate("credits-text"), 48.0f, HorizontalAlign::Center, kOutline)->outline = false;
   menu->achievementsList = BuildPanel(world, panels, "Achievements Panel", words.Translate("achievements"),
                                       back("vault"));
+  BuildShopAndGifts(world, f, items, menu, zadoziz, panels, coinLabel, back("doughjo"));
 
   Ref<LevelSelection> selection = BuildStoryMap(world, panels, levels, items, outfit);
   menu->levelSelection = selection->object();

@@ -135,6 +135,8 @@ Prefab CoinParticlePrefab() {
   return p;
 }
 
+float bubbleWidth(ObjectRef bubble) { return bubble->GetComponent<RectTransform>()->sizeDelta.x; }
+
 ObjectRef Hand(World& world, ObjectRef parent) {
   ObjectRef hand = UiObject(world, "Hand", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
   Image(hand, "shop/hand")->raycastTarget = false;
@@ -214,15 +216,18 @@ Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
 }
 
 Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalogue& items,
-                                 Ref<PurchaseScreen> purchaseScreen) {
+                                 Ref<PurchaseScreen> purchaseScreen, Ref<UiText> coinCounter) {
   Localization& words = Localization::Get(world);
   panel->SetTag("Shop");
-  ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {30.0f, 20.0f}, {200.0f, 260.0f});
+  ObjectRef keeper = UiObject(world, "Shopkeeper", panel, {0.0f, 1.0f}, {190.0f, 20.0f}, {200.0f, 260.0f});
   Image(keeper, "shop/keeper")->raycastTarget = false;
-  ObjectRef bubble = UiObject(world, "Speech Bubble", panel, {0.0f, 1.0f}, {-170.0f, -150.0f}, {340.0f, 180.0f});
+  // His bubble hangs beside the panel, or sits in the bottom corner the scene's coin counter leaves free.
+  ObjectRef bubble = coinCounter
+                         ? UiObject(world, "Speech Bubble", panel, {0.0f, 0.0f}, {230.0f, 62.0f}, {420.0f, 130.0f})
+                         : UiObject(world, "Speech Bubble", panel, {0.0f, 1.0f}, {-170.0f, -150.0f}, {340.0f, 180.0f});
   Image(bubble, "shop/bubble")->raycastTarget = false;
   auto greeting = bubble->AddComponent<ShopGreeting>();
-  greeting->text = Label(UiObject(world, "Text", bubble, {0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 130.0f}), "", 28.0f,
+  greeting->text = Label(UiObject(world, "Text", bubble, {0.5f, 0.5f}, {0.0f, -8.0f}, {bubbleWidth(bubble) - 40.0f, 100.0f}), "", 28.0f,
                          HorizontalAlign::Center, kDark);
   greeting->text->outline = false;
   greeting->greetings = {words.Translate("keeper-hello-0"), words.Translate("keeper-hello-1"),
@@ -247,12 +252,19 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
     for (size_t n = 0; n < entries.size(); ++n) BuildEntry(world, *tabs[kind], static_cast<int>(n), entries[n], true);
   }
   shop->hand = Hand(world, container);
-  // Coin counter and buy button along the bottom.
-  ObjectRef coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 52.0f}, {80.0f, 80.0f});
-  Image(coin, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.0f, 0.0f}, {290.0f, 52.0f}, {240.0f, 90.0f});
-  shop->coinText = Label(coins, "00000", 64.0f, HorizontalAlign::Left);
-  shop->coinFlash = coins->AddComponent<TextFlash>();
+  // Coin counter (unless the scene has one) and buy button along the bottom.
+  ObjectRef coin, coins;
+  if (coinCounter) {
+    shop->coinText = coinCounter;
+    shop->coinFlash = coinCounter->gameObject().GetComponent<TextFlash>();
+    if (!shop->coinFlash) shop->coinFlash = coinCounter->gameObject().AddComponent<TextFlash>();
+  } else {
+    coin = UiObject(world, "Coin Icon", panel, {0.0f, 0.0f}, {110.0f, 52.0f}, {80.0f, 80.0f});
+    Image(coin, "ui/coin")->raycastTarget = false;
+    coins = UiObject(world, "Coins", panel, {0.0f, 0.0f}, {290.0f, 52.0f}, {240.0f, 90.0f});
+    shop->coinText = Label(coins, "00000", 64.0f, HorizontalAlign::Left);
+    shop->coinFlash = coins->AddComponent<TextFlash>();
+  }
   shop->coinFlash->dontFlashStart = true;
   ObjectRef name = UiObject(world, "Item Name", panel, {1.0f, 0.0f}, {-610.0f, 52.0f}, {420.0f, 60.0f});
   shop->itemName = Label(name, "", 40.0f, HorizontalAlign::Right, kDark);
@@ -269,10 +281,13 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
                            shop->outfitsButton->object(),
                            shop->petsButton->object(),
                            shop->donutsButton->object(),
-                           container,
-                           coin,
-                           coins};
-  stages->activateTimes = {0.0f, 0.1f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f};
+                           container};
+  stages->activateTimes = {0.0f, 0.1f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f};
+  for (ObjectRef o : {coin, coins})
+    if (o) {
+      stages->targetObjects.push_back(o);
+      stages->activateTimes.push_back(0.3f);
+    }
   return shop;
 }
 
@@ -317,11 +332,9 @@ Ref<InventoryManager> BuildInventoryPanel(World& world, ObjectRef panel, const I
   return inventory;
 }
 
-Ref<ShopMannequin> BuildMannequin(World& world, const ItemCatalogue& items, Vec2 at, Ref<PurchaseScreen> purchaseScreen) {
-  ObjectRef root = world.CreateObject("Zadoziz");
-  root->SetTag("Player");
-  root->SetLocalPosition(at);
-  auto mannequin = root->AddComponent<ShopMannequin>();
+Ref<ShopMannequin> DressFigure(World& world, ObjectRef figure, const ItemCatalogue& items, int layer, int order,
+                               Ref<PurchaseScreen> purchaseScreen) {
+  auto mannequin = figure->AddComponent<ShopMannequin>();
   for (const OutfitItem& o : items.outfits()) mannequin->outfitSets.push_back(o.RunSet());
   for (const PetItem& p : items.pets()) mannequin->petSets.push_back(p.Set());
   for (const WeaponItem& w : items.weapons()) {
@@ -329,36 +342,50 @@ Ref<ShopMannequin> BuildMannequin(World& world, const ItemCatalogue& items, Vec2
     mannequin->weaponHitSets.push_back(w.HitSet());
     mannequin->weaponSounds.push_back(w.hitSound);
   }
-  ObjectRef aura = SpriteObject(world, "Aura", "world/common/smoke_0", {0.0f, 0.1f}, 5, 9, root);
-  aura->GetComponent<Sprite>()->color = Color{1.0f, 0.85f, 0.3f, 0.6f};
-  aura->SetLocalScale({2.2f, 2.2f});
-  aura->AddComponent<Hover>()->change = 0.05f;
-  mannequin->aura = aura;
-  ObjectRef body = SpriteObject(world, "Body", "outfits/plain/run_0", {}, 5, 10, root);
-  mannequin->body = body->AddComponent<Animator>();
-  ObjectRef pet = SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.3f, -0.35f}, 5, 11, root);
+  ObjectRef pet = SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.3f, -0.35f}, layer, order + 1, figure);
   mannequin->pet = pet->AddComponent<Animator>();
 
   // The demonstrations stand above him; at most one shows.
-  ObjectRef weaponDemo = world.CreateObject("Weapon Preview", root);
+  ObjectRef weaponDemo = world.CreateObject("Weapon Preview", figure);
   weaponDemo->SetLocalPosition({-1.0f, 3.1f});
   auto weapon = weaponDemo->AddComponent<WeaponPreview>();
-  weapon->zadozizAnim = SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, 5, 12, weaponDemo)->AddComponent<Animator>();
-  weapon->weaponAnim = SpriteObject(world, "Weapon", "weapons/kunai/fly_0", {}, 5, 13, weaponDemo)->AddComponent<Animator>();
-  weapon->hitEffectAnim = SpriteObject(world, "Hit", "weapons/kunai/hit_0", {}, 5, 14, weaponDemo)->AddComponent<Animator>();
+  weapon->zadozizAnim =
+      SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, layer, order + 2, weaponDemo)->AddComponent<Animator>();
+  weapon->weaponAnim =
+      SpriteObject(world, "Weapon", "weapons/kunai/fly_0", {}, layer, order + 3, weaponDemo)->AddComponent<Animator>();
+  weapon->hitEffectAnim =
+      SpriteObject(world, "Hit", "weapons/kunai/hit_0", {}, layer, order + 4, weaponDemo)->AddComponent<Animator>();
   weapon->throwFrom = {0.5f, 0.1f};
   weapon->throwTo = {2.0f, 0.1f};
   weapon->purchaseScreen = purchaseScreen;
   weaponDemo->SetActive(false);
   mannequin->weaponPreview = weapon;
-  ObjectRef petDemo = world.CreateObject("Pet Preview", root);
+  ObjectRef petDemo = world.CreateObject("Pet Preview", figure);
   petDemo->SetLocalPosition({0.0f, 3.1f});
   auto petPreview = petDemo->AddComponent<PetsPreview>();
-  petPreview->zadozizAnim = SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, 5, 12, petDemo)->AddComponent<Animator>();
-  petPreview->petAnim = SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.2f, -0.35f}, 5, 13, petDemo)->AddComponent<Animator>();
+  petPreview->zadozizAnim =
+      SpriteObject(world, "Zadoziz", "outfits/plain/run_0", {}, layer, order + 2, petDemo)->AddComponent<Animator>();
+  petPreview->petAnim =
+      SpriteObject(world, "Pet", "pets/puppy/idle_0", {-1.2f, -0.35f}, layer, order + 3, petDemo)->AddComponent<Animator>();
   petDemo->SetActive(false);
   mannequin->petPreview = petPreview;
-  root->SetLocalScale({1.8f, 1.8f});
+  return mannequin;
+}
+
+Ref<ShopMannequin> BuildMannequin(World& world, const ItemCatalogue& items, Vec2 at, float scale,
+                                  Ref<PurchaseScreen> purchaseScreen) {
+  ObjectRef root = world.CreateObject("Zadoziz");
+  root->SetTag("Player");
+  root->SetLocalPosition(at);
+  ObjectRef aura = SpriteObject(world, "Aura", "world/common/smoke_0", {0.0f, 0.1f}, 5, 9, root);
+  aura->GetComponent<Sprite>()->color = Color{1.0f, 0.85f, 0.3f, 0.6f};
+  aura->SetLocalScale({2.2f, 2.2f});
+  aura->AddComponent<Hover>()->change = 0.05f;
+  ObjectRef body = SpriteObject(world, "Body", "outfits/plain/run_0", {}, 5, 10, root);
+  Ref<ShopMannequin> mannequin = DressFigure(world, root, items, 5, 10, purchaseScreen);
+  mannequin->aura = aura;
+  mannequin->body = body->AddComponent<Animator>();
+  root->SetLocalScale({scale, scale});
   return mannequin;
 }
 

@@ -49,7 +49,7 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   ObjectRef gifts = CanvasOf(world, "Gift Canvas", 15);
   ObjectRef rewards = CanvasOf(world, "Reward Canvas", 20);
   Ref<PurchaseScreen> purchaseScreen = BuildPurchaseScreen(world, rewards);
-  BuildMannequin(world, items, {-6.2f, -2.2f}, purchaseScreen);
+  BuildMannequin(world, items, {-6.2f, -2.2f}, 1.8f, purchaseScreen);
 
   ObjectRef menuObject = world.CreateObject("Start Menu", canvas);
   menuObject->SetTag("Start Menu");

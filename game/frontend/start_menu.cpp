@@ -32,7 +32,7 @@ void StartMenu::OnEnable() {
 }
 
 std::vector<ObjectRef> StartMenu::Panels() const {
-  return {levelSelection, creditsMenu, donutShopMenu, inventoryMenu, achievementsList};
+  return {levelSelection, creditsMenu, donutShopMenu, inventoryMenu, missionsMenu, achievementsList};
 }
 
 ObjectRef StartMenu::OpenPanel() const {
@@ -77,6 +77,7 @@ void StartMenu::ToggleCharacterPanel(ObjectRef panel, const Ref<Button>& zoomIn)
 
 void StartMenu::ToggleDonutShopMenu() { ToggleCharacterPanel(donutShopMenu, shopZoomIn); }
 void StartMenu::ToggleInventoryMenu() { ToggleCharacterPanel(inventoryMenu, inventoryZoomIn); }
+void StartMenu::ToggleMissionsMenu() { ToggleCharacterPanel(missionsMenu, {}); }
 void StartMenu::ToggleCredits() { ToggleCharacterPanel(creditsMenu, {}); }
 void StartMenu::ToggleAchievementsList() { ToggleCharacterPanel(achievementsList, {}); }
 
@@ -102,7 +103,7 @@ void StartMenu::ToggleDialogue(int dialogueIndex) {
 void StartMenu::CloseShop() { Show(donutShopMenu, false); }
 
 void StartMenu::CloseAll() {
-  for (const ObjectRef& p : {levelSelection, creditsMenu, donutShopMenu, inventoryMenu}) Show(p, false);
+  for (const ObjectRef& p : {levelSelection, creditsMenu, donutShopMenu, inventoryMenu, missionsMenu}) Show(p, false);
 }
 
 bool StartMenu::Back() {
@@ -114,6 +115,8 @@ bool StartMenu::Back() {
     ToggleDonutShopMenu();
   } else if (Shows(inventoryMenu)) {
     ToggleInventoryMenu();
+  } else if (Shows(missionsMenu)) {
+    ToggleMissionsMenu();
   } else if (Shows(creditsMenu)) {
     ToggleCredits();
   } else if (Shows(achievementsList)) {

@@ -9,6 +9,7 @@
 #include "engine/scene/math.h"
 #include "engine/ui/button.h"
 #include "game/run/run_ports.h"
+#include "game/shop/shop_ports.h"
 
 namespace zz {
 
@@ -16,7 +17,7 @@ class VazuzIroZazez;
 class Transition;
 class Options;
 
-class StartMenu : public Component {
+class StartMenu : public HubMenuControl {
  public:
   static constexpr int kCreditsScene = 33;
 
@@ -29,7 +30,7 @@ class StartMenu : public Component {
   std::vector<ObjectRef> dialogueBubbles;
   Ref<Button> shopLocation, dojoLocation, vaultLocation;  // each with its label as first child
   std::vector<ObjectRef> dialogues;
-  ObjectRef levelSelection, creditsMenu, donutShopMenu, inventoryMenu;
+  ObjectRef levelSelection, creditsMenu, donutShopMenu, inventoryMenu, missionsMenu;
   Ref<Button> inventoryZoomIn, shopZoomIn;
   ObjectRef locationButtons, resetConfirmation;
   Ref<VazuzIroZazez> zadoziz;
@@ -47,6 +48,7 @@ class StartMenu : public Component {
   void ToggleLevelSelection();
   void ToggleDonutShopMenu();
   void ToggleInventoryMenu();
+  void ToggleMissionsMenu();
   void ToggleCredits();
   void ToggleAchievementsList();
   void ToggleDialogue(int dialogueIndex);
@@ -66,9 +68,9 @@ class StartMenu : public Component {
   void InteractLocationsButton(bool can);
   void ToggleOutlines(bool on);
 
-  void ActivateCutscene();
-  void DeactivateCutscene();
-  bool GetCutscene() const { return cutscene; }
+  void ActivateCutscene() override;
+  void DeactivateCutscene() override;
+  bool GetCutscene() const override { return cutscene; }
   bool ButtonsActive() const;
   bool CheckDialogue() const;
   void CheckLoggedIn();

@@ -1,5 +1,9 @@
 #include "game/shop/shop_mannequin.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/frontend/start_menu.h"
+#include "game/frontend/vazuz_iro_zazez.h"
 #include "game/run/preference_keys.h"
 
 namespace zz {
@@ -16,12 +20,39 @@ T At(const std::vector<T>& list, int itemIndex, int base) {
 void ShopMannequin::Start() {
   UpdateOutfit();
   UpdatePet();
-  ToggleAura(keys::Get(prefs(), keys::kPowerUp) != 0);
+  if (!character) ToggleAura(keys::Get(prefs(), keys::kPowerUp) != 0);  // the hub's character reads it himself
+}
+
+void ShopMannequin::SetControls(bool on) {
+  controls = on;
+  if (!character) return;
+  if (!on) {
+    character->TurnOff();
+    return;
+  }
+  // Back from the reward screen while a panel is still open, he stays still behind it.
+  if (character->startMenu && character->startMenu->OpenPanel()) return;
+  character->TurnOn();
 }
 
 std::string ShopMannequin::CurrentOutfitSet() const {
   std::string set = At(outfitSets, keys::Get(prefs(), keys::kCurrentOutfit), keys::kOutfitBase);
   return set.empty() && !outfitSets.empty() ? outfitSets.front() : set;
+}
+
+bool ShopMannequin::OnTheRight() const {
+  Ref<Camera> camera = Camera::Main(world());
+  return camera && camera->WorldToScreen(gameObject().position()).x > world().screen().width * 0.5f;
+}
+
+void ShopMannequin::PlacePreviews() {
+  bool right = OnTheRight();
+  Vec2 at{right ? -previewOffset.x : previewOffset.x, previewOffset.y};
+  if (weaponPreview) {
+    weaponPreview->gameObject().SetLocalPosition(at);
+    weaponPreview->SetFacing(right);
+  }
+  if (petPreview) petPreview->gameObject().SetLocalPosition(at + Vec2{right ? -1.0f : 1.0f, 0.0f});
 }
 
 void ShopMannequin::TurnOffAllPreviews() {
@@ -31,7 +62,10 @@ void ShopMannequin::TurnOffAllPreviews() {
 
 void ShopMannequin::UpdateOutfit() {
   testOutfit = 0;
-  if (body) body->SetSet(CurrentOutfitSet());
+  if (character)
+    character->UpdateOutfit();
+  else if (body)
+    body->SetSet(CurrentOutfitSet());
 }
 
 void ShopMannequin::UpdatePet() {
@@ -43,14 +77,18 @@ void ShopMannequin::UpdatePet() {
 
 void ShopMannequin::TestOutfit(int itemIndex) {
   std::string set = At(outfitSets, itemIndex, keys::kOutfitBase);
-  if (set.empty() || !body) return;
+  if (set.empty()) return;
   testOutfit = itemIndex;
-  body->SetSet(set);
+  if (character)
+    character->TestOutfit(itemIndex);
+  else if (body)
+    body->SetSet(set);
 }
 
 void ShopMannequin::ToggleWeaponPreview(bool on, int itemIndex) {
   if (!weaponPreview) return;
   // The sets first: the demonstration starts throwing as it is shown.
+  if (on) PlacePreviews();
   if (on)
     weaponPreview->SetAnimations(CurrentOutfitSet(), At(weaponSets, itemIndex, keys::kWeaponBase),
                                  At(weaponHitSets, itemIndex, keys::kWeaponBase),
@@ -60,11 +98,15 @@ void ShopMannequin::ToggleWeaponPreview(bool on, int itemIndex) {
 
 void ShopMannequin::TogglePetPreview(bool on, int itemIndex) {
   if (!petPreview) return;
-  if (on) petPreview->SetAnimations(CurrentOutfitSet(), At(petSets, itemIndex, keys::kPetBase));
+  if (on) {
+    PlacePreviews();
+    petPreview->SetAnimations(CurrentOutfitSet(), At(petSets, itemIndex, keys::kPetBase));
+  }
   petPreview->gameObject().SetActive(on);
 }
 
 void ShopMannequin::ToggleAura(bool on) {
+  if (character) character->ToggleAura(on);
   if (aura) aura->SetActive(on);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The figure the shop and the inventory dress when they stand without the hub: he wears the worn
-// outfit and pet, tries outfits on, and switches the weapon and pet demonstrations beside him.
-// The hub's own character answers the same calls; scenes that show the panels alone use this one.
+// What the shop, the inventory and the gifts dress: he wears the worn outfit and pet, tries outfits
+// on, glows while a power-up waits, and switches the weapon and pet demonstrations beside him. On the
+// hub's character it passes the outfit, the glow and the controls on to him; on a figure of its own
+// (a scene that shows the panels alone) it sets the body's animation set itself.
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 
 namespace zz {
 
+class VazuzIroZazez;
+
 class ShopMannequin : public HubLookControl {
  public:
-  Ref<Animator> body;
+  Ref<VazuzIroZazez> character;  // the hub's character this stands for, or empty
+  Ref<Animator> body;            // the figure's own animator when there is no character
   Ref<Animator> pet;
   ObjectRef aura;
   Ref<WeaponPreview> weaponPreview;
@@ -24,6 +28,9 @@ class ShopMannequin : public HubLookControl {
   std::vector<int> weaponSounds;
   bool controls = true;
   int testOutfit = 0;  // item index tried on, 0 when he wears his own
+  // Where the demonstrations stand while he is on the left of the screen; on the right they are mirrored,
+  // so they face into the screen.
+  Vec2 previewOffset{-1.0f, 3.1f};
 
   void TurnOffAllPreviews() override;
   void UpdateOutfit() override;
@@ -32,12 +39,15 @@ class ShopMannequin : public HubLookControl {
   void ToggleWeaponPreview(bool on, int itemIndex) override;
   void TogglePetPreview(bool on, int itemIndex) override;
   void ToggleAura(bool on) override;
-  void SetControls(bool on) override { controls = on; }
+  void SetControls(bool on) override;
 
   void Start() override;
 
  private:
   std::string CurrentOutfitSet() const;
+  // True when he stands on the right half of the screen.
+  bool OnTheRight() const;
+  void PlacePreviews();
 };
 
 }  // namespace zz

@@ -1,5 +1,6 @@
 #include "game/shop/weapon_preview.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "game/shop/purchase_screen.h"
 
@@ -22,6 +23,13 @@ void WeaponPreview::SetAnimations(const std::string& zadozizRuntimeAnim, const s
   if (isActiveAndEnabled()) track_ = StartSequence(Demonstrate());
 }
 
+void WeaponPreview::SetFacing(bool left) {
+  faceLeft = left;
+  for (const Ref<Animator>& a : {zadozizAnim, weaponAnim, hitEffectAnim})
+    if (a)
+      if (auto sprite = a->gameObject().GetComponent<Sprite>()) sprite->flipX = left;
+}
+
 void WeaponPreview::StartThrowShuriken() {
   leftThrow = !leftThrow;
   if (zadozizAnim) zadozizAnim->Play(leftThrow ? "Left Throw" : "Right Throw", true);
@@ -42,14 +50,16 @@ Sequence WeaponPreview::Demonstrate() {
     if (hit) hit->SetActive(false);
     if (weapon) {
       weapon->SetActive(true);
+      Vec2 mirror{faceLeft ? -1.0f : 1.0f, 1.0f};
       for (float t = 0.0f; t < flightTime; t += time().deltaTime()) {
-        if (weapon) weapon->SetLocalPosition(Lerp(throwFrom, throwTo, flightTime > 0.0f ? t / flightTime : 1.0f));
+        if (weapon)
+          weapon->SetLocalPosition(Vec2::Scale(Lerp(throwFrom, throwTo, flightTime > 0.0f ? t / flightTime : 1.0f), mirror));
         co_await NextFrame{};
       }
       if (weapon) weapon->SetActive(false);
     }
     if (hit) {
-      hit->SetLocalPosition(throwTo);
+      hit->SetLocalPosition(Vec2::Scale(throwTo, Vec2{faceLeft ? -1.0f : 1.0f, 1.0f}));
       hit->SetActive(true);
       if (hitEffectAnim) hitEffectAnim->Play("Hit", true);
     }

@@ -22,6 +22,7 @@ class WeaponPreview : public Component {
   bool soundPlayed = false;
   Vec2 throwFrom{0.0f, 0.0f};  // local positions of the weapon's flight
   Vec2 throwTo{3.0f, 0.0f};
+  bool faceLeft = false;  // throws the other way (mirrored positions and pictures)
   float flightTime = 0.45f;
   float throwPeriod = 1.3f;
 
@@ -29,6 +30,7 @@ class WeaponPreview : public Component {
                      const std::string& hitEffectRuntimeAnim, int soundIndex);
   void StartThrowShuriken();
   void WeaponSound();
+  void SetFacing(bool left);
 
   void OnEnable() override;
 
