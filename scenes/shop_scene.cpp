@@ -1,42 +1,17 @@
 #include "scenes/shop_scene.h"
 
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
-#include "scenes/scene_kit.h"
-#include "game/run/transition.h"
 #include "game/shop/showcase_menu.h"
 #include "scenes/gift_builder.h"
 #include "scenes/missions_builder.h"
+#include "scenes/scene_kit.h"
+#include "scenes/screen_door.h"
 #include "scenes/shop_builder.h"
 
 namespace zz {
 
-namespace {
-
 using namespace kit;
-
-ObjectRef CanvasOf(World& world, const char* name, int sortOrder) {
-  ObjectRef c = world.CreateObject(name);
-  c->AddComponent<Canvas>()->sortOrder = sortOrder;
-  c->AddComponent<RectTransform>();
-  return c;
-}
-
-// The screen door the gifts look at (a hub entered toward the shop opens no wheel); kept across loads.
-void ScreenDoor(World& world) {
-  ObjectRef holder = CanvasOf(world, "Screen Door Canvas", 100);
-  holder->SetTag("Transition");
-  ObjectRef door = UiFill(world, "Screen Door", holder);
-  door->SetTag("Screendoor");
-  auto t = door->AddComponent<Transition>();
-  t->endPosition = {0.0f, 1120.0f};
-  t->moveTime = 0.45f;
-  Image(UiObject(world, "Left", door, {0.5f, 0.5f}, {-480.0f, 0.0f}, {960.0f, 1080.0f}), "ui/door_left");
-  Image(UiObject(world, "Right", door, {0.5f, 0.5f}, {480.0f, 0.0f}, {960.0f, 1080.0f}), "ui/door_right");
-}
-
-}  // namespace
 
 void BuildShopScene(World& world, const ItemCatalogue& items) {
   Localization& words = Localization::Get(world);
@@ -44,10 +19,10 @@ void BuildShopScene(World& world, const ItemCatalogue& items) {
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0xF6C89F);
 
-  ScreenDoor(world);
-  ObjectRef canvas = CanvasOf(world, "Shop Canvas", 10);
-  ObjectRef gifts = CanvasOf(world, "Gift Canvas", 15);
-  ObjectRef rewards = CanvasOf(world, "Reward Canvas", 20);
+  BuildScreenDoor(world);  // the gifts look at it: a hub entered toward the shop opens no wheel
+  ObjectRef canvas = BuildCanvas(world, "Shop Canvas", 10);
+  ObjectRef gifts = BuildCanvas(world, "Gift Canvas", 15);
+  ObjectRef rewards = BuildCanvas(world, "Reward Canvas", 20);
   Ref<PurchaseScreen> purchaseScreen = BuildPurchaseScreen(world, rewards);
   BuildMannequin(world, items, {-6.2f, -2.2f}, 1.8f, purchaseScreen);
 
