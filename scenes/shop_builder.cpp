@@ -188,7 +188,7 @@ Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
   ObjectRef coinText = UiObject(world, "Amount", coins, {0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 90.0f});
   screen->coinText = Label(coinText, "0", 70.0f, HorizontalAlign::Left, Color::Hex(0xFFD23F));
   screen->coins = coins;
-  ObjectRef total = UiObject(world, "Total", root, {1.0f, 1.0f}, {-220.0f, -72.0f}, {320.0f, 90.0f});
+  ObjectRef total = UiObject(world, "Total", root, {1.0f, 1.0f}, {-230.0f, -200.0f}, {320.0f, 90.0f});
   ObjectRef totalIcon = UiObject(world, "Coin", total, {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
   Image(totalIcon, "ui/coin")->raycastTarget = false;
   ObjectRef totalText = UiObject(world, "Text", total, {0.5f, 0.5f}, {60.0f, 0.0f}, {240.0f, 90.0f});
