@@ -37,6 +37,12 @@ class Missions : public ::testing::Test {
     });
     return manager;
   }
+  // Missions 0, 1 and 2 drawn today, in slots 0, 1 and 2.
+  Ref<DailyMissionsManager> StartWithTodaysDraw() {
+    world.prefs().SetString("LastLogin", clock->TodayText());
+    for (int slot = 0; slot < 3; ++slot) world.prefs().SetInt(std::to_string(slot) + " daily", slot);
+    return Start(3);
+  }
   int Stored(int slot) { return world.prefs().GetInt(std::to_string(slot) + " daily", -99); }
   std::vector<int> Drawn() { return {Stored(0), Stored(1), Stored(2)}; }
   void Restart() {
@@ -102,11 +108,7 @@ TEST_F(Missions, StoredIndicesOutsideTheListAndTargetZero) {
 }
 
 TEST_F(Missions, ProgressCountsTheMatchingGoalUntilComplete) {
-  world.prefs().SetString("LastLogin", clock->TodayText());
-  world.prefs().SetInt("0 daily", 0);
-  world.prefs().SetInt("1 daily", 1);
-  world.prefs().SetInt("2 daily", 2);
-  auto manager = Start(3);
+  auto manager = StartWithTodaysDraw();
   manager->dailyMissions[2]->goal = MissionGoal::Food;
   int saves = 0;
   world.prefs().onSaved = [&] { ++saves; };
@@ -126,11 +128,7 @@ TEST_F(Missions, ProgressCountsTheMatchingGoalUntilComplete) {
 }
 
 TEST_F(Missions, TheRunReportsKillsAndFoodToTheManager) {
-  world.prefs().SetString("LastLogin", clock->TodayText());
-  world.prefs().SetInt("0 daily", 0);
-  world.prefs().SetInt("1 daily", 1);
-  world.prefs().SetInt("2 daily", 2);
-  auto manager = Start(3);
+  auto manager = StartWithTodaysDraw();
   manager->dailyMissions[1]->goal = MissionGoal::Food;
   manager->dailyMissions[2]->goal = MissionGoal::Distance;
   Ref<GameManager> run;
