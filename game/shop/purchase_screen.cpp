@@ -18,7 +18,7 @@ float Ratio(float counter, float limit) { return limit <= 0.0f ? 1.0f : std::cla
 }  // namespace
 
 std::string PurchaseScreen::CoinsText(int coins) {
-  std::string s = std::to_string(coins);
+  std::string s = std::to_string(std::max(coins, 0));
   if (s.size() < 5) s.insert(0, 5 - s.size(), '0');
   return s;
 }

@@ -36,7 +36,11 @@ std::string_view SlotName(ItemKind kind) {
   return "other";
 }
 
-int ShopLedger::Coins(const PreferenceStore& store) { return keys::Get(store, keys::kTotalCoins); }
+// A stored total outside the counter's range (a damaged save) counts as its nearest end, as the
+// statistics read it.
+int ShopLedger::Coins(const PreferenceStore& store) {
+  return std::clamp(keys::Get(store, keys::kTotalCoins), 0, keys::kMaxCoins);
+}
 
 bool ShopLedger::Owns(const PreferenceStore& store, int itemIndex) { return OwnsKey(store, keys::Item(itemIndex)); }
 

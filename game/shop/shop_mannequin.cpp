@@ -12,8 +12,8 @@ namespace {
 // The entry for an item index, or empty for an index outside the list.
 template <class T>
 T At(const std::vector<T>& list, int itemIndex, int base) {
-  int n = itemIndex - base;
-  return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : T{};
+  int n = keys::ItemOffset(itemIndex, base, list.size());
+  return n >= 0 ? list[static_cast<size_t>(n)] : T{};
 }
 }  // namespace
 

@@ -89,6 +89,15 @@ TEST_F(LedgerWorld, GiftsAreCappedAtTheMostTheCounterHolds) {
   EXPECT_EQ(saves, 2);
 }
 
+TEST_F(LedgerWorld, ADamagedTotalCountsAsTheNearestEndOfTheCounter) {
+  Coins(std::numeric_limits<int>::min());
+  EXPECT_EQ(ShopLedger::Coins(world.prefs()), 0);
+  EXPECT_EQ(ShopLedger::Buy(world, ItemKind::Weapon, 102, 300), PurchaseOutcome::TooFewCoins);
+  Coins(std::numeric_limits<int>::max());
+  EXPECT_EQ(ShopLedger::Buy(world, ItemKind::Weapon, 102, 300), PurchaseOutcome::Bought);
+  EXPECT_EQ(world.prefs().GetInt("TotalCoins"), 99999 - 300);
+}
+
 TEST_F(LedgerWorld, DefaultsAreOwnedAndWornOnlyWhenNothingIsWorn) {
   world.prefs().SetInt("CurrentOutfit", 205);
   ShopLedger::GrantDefaults(world.prefs(), 101, 201);

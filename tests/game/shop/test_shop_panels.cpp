@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/run/preference_keys.h"
 #include "game/run/stat_manager.h"
 #include "scenes/scene_kit.h"
@@ -317,6 +319,36 @@ TEST(RewardScreenText, TotalsShowAtLeastFiveDigits) {
   EXPECT_EQ(PurchaseScreen::CoinsText(0), "00000");
   EXPECT_EQ(PurchaseScreen::CoinsText(99999), "99999");
   EXPECT_EQ(PurchaseScreen::CoinsText(123456), "123456");
+}
+
+}  // namespace
+}  // namespace zz::test
+
+namespace zz::test {
+namespace {
+
+class Mannequin : public WorldFixture {};
+
+TEST_F(Mannequin, WearsWhatIsStoredAndTheLowestNumbersAsNothing) {
+  world.prefs().SetInt("CurrentOutfit", 208);
+  world.prefs().SetInt("CurrentPet", 305);
+  Ref<ShopMannequin> figure;
+  world.Build([&] { figure = BuildMannequin(world, ShippedItems(), {}, 1.0f, {}); });
+  Frames(1);
+  EXPECT_EQ(figure->body->setName(), "outfits/chef_run");
+  EXPECT_TRUE(figure->pet->object()->activeSelf());
+  EXPECT_EQ(figure->pet->setName(), "pets/bunny");
+  figure->TestOutfit(214);
+  EXPECT_EQ(figure->body->setName(), "outfits/golden_run");
+  figure->UpdateOutfit();
+  EXPECT_EQ(figure->body->setName(), "outfits/chef_run");
+  world.prefs().SetInt("CurrentOutfit", std::numeric_limits<int>::min());
+  world.prefs().SetInt("CurrentPet", std::numeric_limits<int>::min());
+  figure->UpdateOutfit();
+  figure->UpdatePet();
+  figure->TestOutfit(std::numeric_limits<int>::min());
+  EXPECT_EQ(figure->body->setName(), "outfits/plain_run");
+  EXPECT_FALSE(figure->pet->object()->activeSelf());
 }
 
 }  // namespace
