@@ -1,6 +1,7 @@
 #include "game/shop/shop_mannequin.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "game/frontend/start_menu.h"
 #include "game/frontend/vazuz_iro_zazez.h"
@@ -21,6 +22,13 @@ void ShopMannequin::Start() {
   UpdateOutfit();
   UpdatePet();
   if (!character) ToggleAura(keys::Get(prefs(), keys::kPowerUp) != 0);  // the hub's character reads it himself
+}
+
+void ShopMannequin::LateUpdate() {
+  if (!character || !character->sprite || !pet) return;
+  bool left = character->sprite->flipX;
+  pet->gameObject().SetLocalPosition({left ? -petOffset.x : petOffset.x, petOffset.y});
+  if (auto petSprite = pet->gameObject().GetComponent<Sprite>()) petSprite->flipX = left;
 }
 
 void ShopMannequin::SetControls(bool on) {

@@ -31,6 +31,7 @@ class ShopMannequin : public HubLookControl {
   // Where the demonstrations stand while he is on the left of the screen; on the right they are mirrored,
   // so they face into the screen.
   Vec2 previewOffset{-1.0f, 3.1f};
+  Vec2 petOffset{-1.3f, -0.35f};  // behind him while he faces right
 
   void TurnOffAllPreviews() override;
   void UpdateOutfit() override;
@@ -42,6 +43,8 @@ class ShopMannequin : public HubLookControl {
   void SetControls(bool on) override;
 
   void Start() override;
+  // The pet keeps behind the hub character as he turns.
+  void LateUpdate() override;
 
  private:
   std::string CurrentOutfitSet() const;
