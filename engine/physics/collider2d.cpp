@@ -56,8 +56,8 @@ void Collider2D::SetMaskBits(uint16_t bits) {
 Ref<Rigidbody2D> Collider2D::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent().get())
     for (const auto& r : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(r.get()); rb && rb->isActiveAndEnabled() && rb->hasBody())
-        return rb->SelfAs<Rigidbody2D>();
+      if (Component* c = r.get(); c && world().componentTypes().Is<Rigidbody2D>(*c))
+        if (auto* rb = static_cast<Rigidbody2D*>(c); rb->isActiveAndEnabled() && rb->hasBody()) return rb->SelfAs<Rigidbody2D>();
   return {};
 }
 

@@ -200,7 +200,8 @@ void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
   if (rb.bodySlot_ != kNone) return;
   GameObject& o = rb.gameObject();
   for (const auto& r : o.components()) {
-    auto* other = dynamic_cast<Rigidbody2D*>(r.get());
+    Component* c = r.get();
+    auto* other = c && world_.componentTypes().Is<Rigidbody2D>(*c) ? static_cast<Rigidbody2D*>(c) : nullptr;
     if (other && other != &rb && other->bodySlot_ != kNone) {
       world_.log().Warning("'" + o.name() + "' already has a Rigidbody2D; the second one makes no body");
       return;
@@ -375,7 +376,8 @@ void PhysicsWorld::DetachShape(ShapeRecord& s) {
 uint32_t PhysicsWorld::FindBodyFor(const GameObject& object) const {
   for (const GameObject* o = &object; o; o = o->parent().get())
     for (const auto& r : o->components())
-      if (const auto* rb = dynamic_cast<const Rigidbody2D*>(r.get()); rb && rb->bodySlot_ != kNone) return rb->bodySlot_;
+      if (const Component* c = r.get(); c && world_.componentTypes().Is<Rigidbody2D>(*c))
+        if (const auto* rb = static_cast<const Rigidbody2D*>(c); rb->bodySlot_ != kNone) return rb->bodySlot_;
   return kNone;
 }
 

@@ -37,11 +37,16 @@ Vec2 Camera::ViewSize() const {
   return {h * s.x / s.y, h};
 }
 
+void Camera::OnEnable() { world().Register<Camera>(*this); }
+void Camera::OnDisable() { world().Unregister<Camera>(*this); }
+
 Ref<Camera> Camera::Main(World& world) {
   Ref<Camera> first;
-  for (const Ref<Camera>& c : world.FindObjectsOfType<Camera>()) {
-    if (c->gameObject().CompareTag("MainCamera")) return c;
-    if (!first) first = c;
+  for (const Ref<Component>& r : world.Registered<Camera>()) {
+    const Component* c = r.get();
+    if (!c || c->gameObject().pendingRemoval()) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return Ref<Camera>(r.world(), r.id());
+    if (!first) first = Ref<Camera>(r.world(), r.id());
   }
   return first;
 }

@@ -29,6 +29,10 @@ class Camera : public Component {
   static Vec2 WorldToScreen(Vec2 world, Vec2 cameraPosition, float orthographicSize, Vec2 screenSize);
   static Vec2 ScreenToWorld(Vec2 screen, Vec2 cameraPosition, float orthographicSize, Vec2 screenSize);
 
+  // Live cameras register with the world, so Main reads a short list.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Vec2 ScreenSize() const;
 };

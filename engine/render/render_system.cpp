@@ -111,12 +111,13 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
 
     // One pass keeps creation order across sprites and particle systems.
     world.ForEach<Component>([&](Component& c) {
-      if (auto* s = dynamic_cast<Sprite*>(&c)) {
+      ComponentTypes& types = world.componentTypes();
+      if (types.Is<Sprite>(c)) {
         ++seq;
-        drawSprite(*s);
-      } else if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) {
+        drawSprite(static_cast<Sprite&>(c));
+      } else if (types.Is<ParticleSystem>(c)) {
         ++seq;
-        drawParticles(*ps);
+        drawParticles(static_cast<ParticleSystem&>(c));
       }
     });
   }

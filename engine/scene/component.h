@@ -36,6 +36,8 @@ class Component {
   template <class T>
   Ref<T> SelfAs() const { return Ref<T>(world_, id_); }
   SlotId id() const { return id_; }
+  // The number of the component's own class (see type_index.h).
+  uint32_t typeIndex() const { return typeIndex_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
@@ -82,6 +84,8 @@ class Component {
   World* world_ = nullptr;
   SlotId id_;
   SlotId objectId_;
+  uint32_t typeIndex_ = UINT32_MAX;
+  uint64_t serial_ = 0;  // creation order
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/math.h"
+#include "engine/scene/type_index.h"
 
 namespace zz {
 
@@ -103,7 +104,10 @@ class GameObject {
   Ref<T> FindInChildren(bool includeInactive) const;
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const;
-  Ref<Component> Attach(std::unique_ptr<Component> c);
+  Ref<Component> Attach(std::unique_ptr<Component> c, uint32_t typeIndex);
+  // Whether the component at this place in components_ is a T, mostly without touching it.
+  template <class T>
+  bool ComponentIs(size_t i) const;
 
   World* world_ = nullptr;
   SlotId id_;
@@ -116,22 +120,30 @@ class GameObject {
   ObjectRef parent_;
   std::vector<ObjectRef> children_;
   std::vector<Ref<Component>> components_;
+  std::vector<uint32_t> componentTypes_;  // components_' classes, in step with it
+  ComponentTypes* types_ = nullptr;       // the world's table
   Pose local_;
 };
 
 template <class T, class... Args>
 Ref<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from zz::Component");
-  Ref<Component> r = Attach(std::make_unique<T>(std::forward<Args>(args)...));
+  Ref<Component> r = Attach(std::make_unique<T>(std::forward<Args>(args)...), TypeIndexOf<T>());
   return Ref<T>(r.world(), r.id());
 }
 
 template <class T>
+bool GameObject::ComponentIs(size_t i) const {
+  const uint32_t type = componentTypes_[i];
+  if (types_->Known<T>(type)) return types_->Is<T>(type, nullptr);
+  const Component* c = components_[i].get();
+  return c && types_->Is<T>(type, c);
+}
+
+template <class T>
 Ref<T> GameObject::FindComponent() const {
-  for (const auto& c : components_) {
-    Component* p = c.get();
-    if (p && dynamic_cast<T*>(p)) return Ref<T>(c.world(), c.id());
-  }
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (ComponentIs<T>(i)) return Ref<T>(components_[i].world(), components_[i].id());
   return {};
 }
 
@@ -143,10 +155,8 @@ Ref<T> GameObject::GetComponent() const {
 template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   std::vector<Ref<T>> out;
-  for (const auto& c : components_) {
-    Component* p = c.get();
-    if (p && dynamic_cast<T*>(p)) out.emplace_back(c.world(), c.id());
-  }
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (ComponentIs<T>(i)) out.emplace_back(components_[i].world(), components_[i].id());
   return out;
 }
 
@@ -175,10 +185,8 @@ Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
-  for (const auto& c : components_) {
-    Component* p = c.get();
-    if (p && dynamic_cast<T*>(p)) out.emplace_back(c.world(), c.id());
-  }
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (ComponentIs<T>(i)) out.emplace_back(components_[i].world(), components_[i].id());
   for (const auto& ch : children_)
     if (const GameObject* o = ch.get()) o->CollectInChildren<T>(out, includeInactive);
 }

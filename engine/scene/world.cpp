@@ -107,6 +107,7 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
   auto obj = std::unique_ptr<GameObject>(new GameObject());
   GameObject& o = *obj;
   o.world_ = this;
+  o.types_ = &types_;
   o.name_ = std::move(name);
   o.id_ = NewObjectSlot(std::move(obj));
   objectOrder_.push_back(o.id_);
@@ -123,13 +124,17 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
   return o.self();
 }
 
-Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> c) {
+Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex) {
   Component& comp = *c;
   comp.world_ = this;
   comp.objectId_ = o.id_;
+  comp.typeIndex_ = typeIndex;
+  comp.serial_ = nextComponentSerial_++;
   comp.id_ = NewComponentSlot(std::move(c));
+  components_[comp.id_.index].type = typeIndex;
   componentOrder_.push_back(comp.id_);
   o.components_.push_back(comp.self());
+  o.componentTypes_.push_back(typeIndex);
   if (o.activeInHierarchy_ && !o.pendingRemoval_) Activate(comp);
   return comp.self();
 }
@@ -318,7 +323,12 @@ void World::RemoveComponentNow(Component& c, RemoveReason reason) {
   SlotId id = c.id_;
   if (GameObject* o = ResolveObjectSlot(c.objectId_)) {
     auto& v = o->components_;
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Component>& r) { return r.id() == id; }), v.end());
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i].id() == id) {
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        o->componentTypes_.erase(o->componentTypes_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
   }
   ComponentSlot& s = components_[id.index];
   ++s.generation;
@@ -398,6 +408,30 @@ void World::CompactOrders() {
   ordersDirty_ = false;
   std::erase_if(objectOrder_, [this](SlotId id) { return ResolveObjectSlot(id) == nullptr; });
   std::erase_if(componentOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
+}
+
+// ---- registered components -------------------------------------------------------------------
+
+void World::RegisterAs(uint32_t key, Component& c) {
+  if (registered_.size() <= key) registered_.resize(key + 1);
+  auto& list = registered_[key];
+  for (const auto& r : list)
+    if (r.id() == c.id_) return;
+  auto at = std::find_if(list.begin(), list.end(), [&](const Ref<Component>& r) {
+    const Component* other = r.get();
+    return other && other->serial_ > c.serial_;
+  });
+  list.insert(at, c.self());
+}
+
+void World::UnregisterAs(uint32_t key, Component& c) {
+  if (key >= registered_.size()) return;
+  std::erase_if(registered_[key], [&](const Ref<Component>& r) { return r.id() == c.id_ || !r; });
+}
+
+const std::vector<Ref<Component>>& World::RegisteredAs(uint32_t key) const {
+  static const std::vector<Ref<Component>> kNone;
+  return key < registered_.size() ? registered_[key] : kNone;
 }
 
 // ---- look-ups ----------------------------------------------------------------------------------

@@ -65,13 +65,23 @@ class World {
     auto sys = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *sys;
     systems_.push_back(std::move(sys));
+    systemCache_.clear();
     return ref;
   }
   template <class T>
   T* GetSystem() const {
+    // Systems are few and never leave, so each class's answer is kept after the first search.
+    const uint32_t key = TypeIndexOf<T>();
+    if (key < systemCache_.size() && systemCache_[key].known) return static_cast<T*>(systemCache_[key].system);
+    T* found = nullptr;
     for (const auto& s : systems_)
-      if (auto* p = dynamic_cast<T*>(s.get())) return p;
-    return nullptr;
+      if (auto* p = dynamic_cast<T*>(s.get())) {
+        found = p;
+        break;
+      }
+    if (systemCache_.size() <= key) systemCache_.resize(key + 1);
+    systemCache_[key] = {found, true};
+    return found;
   }
 
   // Objects.
@@ -146,7 +156,24 @@ class World {
   void SetObjectActive(GameObject& o, bool active);
   void SetObjectParent(GameObject& o, ObjectRef parent, bool keepWorldPose);
   std::vector<ObjectRef>& SiblingsOf(GameObject& o);
-  Ref<Component> AttachComponent(GameObject& o, std::unique_ptr<Component> c);
+  Ref<Component> AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex);
+  // Which component class can be found as which.
+  ComponentTypes& componentTypes() const { return types_; }
+
+  // Registered components: a kind that is looked up often (the cameras) registers its live members
+  // here, so a look-up walks a short list in creation order instead of every component.
+  template <class T>
+  void Register(T& c) {
+    RegisterAs(TypeIndexOf<T>(), c);
+  }
+  template <class T>
+  void Unregister(T& c) {
+    UnregisterAs(TypeIndexOf<T>(), c);
+  }
+  template <class T>
+  const std::vector<Ref<Component>>& Registered() const {
+    return RegisteredAs(TypeIndexOf<T>());
+  }
 
   // Visits every live component of type T in creation order (physics and drawing use this).
   template <class T, class F>
@@ -159,7 +186,17 @@ class World {
   };
   struct ComponentSlot {
     uint32_t generation = 1;
+    uint32_t type = UINT32_MAX;  // the component's class number
     std::unique_ptr<Component> component;
+  };
+  template <class T>
+  T* ResolveAs(SlotId id) const;
+  void RegisterAs(uint32_t key, Component& c);
+  void UnregisterAs(uint32_t key, Component& c);
+  const std::vector<Ref<Component>>& RegisteredAs(uint32_t key) const;
+  struct SystemCacheEntry {
+    EngineSystem* system = nullptr;
+    bool known = false;
   };
   struct SequenceEntry {
     SequenceId id = 0;
@@ -214,6 +251,10 @@ class World {
   std::unique_ptr<Haptics> haptics_;
   std::unique_ptr<UrlOpener> urls_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<SystemCacheEntry> systemCache_;
+  mutable ComponentTypes types_;
+  std::vector<std::vector<Ref<Component>>> registered_;
+  uint64_t nextComponentSerial_ = 1;
 
   std::vector<ObjectSlot> objects_;
   std::vector<uint32_t> freeObjects_;
@@ -243,10 +284,19 @@ class World {
 };
 
 template <class T>
+T* World::ResolveAs(SlotId id) const {
+  if (id.index >= components_.size()) return nullptr;
+  const ComponentSlot& s = components_[id.index];
+  if (s.generation != id.generation || !s.component) return nullptr;
+  if (!types_.Is<T>(s.type, s.component.get())) return nullptr;
+  return static_cast<T*>(s.component.get());
+}
+
+template <class T>
 Ref<T> World::FindObjectOfType() const {
   for (SlotId id : componentOrder_) {
-    Component* c = ResolveComponentSlot(id);
-    if (!c || !dynamic_cast<T*>(c)) continue;
+    T* c = ResolveAs<T>(id);
+    if (!c) continue;
     GameObject& o = c->gameObject();
     if (o.activeInHierarchy() && !o.pendingRemoval() && c->enabled()) return Ref<T>(const_cast<World*>(this), id);
   }
@@ -257,8 +307,8 @@ template <class T>
 std::vector<Ref<T>> World::FindObjectsOfType() const {
   std::vector<Ref<T>> out;
   for (SlotId id : componentOrder_) {
-    Component* c = ResolveComponentSlot(id);
-    if (!c || !dynamic_cast<T*>(c)) continue;
+    T* c = ResolveAs<T>(id);
+    if (!c) continue;
     GameObject& o = c->gameObject();
     if (o.activeInHierarchy() && !o.pendingRemoval() && c->enabled()) out.emplace_back(const_cast<World*>(this), id);
   }
@@ -268,9 +318,8 @@ std::vector<Ref<T>> World::FindObjectsOfType() const {
 template <class T, class F>
 void World::ForEach(F&& f) const {
   for (SlotId id : componentOrder_) {
-    Component* c = ResolveComponentSlot(id);
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (T* t = dynamic_cast<T*>(c)) f(*t);
+    T* t = ResolveAs<T>(id);
+    if (t && t->isActiveAndEnabled()) f(*t);
   }
 }
 
