@@ -133,7 +133,11 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
   // Screen-space user interface over the world.
   UiEventSystem::LayoutAll(world);
   UiDrawContext ctx{pictures_, out, screen.y};
-  for (const Ref<UiGraphic>& g : UiEventSystem::GraphicsInDrawOrder(world)) g->AppendDrawItems(ctx);
+  if (const UiEventSystem* events = world.GetSystem<UiEventSystem>()) {
+    for (const Ref<UiGraphic>& g : events->Graphics(world)) g->AppendDrawItems(ctx);
+  } else {
+    for (const Ref<UiGraphic>& g : UiEventSystem::GraphicsInDrawOrder(world)) g->AppendDrawItems(ctx);
+  }
 }
 
 }  // namespace zz

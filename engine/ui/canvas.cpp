@@ -7,12 +7,14 @@ namespace zz {
 
 namespace {
 
-void LayoutChildren(GameObject& o) {
+// Top-down, so each element gets its parent's rectangle without walking up for it.
+void LayoutChildren(GameObject& o, const Rect& rect) {
   for (const ObjectRef& child : o.children()) {
     GameObject* c = child.get();
     if (!c) continue;
-    if (auto rt = c->GetComponent<RectTransform>()) rt->Layout();
-    LayoutChildren(*c);
+    Rect inner;  // an object without a rect transform gives its children no area
+    if (auto rt = c->GetComponent<RectTransform>()) inner = rt->LayoutIn(rect);
+    LayoutChildren(*c, inner);
   }
 }
 
@@ -45,17 +47,24 @@ bool Canvas::IsRoot() const {
 
 void Canvas::Layout() {
   GameObject& o = gameObject();
+  Rect area;
   if (IsRoot()) {
     float f = ScaleFactor();
     o.SetRotation(0.0f);
     Vec2 parentScale = o.parent() ? o.parent()->lossyScale() : Vec2{1.0f, 1.0f};
     o.SetLocalScale({parentScale.x != 0 ? f / parentScale.x : f, parentScale.y != 0 ? f / parentScale.y : f});
     o.SetPosition(world().screen().size() * 0.5f);
+    area = LocalRect();
+  } else if (auto rt = o.GetComponent<RectTransform>()) {
+    area = rt->rect();
   }
-  LayoutChildren(o);
+  LayoutChildren(o, area);
 }
 
 void Canvas::VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const { Visit(gameObject(), visit); }
+
+void Canvas::OnEnable() { world().Register<Canvas>(*this); }
+void Canvas::OnDisable() { world().Unregister<Canvas>(*this); }
 
 void Canvas::Awake() {
   // Worlds made by the app get the event system from the presenter; bare worlds (tests) get it here.

@@ -32,6 +32,9 @@ class Canvas : public Component {
   void VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const;
 
   void Awake() override;
+  // Live canvases register with the world, so the passes find them without a search.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace zz

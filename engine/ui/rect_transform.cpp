@@ -41,17 +41,35 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Layout() {
+  if (auto canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsRoot()) return;  // the canvas places itself
+  LayoutIn(ParentRect());
+}
+
+namespace {
+bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+}  // namespace
+
+bool RectTransform::Unchanged(const Rect& parent) const {
+  const Placed& p = *placed_;
+  return p.anchorMin == anchorMin && p.anchorMax == anchorMax && p.pivot == pivot &&
+         p.anchoredPosition == anchoredPosition && p.sizeDelta == sizeDelta && Same(p.parent, parent) &&
+         gameObject().localPosition() == p.at;
+}
+
+Rect RectTransform::LayoutIn(const Rect& p) {
+  if (placed_ && Unchanged(p)) return placed_->rect;
   GameObject& o = gameObject();
-  if (auto canvas = o.GetComponent<Canvas>(); canvas && canvas->IsRoot()) return;  // the canvas places itself
-  if (placed_ && !(o.localPosition() == *placed_)) anchoredPosition += o.localPosition() - *placed_;
-  Rect p = ParentRect();
+  // A move of the object since the last layout is a move of the element.
+  if (placed_ && !(o.localPosition() == placed_->at)) anchoredPosition += o.localPosition() - placed_->at;
   Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin);
   Vec2 anchorHigh = p.min() + Vec2::Scale(p.size(), anchorMax);
   // The pivot sits at anchoredPosition from the point of the anchor span that the pivot names.
   Vec2 reference = anchorLow + Vec2::Scale(anchorHigh - anchorLow, pivot);
   Vec2 at = reference + anchoredPosition;
   o.SetLocalPosition(at);
-  placed_ = at;
+  Vec2 s = Vec2::Scale(p.size(), anchorMax - anchorMin) + sizeDelta;
+  placed_ = Placed{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, p, at, {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}};
+  return placed_->rect;
 }
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {

@@ -51,9 +51,20 @@ class RectTransform : public Component {
 
   // Places the object from the fields (the event and draw passes call it every frame).
   void Layout();
+  // The same inside a parent rectangle the caller already knows (the canvas pass goes top-down);
+  // returns the element's own rectangle. Nothing is written when no input changed since the last pass.
+  Rect LayoutIn(const Rect& parent);
 
  private:
-  std::optional<Vec2> placed_;  // local position the last layout wrote
+  // What the last layout read and wrote.
+  struct Placed {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect parent;
+    Vec2 at;    // the local position written
+    Rect rect;  // the element's rectangle then
+  };
+  bool Unchanged(const Rect& parent) const;
+  std::optional<Placed> placed_;
 };
 
 }  // namespace zz

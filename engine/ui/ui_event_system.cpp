@@ -14,9 +14,17 @@ namespace {
 bool HasHandler(const GameObject& o) {
   for (const Ref<Component>& r : o.components()) {
     Component* c = r.get();
-    if (c && c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c)) return true;
+    if (c && c->isActiveAndEnabled() && o.world().componentTypes().Is<PointerHandler>(*c)) return true;
   }
   return false;
+}
+
+template <class F>
+void VisitActive(GameObject& o, F& visit) {
+  if (!o.activeInHierarchy() || o.pendingRemoval()) return;
+  visit(o);
+  for (const ObjectRef& child : o.children())
+    if (GameObject* c = child.get()) VisitActive(*c, visit);
 }
 
 template <class F>
@@ -28,7 +36,7 @@ void Send(ObjectRef target, int pointerId, Vec2 position, F&& call) {
   std::vector<Ref<Component>> components = o->components();
   for (const Ref<Component>& r : components) {
     Component* c = r.get();
-    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!c || !c->isActiveAndEnabled() || !o->world().componentTypes().Is<PointerHandler>(*c)) continue;
     if (auto* h = dynamic_cast<PointerHandler*>(c)) call(*h, e);
   }
 }
@@ -47,31 +55,56 @@ bool UiPressedThisFrame(World& world) {
 
 std::vector<Ref<Canvas>> UiEventSystem::RootCanvases(World& world) {
   std::vector<Ref<Canvas>> out;
-  world.ForEach<Canvas>([&](Canvas& c) {
-    if (c.IsRoot()) out.push_back(c.SelfAs<Canvas>());
-  });
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+  RootCanvases(world, out);
   return out;
 }
 
+void UiEventSystem::RootCanvases(World& world, std::vector<Ref<Canvas>>& out) {
+  out.clear();
+  for (const Ref<Component>& r : world.Registered<Canvas>()) {
+    auto* c = static_cast<Canvas*>(r.get());
+    if (c && c->IsRoot()) out.emplace_back(r.world(), r.id());
+  }
+  // By sort order, equal orders in creation order; an insertion sort keeps it stable without a buffer.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
+}
+
 void UiEventSystem::LayoutAll(World& world) {
-  for (const Ref<Canvas>& c : RootCanvases(world)) c->Layout();
+  UiEventSystem* system = world.GetSystem<UiEventSystem>();
+  std::vector<Ref<Canvas>> local;
+  std::vector<Ref<Canvas>>& canvases = system ? system->canvases_ : local;
+  RootCanvases(world, canvases);
+  for (const Ref<Canvas>& c : canvases) c->Layout();
 }
 
 std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {
   std::vector<Ref<UiGraphic>> out;
-  for (const Ref<Canvas>& c : RootCanvases(world)) {
-    c->VisitInDrawOrder([&](GameObject& o) {
-      for (const Ref<Component>& r : o.components())
-        if (auto g = r.As<UiGraphic>(); g && g->isActiveAndEnabled()) out.push_back(g);
-    });
-  }
+  GraphicsInDrawOrder(world, out);
   return out;
 }
 
+void UiEventSystem::GraphicsInDrawOrder(World& world, std::vector<Ref<UiGraphic>>& out) {
+  UiEventSystem* system = world.GetSystem<UiEventSystem>();
+  std::vector<Ref<Canvas>> local;
+  std::vector<Ref<Canvas>>& canvases = system ? system->canvases_ : local;
+  RootCanvases(world, canvases);
+  out.clear();
+  ComponentTypes& types = world.componentTypes();
+  auto collect = [&](GameObject& o) {
+    for (const Ref<Component>& r : o.components())
+      if (Component* c = r.get(); c && c->isActiveAndEnabled() && types.Is<UiGraphic>(*c)) out.emplace_back(r.world(), r.id());
+  };
+  for (const Ref<Canvas>& c : canvases) VisitActive(c->gameObject(), collect);
+}
+
+const std::vector<Ref<UiGraphic>>& UiEventSystem::Graphics(World& world) const {
+  GraphicsInDrawOrder(world, graphics_);
+  return graphics_;
+}
+
 ObjectRef UiEventSystem::Raycast(World& world, Vec2 screen) const {
-  std::vector<Ref<UiGraphic>> graphics = GraphicsInDrawOrder(world);
+  const std::vector<Ref<UiGraphic>>& graphics = Graphics(world);
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     UiGraphic& g = **it;
     if (!g.raycastTarget) continue;
@@ -129,8 +162,8 @@ void UiEventSystem::AfterPhysics(World& world) {
   LayoutAll(world);
 
   for (Pointer& p : pointers_) p.alive = false;
-  const std::vector<Touch> touches = world.input().touches();
-  for (const Touch& t : touches) {
+  touches_ = world.input().touches();  // handlers may feed input; walk what this frame began with
+  for (const Touch& t : touches_) {
     int id = t.fingerId;
     switch (t.phase) {
       case TouchPhase::Began: {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/math.h"
 #include "engine/scene/system.h"
@@ -40,9 +41,14 @@ class UiEventSystem : public EngineSystem {
 
   // Root canvases in draw order: by sort order, then creation.
   static std::vector<Ref<Canvas>> RootCanvases(World& world);
+  static void RootCanvases(World& world, std::vector<Ref<Canvas>>& out);
+  // Lays out every root canvas; elements whose inputs did not change are left as they are.
   static void LayoutAll(World& world);
   // Graphics of every canvas in draw order (back to front).
   static std::vector<Ref<UiGraphic>> GraphicsInDrawOrder(World& world);
+  static void GraphicsInDrawOrder(World& world, std::vector<Ref<UiGraphic>>& out);
+  // The same into a list the system keeps, so a steady frame allocates nothing.
+  const std::vector<Ref<UiGraphic>>& Graphics(World& world) const;
 
  private:
   struct Pointer {
@@ -55,6 +61,10 @@ class UiEventSystem : public EngineSystem {
   void Hover(Pointer& p, ObjectRef now, Vec2 position);
   void AddHover(ObjectRef o, int delta, int pointerId, Vec2 position);
 
+  // Lists kept between frames.
+  mutable std::vector<Ref<Canvas>> canvases_;
+  mutable std::vector<Ref<UiGraphic>> graphics_;
+  std::vector<Touch> touches_;
   std::vector<Pointer> pointers_;
   std::vector<std::pair<ObjectRef, int>> hoverCounts_;
   std::vector<std::pair<int, bool>> fingerOverUi_;
