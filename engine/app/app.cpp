@@ -27,22 +27,19 @@ std::string ContentRoot() {
   return ZZ_SOURCE_ROOT;
 }
 
-int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const PreferenceFilter& filter) {
-  AppOptions options;
-  std::string error;
-  if (!ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
-    return 2;
-  }
-  if (options.help) {
-    std::fputs(UsageText().c_str(), stdout);
-    return 0;
-  }
+AppSession::AppSession() = default;
 
+AppSession::~AppSession() {
+  if (started_ && !finished_) Finish();
+}
+
+bool AppSession::Start(const AppOptions& options, const GameSetup& setup, std::string& error,
+                       const PreferenceFilter& filter) {
+  options_ = options;
   InputScript script;
   if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, script, error)) {
-    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
-    return 2;
+    exitCode_ = 2;
+    return false;
   }
 
   Log startLog;
@@ -65,31 +62,36 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const P
 
   // The recorder outlives the presenter that reports to it; the presenter outlives the world, whose
   // systems may hold its renderer and audio device.
-  InputRecorder recorder;
+  recorder_ = std::make_unique<InputRecorder>();
+  InputRecorder& recorder = *recorder_;
   if (!options.recordFile.empty() && !recorder.Open(options.recordFile, seed, error)) {
-    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
-    return 2;
+    exitCode_ = 2;
+    return false;
   }
-  std::unique_ptr<Presenter> presenter = MakePresenter(options);
-  if (recorder.isOpen()) presenter->onApplicationEvent = [&recorder](const AppEvent& e) { recorder.App(e); };
-  World world(std::move(services));
+  presenter_ = MakePresenter(options);
+  if (recorder.isOpen()) presenter_->onApplicationEvent = [&recorder](const AppEvent& e) { recorder.App(e); };
+  world_ = std::make_unique<World>(std::move(services));
+  World& world = *world_;
   if (!options.traceFile.empty() && !world.trace().Open(options.traceFile, &error)) {
-    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
-    return 2;
+    exitCode_ = 2;
+    return false;
   }
 
   if (!setup(world, error)) {
-    std::fprintf(stderr, "zadoziz: cannot start: %s\n", error.c_str());
-    return 1;
+    error = "cannot start: " + error;
+    exitCode_ = 1;
+    return false;
   }
   if (!world.HasScene(options.scene)) {
-    std::fprintf(stderr, "zadoziz: bad value '%d' for --scene: no scene has that build index\n", options.scene);
-    return 2;
+    error = "bad value '" + std::to_string(options.scene) + "' for --scene: no scene has that build index";
+    exitCode_ = 2;
+    return false;
   }
 
-  if (!presenter->Start(world, options, error)) {
-    std::fprintf(stderr, "zadoziz: cannot start: %s\n", error.c_str());
-    return 1;
+  if (!presenter_->Start(world, options, error)) {
+    error = "cannot start: " + error;
+    exitCode_ = 1;
+    return false;
   }
 
   if (!options.prefInts.empty() || !options.prefTexts.empty()) {
@@ -108,74 +110,106 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const P
 
   world.LoadSceneNow(options.scene);
   if (!world.trace().failure().empty()) {
-    std::fprintf(stderr, "zadoziz: %s\n", world.trace().failure().c_str());
-    presenter->Stop(world);
-    return 2;
+    error = world.trace().failure();
+    presenter_->Stop(world);
+    exitCode_ = 2;
+    return false;
   }
 
-  const bool fixedFrames = options.headless;
-  std::optional<int64_t> frameLimit = options.frames;
-  if (options.seconds && fixedFrames) {
+  frameLimit_ = options.frames;
+  if (options.seconds && options.headless) {
     int64_t n = static_cast<int64_t>(std::ceil(*options.seconds * 60.0 - 1e-9));
-    frameLimit = frameLimit ? std::min(*frameLimit, n) : n;
+    frameLimit_ = frameLimit_ ? std::min(*frameLimit_, n) : n;
   }
   // A recording ends where its session ended, unless the command line says otherwise.
-  if (!frameLimit && !options.seconds && script.endFrame) frameLimit = script.endFrame;
-  int64_t shotFrame = options.screenshotFrame.value_or(1);
-  bool shotPending = !options.screenshotFile.empty();
-  if (shotPending && fixedFrames && !frameLimit) frameLimit = shotFrame;
-  if (shotPending && frameLimit && shotFrame > *frameLimit) {
-    std::fprintf(stderr, "zadoziz: bad value '%lld' for --at-frame: the run ends at frame %lld\n",
-                 static_cast<long long>(shotFrame), static_cast<long long>(*frameLimit));
-    return 2;
+  if (!frameLimit_ && !options.seconds && script.endFrame) frameLimit_ = script.endFrame;
+  shotFrame_ = options.screenshotFrame.value_or(1);
+  shotPending_ = !options.screenshotFile.empty();
+  if (shotPending_ && options.headless && !frameLimit_) frameLimit_ = shotFrame_;
+  if (shotPending_ && frameLimit_ && shotFrame_ > *frameLimit_) {
+    error = "bad value '" + std::to_string(shotFrame_) + "' for --at-frame: the run ends at frame " +
+            std::to_string(*frameLimit_);
+    exitCode_ = 2;
+    return false;
   }
 
-  presenter->ignoreLiveInput = script.recorded();
-  ScriptPlayer player(std::move(script));
-  double elapsed = 0.0;
-  double dt = 1.0 / 60.0;
-  int exitCode = 0;
-  int64_t frame = 1;
-  for (;; ++frame) {
-    if (!presenter->PumpEvents(world)) break;
-    // A recording steps each frame as the session did, headless or not.
-    if (std::optional<double> step = player.StepFor(frame)) dt = *step;
-    for (const AppEvent& e : player.Feed(frame, elapsed + dt, world.input(), world.screen().size())) {
-      recorder.App(e);
-      if (e.kind == AppEvent::Kind::Focus)
-        world.SendApplicationFocus(e.on);
-      else
-        world.SendApplicationPause(e.on);
-    }
-    recorder.Frame(frame, elapsed + dt, dt, world.input(), world.screen().size());
-    world.Frame(static_cast<float>(dt));
-    elapsed += dt;
-    presenter->Present(world);
-    if (shotPending && frame >= shotFrame) {
-      shotPending = false;
-      if (!presenter->SaveScreenshot(world, options.screenshotFile, error)) {
-        std::fprintf(stderr, "zadoziz: screenshot failed: %s\n", error.c_str());
-        exitCode = 1;
-        break;
-      }
-    }
-    if (frameLimit && frame >= *frameLimit) break;
-    if (!fixedFrames && options.seconds && elapsed >= *options.seconds) break;
-    dt = fixedFrames ? 1.0 / 60.0 : presenter->WaitFrame(world);
+  presenter_->ignoreLiveInput = script.recorded();
+  script_ = std::make_unique<ScriptPlayer>(std::move(script));
+  started_ = true;
+  return true;
+}
+
+bool AppSession::Step() {
+  World& world = *world_;
+  const bool fixedFrames = options_.headless;  // headless runs fixed 1/60 s frames as fast as they go
+  ++frame_;
+  if (!presenter_->PumpEvents(world)) return false;
+  // A recording steps each frame as the session did, headless or not.
+  if (std::optional<double> step = script_->StepFor(frame_)) dt_ = *step;
+  for (const AppEvent& e : script_->Feed(frame_, elapsed_ + dt_, world.input(), world.screen().size())) {
+    recorder_->App(e);
+    if (e.kind == AppEvent::Kind::Focus)
+      world.SendApplicationFocus(e.on);
+    else
+      world.SendApplicationPause(e.on);
   }
-  recorder.Close(std::min(frame, static_cast<int64_t>(world.time().frameCount())));
-  if (shotPending && exitCode == 0) {
+  recorder_->Frame(frame_, elapsed_ + dt_, dt_, world.input(), world.screen().size());
+  world.Frame(static_cast<float>(dt_));
+  elapsed_ += dt_;
+  presenter_->Present(world);
+  if (shotPending_ && frame_ >= shotFrame_) {
+    shotPending_ = false;
+    std::string error;
+    if (!presenter_->SaveScreenshot(world, options_.screenshotFile, error)) {
+      std::fprintf(stderr, "zadoziz: screenshot failed: %s\n", error.c_str());
+      exitCode_ = 1;
+      return false;
+    }
+  }
+  if (frameLimit_ && frame_ >= *frameLimit_) return false;
+  if (!fixedFrames && options_.seconds && elapsed_ >= *options_.seconds) return false;
+  dt_ = fixedFrames ? 1.0 / 60.0 : presenter_->WaitFrame(world);
+  return true;
+}
+
+int AppSession::Finish() {
+  if (finished_ || !started_) return exitCode_;
+  finished_ = true;
+  World& world = *world_;
+  recorder_->Close(std::min(frame_, static_cast<int64_t>(world.time().frameCount())));
+  if (shotPending_ && exitCode_ == 0) {
     std::fprintf(stderr, "zadoziz: bad value '%lld' for --at-frame: the run ended at frame %lld\n",
-                 static_cast<long long>(shotFrame), static_cast<long long>(world.time().frameCount()));
-    exitCode = 2;
+                 static_cast<long long>(shotFrame_), static_cast<long long>(world.time().frameCount()));
+    exitCode_ = 2;
   }
   world.trace().Emit("exit", {{"frames", static_cast<int64_t>(world.time().frameCount())}});
-  presenter->Stop(world);
+  presenter_->Stop(world);
   if (!world.trace().failure().empty()) {
     std::fprintf(stderr, "zadoziz: %s; the trace stops early\n", world.trace().failure().c_str());
-    if (exitCode == 0) exitCode = 1;
+    if (exitCode_ == 0) exitCode_ = 1;
   }
-  return exitCode;
+  return exitCode_;
+}
+
+int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const PreferenceFilter& filter) {
+  AppOptions options;
+  std::string error;
+  if (!ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  AppSession session;
+  if (!session.Start(options, setup, error, filter)) {
+    std::fprintf(stderr, "zadoziz: %s\n", error.c_str());
+    return session.exitCode();
+  }
+  while (session.Step()) {
+  }
+  return session.Finish();
 }
 
 }  // namespace zz

@@ -86,7 +86,9 @@ struct RawHit {
   float fraction;
 };
 
-class RayCollector final : public b2RayCastCallback {
+}  // namespace
+
+class PhysicsWorld::RayCollector final : public b2RayCastCallback {
  public:
   std::vector<RawHit> hits;
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
@@ -95,6 +97,7 @@ class RayCollector final : public b2RayCastCallback {
   }
 };
 
+namespace {
 }  // namespace
 
 // Box2D calls these during its step (and when fixtures go); they only note things down.
@@ -914,27 +917,34 @@ void PhysicsWorld::Refilter(const Ref<Collider2D>& shape) {
 // ---- queries -----------------------------------------------------------------------------------
 
 std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 from, Vec2 direction, float maxDistance, uint16_t layerMask) {
+  std::vector<RayHit> out;
+  RayCastAll(from, direction, maxDistance, out, layerMask);
+  return out;
+}
+
+void PhysicsWorld::RayCastAll(Vec2 from, Vec2 direction, float maxDistance, std::vector<RayHit>& out,
+                              uint16_t layerMask) {
+  out.clear();
   if (!IsFinite(from) || !IsFinite(direction) || !std::isfinite(maxDistance) || maxDistance <= 0.0f) {
     world_.log().Warning("ray cast refused: it needs a finite start and direction and a distance above 0");
-    return {};
+    return;
   }
   const Vec2 dir = direction.Normalized();
   if (dir.LengthSquared() == 0.0f) {
     world_.log().Warning("ray cast refused: its direction has no length");
-    return {};
+    return;
   }
   Sync();
-  struct Hit {
-    uint32_t slot;
-    float distance;
-    Vec2 point, normal;
-  };
-  std::vector<Hit> hits;
+  using Hit = RayShapeHit;
+  std::vector<Hit>& hits = rayHits_;
+  hits.clear();
   auto usable = [&](uint32_t slot) {
     const ShapeRecord& s = shapes_[slot];
     return Usable(s) && (s.category & layerMask) != 0;
   };
-  RayCollector ray;
+  if (!ray_) ray_ = std::make_unique<RayCollector>();
+  RayCollector& ray = *ray_;
+  ray.hits.clear();
   b2world_->RayCast(&ray, ToB2(from), ToB2(from + dir * maxDistance));
   for (const RawHit& h : ray.hits) {
     const uint32_t slot = SlotOf(h.fixture);
@@ -958,13 +968,11 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 from, Vec2 direction, float ma
   std::sort(hits.begin(), hits.end(), [this](const Hit& a, const Hit& b) {
     return a.distance != b.distance ? a.distance < b.distance : shapes_[a.slot].serial < shapes_[b.slot].serial;
   });
-  std::vector<RayHit> out;
   out.reserve(hits.size());
   for (const Hit& h : hits) {
     const Side side = SideOf(shapes_[h.slot]);
     out.push_back({side.object, side.shape, side.body, h.point, h.normal, h.distance});
   }
-  return out;
 }
 
 std::vector<Ref<Collider2D>> PhysicsWorld::Overlapping(const b2Shape& area, uint16_t layerMask) {

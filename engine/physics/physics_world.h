@@ -89,6 +89,12 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<RayHit> RayCastDown(Vec2 from, float maxDistance, uint16_t layerMask = 0xFFFF) {
     return RayCastAll(from, {0.0f, -1.0f}, maxDistance, layerMask);
   }
+  // The same into the caller's list (cleared first), so a ray cast each frame allocates nothing.
+  void RayCastAll(Vec2 from, Vec2 direction, float maxDistance, std::vector<RayHit>& out,
+                  uint16_t layerMask = 0xFFFF);
+  void RayCastDown(Vec2 from, float maxDistance, std::vector<RayHit>& out, uint16_t layerMask = 0xFFFF) {
+    RayCastAll(from, {0.0f, -1.0f}, maxDistance, out, layerMask);
+  }
 
   // Shapes overlapping an area, in the order they were enabled. Triggers count.
   std::vector<Ref<Collider2D>> OverlapPoint(Vec2 point, uint16_t layerMask = 0xFFFF);
@@ -291,6 +297,14 @@ class PhysicsWorld final : public EngineSystem {
   World& world_;
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<FixtureQuery> query_;
+  class RayCollector;
+  std::unique_ptr<RayCollector> ray_;
+  struct RayShapeHit {
+    uint32_t slot;
+    float distance;
+    Vec2 point, normal;
+  };
+  std::vector<RayShapeHit> rayHits_;  // kept between casts
   std::unique_ptr<b2World> b2world_;
 
   std::vector<BodyRecord> bodies_;

@@ -108,6 +108,7 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
   GameObject& o = *obj;
   o.world_ = this;
   o.types_ = &types_;
+  ++structureChanges_;
   o.name_ = std::move(name);
   o.id_ = NewObjectSlot(std::move(obj));
   objectOrder_.push_back(o.id_);
@@ -130,6 +131,7 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   comp.objectId_ = o.id_;
   comp.typeIndex_ = typeIndex;
   comp.serial_ = nextComponentSerial_++;
+  ++structureChanges_;
   comp.id_ = NewComponentSlot(std::move(c));
   components_[comp.id_.index].type = typeIndex;
   componentOrder_.push_back(comp.id_);
@@ -335,6 +337,7 @@ void World::RemoveComponentNow(Component& c, RemoveReason reason) {
   s.component.reset();
   freeComponents_.push_back(id.index);
   ordersDirty_ = true;
+  ++structureChanges_;
 }
 
 void World::RemoveNow(GameObject& root, RemoveReason reason) {
@@ -372,6 +375,7 @@ void World::RemoveNow(GameObject& root, RemoveReason reason) {
   for (SlotId id : subtree)
     if (GameObject* o = ResolveObjectSlot(id)) FreeObject(*o);
   ordersDirty_ = true;
+  ++structureChanges_;
 }
 
 void World::FreeObject(GameObject& o) {

@@ -117,6 +117,8 @@ class World {
   // Root objects in sibling order.
   const std::vector<ObjectRef>& roots() const { return roots_; }
   size_t objectCount() const;
+  // Objects and components made or removed so far; a frame that leaves it alone changed no structure.
+  uint64_t structureChanges() const { return structureChanges_; }
 
   // Scenes by build index.
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -255,6 +257,7 @@ class World {
   mutable ComponentTypes types_;
   std::vector<std::vector<Ref<Component>>> registered_;
   uint64_t nextComponentSerial_ = 1;
+  uint64_t structureChanges_ = 0;
 
   std::vector<ObjectSlot> objects_;
   std::vector<uint32_t> freeObjects_;

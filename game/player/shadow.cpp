@@ -43,7 +43,8 @@ void Shadow::Follow() {
   Vec2 from = parentTrans->position();
   overFloor_ = false;
   if (PhysicsWorld* physics = PhysicsWorld::Find(world())) {
-    for (const RayHit& hit : physics->RayCastDown(from, kRayLength)) {
+    physics->RayCastDown(from, kRayLength, hits_);
+    for (const RayHit& hit : hits_) {
       if (!hit.object || !hit.object->CompareTag("Floor")) continue;
       floorPosY = hit.point.y;
       yPos = hit.point.y + yOffset;

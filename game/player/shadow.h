@@ -1,6 +1,9 @@
 #pragma once
 // A soft shadow on the floor under its parent: follows the parent's x, sits on the nearest floor
 // below and shrinks as the parent rises. Where two shadows overlap, the narrower one hides.
+#include <vector>
+
+#include "engine/physics/physics_world.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -44,6 +47,7 @@ class Shadow : public Component {
   void RefreshVisible();
   void CheckOverlap(const Contact& contact);
   bool overFloor_ = false;
+  std::vector<RayHit> hits_;  // kept between frames
   bool hiddenByOverlap_ = false;
 };
 

@@ -1,0 +1,175 @@
+// The whole program, driven a loop pass at a time as main() drives it: a headless level's real-time
+// factor, heap allocations in a steady frame headless and in a window, start-up to the first drawn frame
+// with an empty and with a filled picture cache, and the peak memory of each.
+//
+// The window uses SDL's dummy video and audio drivers unless SDL_VIDEODRIVER / SDL_AUDIODRIVER say
+// otherwise. Each run keeps its progress and picture cache in a fresh folder under the temp folder.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/malloc_counter.h"
+#include "engine/app/app.h"
+#include "engine/scene/world.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+using namespace zz;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMinuteOfFrames = 60 * 60;
+constexpr int kSettleFrames = 600;  // past the door, the count and the first spawns
+constexpr int kCountedFrames = 240;
+
+std::string FreshFolder(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("zadoziz-bench-" + name + "-" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  return dir.string();
+}
+
+void RemoveFolder(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+AppOptions Options(int scene, bool headless, const std::string& dataDir) {
+  AppOptions o;
+  o.scene = scene;
+  o.headless = headless;
+  o.dataDir = dataDir;
+  o.seed = 7;
+  if (!headless) {
+    o.windowed = true;
+    o.size = std::pair{1920, 1080};
+  }
+  return o;
+}
+
+void UseDummyDevices() {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+double PeakMiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+bool StartOrSkip(benchmark::State& state, AppSession& session, const AppOptions& options) {
+  std::string error;
+  if (session.Start(options, RegisterScenes, error)) return true;
+  state.SkipWithError(("cannot start: " + error).c_str());
+  return false;
+}
+
+// 60 s of a level from start-up to the last frame; the factor counts the whole run, start included.
+void BM_HeadlessLevelMinute(benchmark::State& state) {
+  const int scene = static_cast<int>(state.range(0));
+  std::string dir = FreshFolder("level");
+  double frameSeconds = 0.0, totalSeconds = 0.0;
+  for (auto _ : state) {
+    auto begin = Clock::now();
+    AppSession session;
+    AppOptions options = Options(scene, true, dir);
+    options.frames = kMinuteOfFrames;
+    if (!StartOrSkip(state, session, options)) break;
+    auto started = Clock::now();
+    while (session.Step()) {
+    }
+    auto ended = Clock::now();
+    session.Finish();
+    frameSeconds += std::chrono::duration<double>(ended - started).count();
+    totalSeconds += std::chrono::duration<double>(ended - begin).count();
+  }
+  const double minutes = static_cast<double>(state.iterations());
+  state.counters["realtime_x"] = totalSeconds > 0 ? 60.0 * minutes / totalSeconds : 0.0;
+  state.counters["frames_realtime_x"] = frameSeconds > 0 ? 60.0 * minutes / frameSeconds : 0.0;
+  state.counters["peak_MiB"] = PeakMiB();
+  RemoveFolder(dir);
+}
+BENCHMARK(BM_HeadlessLevelMinute)->Arg(2)->Arg(9)->Arg(20)->Arg(32)->Arg(43)->Unit(benchmark::kMillisecond);
+
+// Heap allocations of the main thread per frame once a level has settled.
+void SteadyFrameAllocations(benchmark::State& state, bool headless) {
+  const int scene = static_cast<int>(state.range(0));
+  if (!headless) UseDummyDevices();
+  std::string dir = FreshFolder(headless ? "steady-headless" : "steady-window");
+  AppSession session;
+  if (!StartOrSkip(state, session, Options(scene, headless, dir))) return;
+  for (int i = 0; i < kSettleFrames; ++i) session.Step();
+  // A steady frame makes and removes no object or component; spawns and removals allocate by nature.
+  long allocations = 0, steadyAllocations = 0;
+  int64_t frames = 0, steadyFrames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kCountedFrames; ++i) {
+      const uint64_t changes = session.world().structureChanges();
+      const long before = bench::MallocCount();
+      session.Step();
+      const long made = bench::MallocCount() - before;
+      allocations += made;
+      ++frames;
+      if (session.world().structureChanges() == changes) {
+        steadyAllocations += made;
+        ++steadyFrames;
+      }
+    }
+  }
+  session.Finish();
+  auto per = [](long n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
+  state.counters["allocs_per_frame"] = per(allocations, frames);
+  state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);
+  state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+  state.counters["peak_MiB"] = PeakMiB();
+  RemoveFolder(dir);
+}
+void BM_SteadyFrameAllocationsHeadless(benchmark::State& state) { SteadyFrameAllocations(state, true); }
+void BM_SteadyFrameAllocationsWindow(benchmark::State& state) { SteadyFrameAllocations(state, false); }
+BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Arg(2)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameAllocationsWindow)->Arg(2)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame drawn in a 1920x1080 window. Cold: an empty picture cache; warm: the
+// cache the cold start left.
+void FirstFrame(benchmark::State& state, bool warm) {
+  UseDummyDevices();
+  std::string dir = FreshFolder(warm ? "warm" : "cold");
+  if (warm) {
+    AppSession fill;
+    if (!StartOrSkip(state, fill, Options(2, false, dir))) return;
+    fill.Step();
+    fill.Finish();
+  }
+  for (auto _ : state) {
+    if (!warm) {
+      state.PauseTiming();
+      RemoveFolder(dir);
+      std::filesystem::create_directories(dir);
+      state.ResumeTiming();
+    }
+    AppSession session;
+    if (!StartOrSkip(state, session, Options(2, false, dir))) break;
+    session.Step();
+    state.PauseTiming();
+    session.Finish();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MiB"] = PeakMiB();
+  RemoveFolder(dir);
+}
+void BM_FirstFrameCold(benchmark::State& state) { FirstFrame(state, false); }
+void BM_FirstFrameWarm(benchmark::State& state) { FirstFrame(state, true); }
+BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstFrameWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
