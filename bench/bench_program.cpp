@@ -108,18 +108,20 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   if (!StartOrSkip(state, session, Options(scene, headless, dir))) return;
   for (int i = 0; i < kSettleFrames; ++i) session.Step();
   // A steady frame makes and removes no object or component; spawns and removals allocate by nature.
-  long allocations = 0, steadyAllocations = 0;
+  long allocations = 0, steadyAllocations = 0, steadyNews = 0;
   int64_t frames = 0, steadyFrames = 0;
   for (auto _ : state) {
     for (int i = 0; i < kCountedFrames; ++i) {
       const uint64_t changes = session.world().structureChanges();
-      const long before = bench::MallocCount();
+      const long before = bench::MallocCount(), newsBefore = bench::NewCount();
       session.Step();
       const long made = bench::MallocCount() - before;
+      const long news = bench::NewCount() - newsBefore;
       allocations += made;
       ++frames;
       if (session.world().structureChanges() == changes) {
         steadyAllocations += made;
+        steadyNews += news;
         ++steadyFrames;
       }
     }
@@ -128,6 +130,7 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   auto per = [](long n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
   state.counters["allocs_per_frame"] = per(allocations, frames);
   state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);
+  state.counters["new_per_steady_frame"] = per(steadyNews, steadyFrames);
   state.counters["steady_frames"] = static_cast<double>(steadyFrames);
   state.counters["peak_MiB"] = PeakMiB();
   RemoveFolder(dir);

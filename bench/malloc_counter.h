@@ -1,12 +1,14 @@
 #pragma once
 // Counts every heap allocation the main thread makes, in our code and in every library it calls
 // (operator new, SDL, Box2D, SQLite), by standing in for malloc, calloc and realloc and passing each
-// call on to the C library. Include it in exactly one translation unit of a program, and not together
+// call on to the C library; operator new is also counted apart (the C++ code's share). Include it in exactly one translation unit of a program, and not together
 // with allocation_counter.h.
 #include <pthread.h>
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -16,9 +18,14 @@ void* __libc_realloc(void*, std::size_t);
 
 namespace zz::bench {
 inline std::atomic<long> mallocs{0};
+inline std::atomic<long> news{0};  // the C++ share: operator new
 inline pthread_t countedThread = pthread_self();  // the thread that runs static initialisation: main's
 inline long MallocCount() { return mallocs.load(std::memory_order_relaxed); }
+inline long NewCount() { return news.load(std::memory_order_relaxed); }
+inline volatile bool tracing = false;
+__attribute__((noinline)) inline void Hit() { asm volatile(""); }
 inline void Count() {
+  if (tracing) Hit();
   if (pthread_equal(pthread_self(), countedThread)) mallocs.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace zz::bench
@@ -35,3 +42,13 @@ extern "C" void* realloc(void* p, std::size_t n) {
   zz::bench::Count();
   return __libc_realloc(p, n);
 }
+
+void* operator new(std::size_t n) {
+  if (pthread_equal(pthread_self(), zz::bench::countedThread)) zz::bench::news.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// The replaced pair matches; GCC cannot see that through malloc/free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

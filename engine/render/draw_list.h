@@ -53,10 +53,22 @@ struct DrawList {
 
   void Clear() {
     items.clear();
+    // Emptied texts keep their string buffers for the next frame's AddText.
+    for (TextItem& t : texts) spareTexts_.push_back(std::move(t));
     texts.clear();
     worldItems = 0;
     background = Color::Black();
   }
+  // A text slot at the end of texts, reusing one from an earlier frame where it can; set every field.
+  TextItem& AddText() {
+    if (spareTexts_.empty()) return texts.emplace_back();
+    texts.push_back(std::move(spareTexts_.back()));
+    spareTexts_.pop_back();
+    return texts.back();
+  }
+
+ private:
+  std::vector<TextItem> spareTexts_;
 };
 
 // Axis-aligned corners of a rectangle, in DrawItem order.

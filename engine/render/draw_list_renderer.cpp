@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "engine/render/text_engine.h"
@@ -15,14 +16,16 @@ constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-std::string TextKey(const TextItem& t, int px, int outlinePx, int wrapPx) {
-  std::string key = t.text;
+// Into a kept string, so looking a text up each frame allocates nothing once the buffer is big enough.
+void TextKey(std::string& key, const TextItem& t, int px, int outlinePx, int wrapPx) {
+  key.assign(t.text);
   key += '\x1f';
   key += t.font;
   key += '\x1f';
-  key += std::to_string(px) + "/" + std::to_string(outlinePx) + "/" + std::to_string(wrapPx) + "/" +
-         std::to_string(static_cast<int>(t.alignH)) + "/" + std::to_string(std::lround(t.lineSpacing * 100.0f));
-  return key;
+  char numbers[96];
+  int n = std::snprintf(numbers, sizeof numbers, "%d/%d/%d/%d/%ld", px, outlinePx, wrapPx, static_cast<int>(t.alignH),
+                        std::lround(t.lineSpacing * 100.0f));
+  if (n > 0) key.append(numbers, static_cast<size_t>(std::min(n, static_cast<int>(sizeof numbers) - 1)));
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -261,7 +264,8 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
   int px = static_cast<int>(std::lround(t.fontSize * k));
   int outlinePx = t.outline ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * k))) : 0;
   int wrapPx = t.wrap ? std::max(1, static_cast<int>(std::floor(t.boxSize.x * k))) : 0;
-  std::string key = TextKey(t, px, outlinePx, wrapPx);
+  TextKey(textKey_, t, px, outlinePx, wrapPx);
+  const std::string& key = textKey_;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     RenderedText r = text.Render(t, scale_);
@@ -274,7 +278,7 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
     entry.outlinePx = r.outlinePx;
     textOrder_.push_front(key);
     entry.order = textOrder_.begin();
-    it = texts_.emplace(std::move(key), std::move(entry)).first;
+    it = texts_.emplace(key, std::move(entry)).first;
   } else {
     textOrder_.splice(textOrder_.begin(), textOrder_, it->second.order);
   }

@@ -104,6 +104,7 @@ class DrawListRenderer {
   std::unordered_map<uint64_t, Pending> pending_;
   bool software_ = false;
   std::unordered_map<std::string, CachedText> texts_;
+  std::string textKey_;  // the look-up key, kept between frames
   std::list<std::string> textOrder_;  // most recently drawn first
   uint64_t frame_ = 0;
 

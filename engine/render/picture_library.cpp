@@ -180,7 +180,7 @@ float PictureLibrary::QuantiseScale(float scale) {
 }
 
 PictureId PictureLibrary::Find(std::string_view name) {
-  if (auto it = byName_.find(std::string(name)); it != byName_.end()) return it->second;
+  if (auto it = byName_.find(name); it != byName_.end()) return it->second;
   return Register(name);
 }
 

@@ -79,7 +79,12 @@ class PictureLibrary {
   Log& log_;
   std::string cacheDir_;
   std::vector<PictureInfo> pictures_;
-  std::unordered_map<std::string, PictureId> byName_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // Looked up by string_view, so a name is never copied to find it.
+  std::unordered_map<std::string, PictureId, NameHash, std::equal_to<>> byName_;
   PictureStats stats_;
 };
 

@@ -13,16 +13,13 @@
 
 namespace zz {
 
-namespace {
-
-struct WorldEntry {
+struct RenderSystem::WorldEntry {
   int layer;
   int order;
-  uint32_t seq;  // creation order, then emission order within a particle system
+  uint32_t seq;    // creation order
+  uint32_t index;  // place in the list: emission order within a particle system
   DrawItem item;
 };
-
-}  // namespace
 
 RenderSystem::RenderSystem(World& world, RenderSettings settings)
     : log_(world.log()), pictures_(world.ContentPath("assets/sprites"), world.log(), std::move(settings.cacheDir)) {}
@@ -47,7 +44,8 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
   const Vec2 screen = world.screen().size();
   Ref<Camera> camera = Camera::Main(world);
 
-  std::vector<WorldEntry> entries;
+  std::vector<WorldEntry>& entries = entries_;
+  entries.clear();
   uint32_t seq = 0;
   if (camera) {
     out.background = camera->backgroundColor;
@@ -80,7 +78,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
         if (s.flipY) l.y = -l.y;
         return toDraw(pose.position + RotateVector(Vec2::Scale(l, pose.scale), pose.rotation));
       };
-      WorldEntry e{s.sortingLayer, s.sortingOrder, seq, {}};
+      WorldEntry e{s.sortingLayer, s.sortingOrder, seq, static_cast<uint32_t>(entries.size()), {}};
       e.item.picture = id;
       e.item.white = s.material == SpriteMaterial::White;
       e.item.color = s.color;
@@ -101,7 +99,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
         if (size <= 0.0f || !visible(at, size)) continue;
         Vec2 half{size * 0.5f, size * aspect * 0.5f};
         auto corner = [&](float x, float y) { return toDraw(at + RotateVector({x * half.x, y * half.y}, p.rotation)); };
-        WorldEntry e{ps.sortingLayer, ps.sortingOrder, seq, {}};
+        WorldEntry e{ps.sortingLayer, ps.sortingOrder, seq, static_cast<uint32_t>(entries.size()), {}};
         e.item.picture = id;
         e.item.color = c;
         e.item.corners = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
@@ -121,10 +119,13 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
       }
     });
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
+  // The place in the list breaks the last ties, so a plain sort keeps a stable sort's order without
+  // the buffer a stable sort allocates.
+  std::sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;
+    if (a.seq != b.seq) return a.seq < b.seq;
+    return a.index < b.index;
   });
   out.items.reserve(entries.size());
   for (const WorldEntry& e : entries) out.items.push_back(e.item);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_library.h"
@@ -39,7 +40,9 @@ class RenderSystem : public EngineSystem {
   std::function<bool(const GameObject& object, Pose& pose)> drawPose;
 
  private:
+  struct WorldEntry;
   Pose PoseOf(const GameObject& o) const;
+  std::vector<WorldEntry> entries_;  // kept between frames
   Log& log_;
   PictureLibrary pictures_;
   std::unique_ptr<TextEngine> text_;

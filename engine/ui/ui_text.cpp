@@ -18,11 +18,13 @@ void UiText::AppendDrawItems(UiDrawContext& ctx) const {
   const GameObject& o = gameObject();
   Vec2 scale = o.lossyScale();
 
-  TextItem t;
+  const float textScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+  if (textScale <= 0.0f) return;
+  TextItem& t = ctx.list.AddText();
   t.text = text;
   t.font = font;
   t.fontSize = fontSize;
-  t.scale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+  t.scale = textScale;
   t.boxSize = r.size();
   t.alignH = alignH;
   t.alignV = alignV;
@@ -31,16 +33,14 @@ void UiText::AppendDrawItems(UiDrawContext& ctx) const {
   t.outline = outline && oc.a > 0.0f;
   t.outlineColor = oc;
   t.outlineWidth = std::max(std::fabs(outlineDistance.x), std::fabs(outlineDistance.y));
-  if (t.scale <= 0.0f) return;
 
   DrawItem item;
   item.kind = DrawKind::Text;
   item.color = c;
-  item.text = static_cast<int32_t>(ctx.list.texts.size());
+  item.text = static_cast<int32_t>(ctx.list.texts.size() - 1);
   float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
   item.corners = {ctx.ToDrawSpace(o.TransformPoint({x0, y1})), ctx.ToDrawSpace(o.TransformPoint({x1, y1})),
                   ctx.ToDrawSpace(o.TransformPoint({x1, y0})), ctx.ToDrawSpace(o.TransformPoint({x0, y0}))};
-  ctx.list.texts.push_back(std::move(t));
   ctx.list.items.push_back(item);
 }
 
