@@ -22,10 +22,7 @@ inline std::atomic<long> news{0};  // the C++ share: operator new
 inline pthread_t countedThread = pthread_self();  // the thread that runs static initialisation: main's
 inline long MallocCount() { return mallocs.load(std::memory_order_relaxed); }
 inline long NewCount() { return news.load(std::memory_order_relaxed); }
-inline volatile bool tracing = false;
-__attribute__((noinline)) inline void Hit() { asm volatile(""); }
 inline void Count() {
-  if (tracing) Hit();
   if (pthread_equal(pthread_self(), countedThread)) mallocs.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace zz::bench
