@@ -22,6 +22,9 @@ class PreferenceStore;
 
 enum class RemoveReason { Play, SceneTeardown, Shutdown };
 
+// Frame hooks a component class leaves empty: the world skips calling those.
+enum ComponentHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
 class Component {
  public:
   Component() = default;
@@ -86,6 +89,7 @@ class Component {
   SlotId objectId_;
   uint32_t typeIndex_ = UINT32_MAX;
   uint64_t serial_ = 0;  // creation order
+  uint8_t defaultHooks_ = 0;  // frame hooks the class leaves as they are here (see ComponentHooks)
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not

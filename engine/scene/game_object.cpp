@@ -82,8 +82,8 @@ void GameObject::SetRotation(float degrees) {
   local_.rotation = parent ? degrees - parent->rotation() : degrees;
 }
 
-Ref<Component> GameObject::Attach(std::unique_ptr<Component> c, uint32_t typeIndex) {
-  return world_->AttachComponent(*this, std::move(c), typeIndex);
+Ref<Component> GameObject::Attach(std::unique_ptr<Component> c, uint32_t typeIndex, uint8_t defaultHooks) {
+  return world_->AttachComponent(*this, std::move(c), typeIndex, defaultHooks);
 }
 
 }  // namespace zz

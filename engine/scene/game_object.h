@@ -104,7 +104,7 @@ class GameObject {
   Ref<T> FindInChildren(bool includeInactive) const;
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const;
-  Ref<Component> Attach(std::unique_ptr<Component> c, uint32_t typeIndex);
+  Ref<Component> Attach(std::unique_ptr<Component> c, uint32_t typeIndex, uint8_t defaultHooks);
   // Whether the component at this place in components_ is a T, mostly without touching it.
   template <class T>
   bool ComponentIs(size_t i) const;
@@ -125,10 +125,24 @@ class GameObject {
   Pose local_;
 };
 
+// Which frame hooks T inherits unchanged from Component. A hook T overrides (publicly or not) is
+// called; only a hook whose address is still Component's is known to be empty.
+template <class T>
+constexpr uint8_t DefaultHooksOf() {
+  uint8_t hooks = 0;
+  if constexpr (requires { &T::FixedUpdate; })
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+  if constexpr (requires { &T::Update; })
+    if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+  if constexpr (requires { &T::LateUpdate; })
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+  return hooks;
+}
+
 template <class T, class... Args>
 Ref<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from zz::Component");
-  Ref<Component> r = Attach(std::make_unique<T>(std::forward<Args>(args)...), TypeIndexOf<T>());
+  Ref<Component> r = Attach(std::make_unique<T>(std::forward<Args>(args)...), TypeIndexOf<T>(), DefaultHooksOf<T>());
   return Ref<T>(r.world(), r.id());
 }
 

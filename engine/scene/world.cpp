@@ -125,8 +125,10 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
   return o.self();
 }
 
-Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex) {
+Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex,
+                                      uint8_t defaultHooks) {
   Component& comp = *c;
+  comp.defaultHooks_ = defaultHooks;
   comp.world_ = this;
   comp.objectId_ = o.id_;
   comp.typeIndex_ = typeIndex;
@@ -594,11 +596,12 @@ void World::RunSequences() {
 // ---- frame -------------------------------------------------------------------------------------
 
 template <class Hook>
-void World::ForEachLive(Hook&& hook, Pass pass) {
+void World::ForEachLive(Hook&& hook, Pass pass, uint8_t skipIfDefault) {
   size_t n = componentOrder_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = ResolveComponentSlot(componentOrder_[i]);
     if (!c || !c->live_) continue;
+    if (c->started_ && (c->defaultHooks_ & skipIfDefault)) continue;  // an empty hook: nothing to call
     GameObject* o = ResolveObjectSlot(c->objectId_);
     if (!o || o->pendingRemoval_) continue;
     if (!c->started_ && pass != Pass::Broadcast) {
@@ -607,6 +610,7 @@ void World::ForEachLive(Hook&& hook, Pass pass) {
       c->Start();
       if (!c->live_) continue;
     }
+    if (c->defaultHooks_ & skipIfDefault) continue;
     hook(*c);
   }
 }
@@ -618,7 +622,7 @@ void World::RunPhysicsSteps() {
   while (physicsAccumulator_ >= kStep - 1e-6f && steps < 8) {
     physicsAccumulator_ -= kStep;
     time_.SetInFixedStep(true);
-    ForEachLive([](Component& c) { c.FixedUpdate(); }, Pass::Step);
+    ForEachLive([](Component& c) { c.FixedUpdate(); }, Pass::Step, kFixedUpdateHook);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, kStep);
     time_.SetInFixedStep(false);
     time_.AdvanceFixed();
@@ -634,9 +638,9 @@ void World::Frame(float realDeltaSeconds) {
   input_.BeginFrame();
   RunPhysicsSteps();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterPhysics(*this);
-  ForEachLive([](Component& c) { c.Update(); }, Pass::Step);
+  ForEachLive([](Component& c) { c.Update(); }, Pass::Step, kUpdateHook);
   RunSequences();
-  ForEachLive([](Component& c) { c.LateUpdate(); }, Pass::Late);
+  ForEachLive([](Component& c) { c.LateUpdate(); }, Pass::Late, kLateUpdateHook);
 
   if (!delayedRemovals_.empty()) {
     float dt = time_.deltaTime();

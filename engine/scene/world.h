@@ -158,7 +158,9 @@ class World {
   void SetObjectActive(GameObject& o, bool active);
   void SetObjectParent(GameObject& o, ObjectRef parent, bool keepWorldPose);
   std::vector<ObjectRef>& SiblingsOf(GameObject& o);
-  Ref<Component> AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex);
+  // typeIndex: the class's number; defaultHooks: the frame hooks it leaves empty (none known: 0).
+  Ref<Component> AttachComponent(GameObject& o, std::unique_ptr<Component> c, uint32_t typeIndex,
+                                 uint8_t defaultHooks = 0);
   // Which component class can be found as which.
   ComponentTypes& componentTypes() const { return types_; }
 
@@ -230,7 +232,7 @@ class World {
   // Step: calls Start first where due; Late: skips components not started yet; Broadcast: every live one.
   enum class Pass { Step, Late, Broadcast };
   template <class Hook>
-  void ForEachLive(Hook&& hook, Pass pass);
+  void ForEachLive(Hook&& hook, Pass pass, uint8_t skipIfDefault = 0);
   void RunSequences();
   void StepSequence(SequenceEntry& e);
   bool WaitDone(Sequence::Wait& w) const;
