@@ -30,7 +30,10 @@ bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
 AtlasRegion Atlas::Add(const SDL_Surface& picture) {
   AtlasRegion region;
   int w = picture.w, h = picture.h;
-  bool fits = w + 2 * padding_ <= pageSize_ && h + 2 * padding_ <= pageSize_;
+  // A picture that would take most of a page (a full-screen background) gets a page of its own size:
+  // what is left beside it on a shared page is too narrow and too short for much else.
+  bool big = w * 2 > pageSize_ && h * 2 > pageSize_;
+  bool fits = !big && w + 2 * padding_ <= pageSize_ && h + 2 * padding_ <= pageSize_;
   if (fits) {
     for (size_t i = 0; i < pages_.size(); ++i) {
       if (Place(pages_[i], w, h, region.rect)) {

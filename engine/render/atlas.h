@@ -15,7 +15,8 @@ class Atlas {
  public:
   explicit Atlas(int pageSize = 2048, int padding = 2);
 
-  // Copies a kPixelFormat picture onto a page; a picture larger than a page gets a page of its own.
+  // Copies a kPixelFormat picture onto a page; a picture larger than half a page both ways gets a page
+  // of its own, of its own size.
   AtlasRegion Add(const SDL_Surface& picture);
 
   int pageCount() const { return static_cast<int>(pages_.size()); }

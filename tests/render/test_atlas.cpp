@@ -2,6 +2,7 @@
 // and a picture larger than a page gets a page of its own.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -70,6 +71,22 @@ TEST(Atlas, OversizedPictureGetsItsOwnPageAndSilhouette) {
   EXPECT_EQ(atlas.Add(*Filled(8, 8, 0xFF0000FFu)).page, 0);
   // The silhouette keeps the alpha and makes the colour white.
   EXPECT_EQ(At(atlas.whitePage(1), 50, 30), 0x80FFFFFFu);
+}
+
+TEST(Atlas, APictureTakingMostOfAPageGetsAPageOfItsSize) {
+  struct Case {
+    int w, h;
+    bool own;
+  } cases[] = {{40, 36, true}, {60, 60, true}, {40, 20, false}, {20, 40, false}, {32, 32, false}};
+  for (const Case& c : cases) {
+    Atlas atlas(64, 2);
+    atlas.Add(*Filled(8, 8, 0xFF00FF00u));
+    AtlasRegion r = atlas.Add(*Filled(c.w, c.h, 0xFFFF0000u));
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    EXPECT_EQ(r.page, c.own ? 1 : 0);
+    EXPECT_EQ(atlas.page(r.page).w, c.own ? c.w : 64);
+    EXPECT_EQ(At(atlas.page(r.page), r.rect.x + c.w - 1, r.rect.y + c.h - 1), 0xFFFF0000u);
+  }
 }
 
 }  // namespace

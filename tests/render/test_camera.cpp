@@ -71,7 +71,13 @@ TEST(Camera, MainPrefersTheTaggedCamera) {
   Ref<Camera> main = Camera::Main(world);
   ASSERT_TRUE(main);
   EXPECT_EQ(main->gameObject().name(), "main");
+  // Only live cameras count: a disabled one is passed over, and one on its way out at once.
+  main->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(world)->gameObject().name(), "first");
+  main->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(world)->gameObject().name(), "main");
   world.Destroy(main->object());
+  EXPECT_EQ(Camera::Main(world)->gameObject().name(), "first");
   world.Frame(1 / 60.0f);
   ASSERT_TRUE(Camera::Main(world));
   EXPECT_EQ(Camera::Main(world)->gameObject().name(), "first");

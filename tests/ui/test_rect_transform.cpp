@@ -119,6 +119,44 @@ TEST_F(LayoutTest, MovingTheObjectMovesTheElement) {
   ExpectBounds(*rt, {0, 0}, {200, 100});
 }
 
+// Layout runs twice a frame (events and drawing) and skips what did not change: a move must count
+// once, and a change of the screen or of a grandparent must still reach every element under it,
+// hidden ones included.
+TEST_F(LayoutTest, RepeatedLayoutsApplyEachChangeOnce) {
+  ObjectRef panel = Element("panel", {0, 0}, {400, 200});
+  auto panelRt = panel->GetComponent<RectTransform>();
+  ObjectRef group = world.CreateObject("group", panel);  // no rect transform of its own
+  group->AddComponent<RectTransform>()->StretchToParent();
+  ObjectRef hidden = world.CreateObject("hidden", group);
+  auto hiddenRt = hidden->AddComponent<RectTransform>();
+  hiddenRt->anchorMin = hiddenRt->anchorMax = {1, 1};
+  hiddenRt->pivot = {1, 1};
+  hiddenRt->sizeDelta = {10, 10};
+  hidden->SetActive(false);
+  ObjectRef strip = Element("strip", {0, 0}, {0, 50});
+  auto stripRt = strip->GetComponent<RectTransform>();
+  stripRt->anchorMin = {0, 0};
+  stripRt->anchorMax = {1, 0};
+  stripRt->pivot = {0, 0};
+  stripRt->sizeDelta = {0, 50};
+  UiEventSystem::LayoutAll(world);
+  UiEventSystem::LayoutAll(world);
+
+  panel->SetLocalPosition(panel->localPosition() + Vec2{30, 0});
+  UiEventSystem::LayoutAll(world);
+  UiEventSystem::LayoutAll(world);
+  EXPECT_EQ(panelRt->anchoredPosition, (Vec2{30, 0}));
+
+  panelRt->sizeDelta = {500, 300};
+  UiEventSystem::LayoutAll(world);
+  hidden->SetActive(true);
+  ExpectBounds(*hiddenRt, {520, 290}, {530, 300});
+
+  world.screen().width = 2400.0f;  // a wider display: the canvas widens, stretched strips follow
+  UiEventSystem::LayoutAll(world);
+  ExpectBounds(*stripRt, {0, 0}, {2400, 50});
+}
+
 TEST_F(LayoutTest, CanvasScalesByHeightFromItsReferenceResolution) {
   canvas->GetComponent<Canvas>()->referenceResolution = {1280, 720};
   ObjectRef o = Element("e", {100, 0}, {100, 100});
