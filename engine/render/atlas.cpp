@@ -27,16 +27,15 @@ bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
   return true;
 }
 
-AtlasRegion Atlas::Add(const SDL_Surface& picture) {
+AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
   AtlasRegion region;
-  int w = picture.w, h = picture.h;
   // A picture that would take most of a page (a full-screen background) gets a page of its own size:
   // what is left beside it on a shared page is too narrow and too short for much else.
   bool big = w * 2 > pageSize_ && h * 2 > pageSize_;
   bool fits = !big && w + 2 * padding_ <= pageSize_ && h + 2 * padding_ <= pageSize_;
   if (fits) {
     for (size_t i = 0; i < pages_.size(); ++i) {
-      if (Place(pages_[i], w, h, region.rect)) {
+      if (pages_[i].reserved == reserved && Place(pages_[i], w, h, region.rect)) {
         region.page = static_cast<int>(i);
         break;
       }
@@ -45,9 +44,14 @@ AtlasRegion Atlas::Add(const SDL_Surface& picture) {
   if (region.page < 0) {
     Page page;
     page.dedicated = !fits;
-    page.pixels = fits ? MakeSurface(pageSize_, pageSize_) : MakeSurface(w, h);
-    if (!page.pixels) return {};
-    SDL_FillRect(page.pixels.get(), nullptr, 0);
+    page.reserved = reserved;
+    page.w = fits ? pageSize_ : w;
+    page.h = fits ? pageSize_ : h;
+    if (!reserved) {
+      page.pixels = MakeSurface(page.w, page.h);
+      if (!page.pixels) return {};
+      SDL_FillRect(page.pixels.get(), nullptr, 0);
+    }
     pages_.push_back(std::move(page));
     region.page = static_cast<int>(pages_.size() - 1);
     if (fits) {
@@ -56,6 +60,38 @@ AtlasRegion Atlas::Add(const SDL_Surface& picture) {
       region.rect = {0, 0, w, h};
     }
   }
+  return region;
+}
+
+AtlasRegion Atlas::Reserve(int w, int h) { return Pack(w, h, true); }
+
+SurfacePtr Atlas::Bordered(const SDL_Surface& picture, bool silhouette) {
+  SurfacePtr out = MakeSurface(picture.w + 2, picture.h + 2);
+  if (!out) return out;
+  SDL_FillRect(out.get(), nullptr, 0);
+  Copy(picture, *out, 1, 1, silhouette);
+  return out;
+}
+
+SDL_Rect Atlas::BorderedRect(const AtlasRegion& region, SDL_Point& from) const {
+  const Page& page = pages_[static_cast<size_t>(region.page)];
+  SDL_Rect written{region.rect.x - 1, region.rect.y - 1, region.rect.w + 2, region.rect.h + 2};
+  SDL_Rect bounds{0, 0, page.w, page.h};
+  SDL_Rect cut;
+  SDL_IntersectRect(&written, &bounds, &cut);
+  from = {cut.x - written.x, cut.y - written.y};
+  return cut;
+}
+
+size_t Atlas::pageBytes() const {
+  size_t total = 0;
+  for (const Page& p : pages_) total += static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4;
+  return total;
+}
+
+AtlasRegion Atlas::Add(const SDL_Surface& picture) {
+  AtlasRegion region = Pack(picture.w, picture.h, false);
+  if (region.page < 0) return region;
   Page& page = pages_[static_cast<size_t>(region.page)];
   Copy(picture, *page.pixels, region.rect.x, region.rect.y, false);
   if (page.white) Copy(picture, *page.white, region.rect.x, region.rect.y, true);
@@ -100,6 +136,7 @@ void Atlas::Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, bool si
 size_t Atlas::bytes() const {
   size_t total = 0;
   for (const Page& p : pages_) {
+    if (!p.pixels) continue;
     total += static_cast<size_t>(p.pixels->pitch) * static_cast<size_t>(p.pixels->h);
     if (p.white) total += static_cast<size_t>(p.white->pitch) * static_cast<size_t>(p.white->h);
   }

@@ -19,6 +19,20 @@ class Atlas {
   // of its own, of its own size.
   AtlasRegion Add(const SDL_Surface& picture);
 
+  // Packing only, for pages that live in textures: the place for a w x h picture on a page that keeps no
+  // pixels here. The caller writes Bordered(picture) at BorderedRect(region) itself. Pages made this way
+  // and pages made by Add are never shared.
+  AtlasRegion Reserve(int w, int h);
+  // The picture with its edge pixels repeated one step out (what Add writes), as a silhouette if asked.
+  static SurfacePtr Bordered(const SDL_Surface& picture, bool silhouette);
+  // Where Bordered(picture) goes for a region: one pixel round it, cut at the page's edges; `from` is
+  // the first pixel of Bordered to write there.
+  SDL_Rect BorderedRect(const AtlasRegion& region, SDL_Point& from) const;
+  int pageWidth(int index) const { return pages_[static_cast<size_t>(index)].w; }
+  int pageHeight(int index) const { return pages_[static_cast<size_t>(index)].h; }
+  // Pixels of every page: what Add keeps here, or what Reserve's pages take in their textures.
+  size_t pageBytes() const;
+
   int pageCount() const { return static_cast<int>(pages_.size()); }
   SDL_Surface& page(int index) { return *pages_[static_cast<size_t>(index)].pixels; }
   // The page's silhouette (white, the pictures' alpha) for the solid-fill material, made on first use.
@@ -38,9 +52,13 @@ class Atlas {
     std::vector<Shelf> shelves;
     int nextY = 0;
     bool dedicated = false;
+    bool reserved = false;  // packing only: the pixels live elsewhere
+    int w = 0, h = 0;
     std::vector<SDL_Rect> added;
   };
   bool Place(Page& page, int w, int h, SDL_Rect& out) const;
+  // The page and place for a w x h picture among pages of one kind, opening a page where none has room.
+  AtlasRegion Pack(int w, int h, bool reserved);
   static void Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, bool silhouette);
 
   int pageSize_;

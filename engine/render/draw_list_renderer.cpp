@@ -59,6 +59,7 @@ void DrawListRenderer::ResetPictures(float scale) {
   atlas_ = Atlas();
   slots_.clear();
   pages_.clear();
+  white_.clear();
   exact_.clear();
   pending_.clear();
   texts_.clear();
@@ -71,8 +72,8 @@ const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, Pict
   Slot& slot = slots_[static_cast<size_t>(id)];
   if (!slot.loaded) {
     slot.loaded = true;
-    SurfacePtr s = pictures.Rasterise(id, rasterScale_);
-    if (s) slot.region = atlas_.Add(*s);
+    SurfacePtr s = RasteriseFor({id, rasterScale_, false, false}, pictures);
+    if (s) slot.region = Put(*s, false);
     if (slot.region.page < 0) log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
   }
   return slot;
@@ -94,38 +95,69 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   }
   if (p.frames <= exactRasterFrames) return nullptr;
   pending_.erase(key);
-  SurfacePtr s = pictures.Rasterise(id, static_cast<float>(step) / kSizeSteps);
+  SurfacePtr s = RasteriseFor({id, static_cast<float>(step) / kSizeSteps, flipX, flipY}, pictures);
   if (!s) return nullptr;
-  // Mirrored copies are made once here: the software renderer mirrors through a slow path.
-  auto* px = static_cast<Uint32*>(s->pixels);
-  int stride = s->pitch / 4;
-  if (flipX)
-    for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
-  if (flipY)
-    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
-  AtlasRegion region = atlas_.Add(*s);
+  AtlasRegion region = Put(*s, false);
   if (region.page < 0) return nullptr;
   return &exact_.emplace(key, region).first->second;
 }
 
-SDL_Texture* DrawListRenderer::PageTexture(int page, bool white) {
+SurfacePtr DrawListRenderer::RasteriseFor(const RasterKey& key, PictureLibrary& pictures) {
+  SurfacePtr s = pictures.Rasterise(key.id, key.scale);
+  if (!s) return s;
+  // Mirrored copies are made once here: the software renderer mirrors through a slow path.
+  auto* px = static_cast<Uint32*>(s->pixels);
+  int stride = s->pitch / 4;
+  if (key.flipX)
+    for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+  if (key.flipY)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+  return s;
+}
+
+const AtlasRegion* DrawListRenderer::WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures) {
+  const uint64_t place = (static_cast<uint64_t>(static_cast<uint32_t>(region.page)) << 40) |
+                         (static_cast<uint64_t>(static_cast<uint32_t>(region.rect.x)) << 20) |
+                         static_cast<uint64_t>(static_cast<uint32_t>(region.rect.y));
+  if (auto it = white_.find(place); it != white_.end()) return &it->second;
+  SurfacePtr s = RasteriseFor(key, pictures);
+  AtlasRegion white = s ? Put(*s, true) : AtlasRegion{};
+  if (white.page < 0) return nullptr;
+  return &white_.emplace(place, white).first->second;
+}
+
+AtlasRegion DrawListRenderer::Put(const SDL_Surface& raster, bool silhouette) {
+  AtlasRegion region = atlas_.Reserve(raster.w, raster.h);
+  if (region.page < 0) return region;
+  SDL_Texture* page = PageTexture(region.page);
+  SurfacePtr bordered = Atlas::Bordered(raster, silhouette);
+  if (!page || !bordered) return {};
+  SDL_Point from;
+  SDL_Rect to = atlas_.BorderedRect(region, from);
+  const Uint8* at = static_cast<const Uint8*>(bordered->pixels) + from.y * bordered->pitch + from.x * 4;
+  SDL_UpdateTexture(page, &to, at, bordered->pitch);
+  ++stats_.uploads;
+  return region;
+}
+
+SDL_Texture* DrawListRenderer::PageTexture(int page) {
   if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(static_cast<size_t>(page) + 1);
-  PageTextures& p = pages_[static_cast<size_t>(page)];
-  TexturePtr& tex = white ? p.white : p.pixels;
-  size_t& uploaded = white ? p.whiteUploaded : p.uploaded;
-  const std::vector<SDL_Rect>& added = atlas_.added(page);
-  SDL_Surface& surface = white ? atlas_.whitePage(page) : atlas_.page(page);
+  TexturePtr& tex = pages_[static_cast<size_t>(page)];
+  if (tex) return tex.get();
+  const int w = atlas_.pageWidth(page), h = atlas_.pageHeight(page);
+  tex.reset(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!tex) {
-    tex = Upload(surface);
-    uploaded = added.size();
-  } else if (uploaded < added.size()) {
-    // Only the pictures packed since the last upload.
-    for (; uploaded < added.size(); ++uploaded) {
-      const SDL_Rect& r = added[uploaded];
-      const Uint8* at = static_cast<const Uint8*>(surface.pixels) + r.y * surface.pitch + r.x * 4;
-      SDL_UpdateTexture(tex.get(), &r, at, surface.pitch);
-    }
-    ++stats_.uploads;
+    log_.Once(LogLevel::Error, std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  // A new texture's pixels are undefined: clear it a band at a time, so no page-sized buffer is needed.
+  constexpr int kBand = 64;
+  std::vector<Uint32> zeros(static_cast<size_t>(w) * kBand, 0u);
+  for (int y = 0; y < h; y += kBand) {
+    SDL_Rect band{0, y, w, std::min(kBand, h - y)};
+    SDL_UpdateTexture(tex.get(), &band, zeros.data(), w * 4);
   }
   return tex.get();
 }
@@ -214,6 +246,8 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
   const AtlasRegion* region = &EnsurePicture(item.picture, pictures).region;
   if (region->page < 0) return;
+  PictureId shown = item.picture >= 0 && static_cast<size_t>(item.picture) < pictures.size() ? item.picture : PictureLibrary::kPlaceholder;
+  RasterKey raster{shown, rasterScale_, false, false};
   // Texture shares at the screen's left/top (0) and right/bottom (1) once the quad faces the viewer.
   Vec2 uv0 = item.uv0, uv1 = item.uv1;
   if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f) {
@@ -236,6 +270,7 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
       bool base = !flipX && !flipY && step == static_cast<int>(std::lround(rasterScale_ * kSizeSteps));
       const AtlasRegion* exact = base ? region : ExactRaster(item.picture, pictures, s, flipX, flipY);
       if (exact && exact->page >= 0) {
+        if (exact != region) raster = {item.picture, static_cast<float>(step) / kSizeSteps, flipX, flipY};
         region = exact;
         ++stats_.exact;
         if (flipX) uv0.x = 1.0f - uv0.x, uv1.x = 1.0f - uv1.x;
@@ -251,12 +286,16 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
       }
     }
   }
+  if (item.white) {
+    region = WhiteOf(*region, raster, pictures);
+    if (!region) return;
+  }
   const SDL_Rect& r = region->rect;
-  SDL_Surface& page = atlas_.page(region->page);
   Vec2 t0{r.x + uv0.x * r.w, r.y + uv0.y * r.h};
   Vec2 t1{r.x + uv1.x * r.w, r.y + uv1.y * r.h};
-  Quad(PageTexture(region->page, item.white), {static_cast<float>(page.w), static_cast<float>(page.h)}, at, t0, t1,
-       item.color);
+  Quad(PageTexture(region->page),
+       {static_cast<float>(atlas_.pageWidth(region->page)), static_cast<float>(atlas_.pageHeight(region->page))}, at,
+       t0, t1, item.color);
 }
 
 DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextEngine& text) {
@@ -354,7 +393,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   SDL_RenderSetClipRect(renderer_, nullptr);
   EvictTexts();
   stats_.cachedTexts = texts_.size();
-  stats_.atlasBytes = atlas_.bytes();
+  stats_.atlasBytes = atlas_.pageBytes();
 }
 
 }  // namespace zz

@@ -63,11 +63,11 @@ class DrawListRenderer {
     bool loaded = false;
     AtlasRegion region;
   };
-  struct PageTextures {
-    TexturePtr pixels;
-    size_t uploaded = 0;
-    TexturePtr white;
-    size_t whiteUploaded = 0;
+  // How a raster in the atlas was made, so its silhouette can be made the same way when first needed.
+  struct RasterKey {
+    PictureId id = kNoPicture;
+    float scale = 1.0f;
+    bool flipX = false, flipY = false;
   };
   struct CachedText {
     TexturePtr fill;
@@ -79,7 +79,12 @@ class DrawListRenderer {
 
   void ResetPictures(float scale);
   const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures);
-  SDL_Texture* PageTexture(int page, bool white);
+  // Pages live only in textures: a raster is written straight into its page's texture.
+  SDL_Texture* PageTexture(int page);
+  AtlasRegion Put(const SDL_Surface& raster, bool silhouette);
+  SurfacePtr RasteriseFor(const RasterKey& key, PictureLibrary& pictures);
+  // The white silhouette of a raster already in the atlas, packed beside it on first use.
+  const AtlasRegion* WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures);
   CachedText* TextFor(const TextItem& item, TextEngine& text);
   void EvictTexts();
   // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
@@ -95,7 +100,8 @@ class DrawListRenderer {
   float rasterScale_ = 0.0f;
   Atlas atlas_;
   std::vector<Slot> slots_;
-  std::vector<PageTextures> pages_;
+  std::vector<TexturePtr> pages_;
+  std::unordered_map<uint64_t, AtlasRegion> white_;  // raster's place -> its silhouette
   struct Pending {
     int frames = 0;
     uint64_t lastFrame = 0;

@@ -89,5 +89,28 @@ TEST(Atlas, APictureTakingMostOfAPageGetsAPageOfItsSize) {
   }
 }
 
+// Pages that live in textures: packing without pixels here, and the bordered copy the caller writes
+// must be exactly what Add would have written, cut the same way at the page's edge.
+TEST(Atlas, ReservedPagesPackLikeAddAndTheBorderedCopyMatchesIt) {
+  Atlas kept(64, 2), reserved(64, 2);
+  for (int i = 0; i < 13; ++i) {
+    // Twelve small ones on shared pages, then one on a page of its own (placed at its corner).
+    SurfacePtr picture = i < 12 ? Filled(10, 6, 0xFF123456u) : Filled(40, 36, 0xFF654321u);
+    AtlasRegion a = kept.Add(*picture);
+    AtlasRegion r = reserved.Reserve(picture->w, picture->h);
+    ASSERT_EQ(a.page, r.page);
+    ASSERT_TRUE(SDL_RectEquals(&a.rect, &r.rect));
+    SDL_Point from;
+    SDL_Rect to = reserved.BorderedRect(r, from);
+    SurfacePtr bordered = Atlas::Bordered(*picture, false);
+    for (int y = 0; y < to.h; ++y)
+      for (int x = 0; x < to.w; ++x)
+        ASSERT_EQ(At(*bordered, from.x + x, from.y + y), At(kept.page(a.page), to.x + x, to.y + y)) << i;
+  }
+  EXPECT_EQ(reserved.bytes(), 0u) << "no pixels kept for reserved pages";
+  EXPECT_EQ(reserved.pageBytes(), kept.bytes());
+  EXPECT_EQ(At(*Atlas::Bordered(*Filled(4, 4, 0x80FF0000u), true), 0, 0), 0x80FFFFFFu);
+}
+
 }  // namespace
 }  // namespace zz
