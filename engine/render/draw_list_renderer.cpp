@@ -130,13 +130,43 @@ AtlasRegion DrawListRenderer::Put(const SDL_Surface& raster, bool silhouette) {
   AtlasRegion region = atlas_.Reserve(raster.w, raster.h);
   if (region.page < 0) return region;
   SDL_Texture* page = PageTexture(region.page);
-  SurfacePtr bordered = Atlas::Bordered(raster, silhouette);
-  if (!page || !bordered) return {};
-  SDL_Point from;
-  SDL_Rect to = atlas_.BorderedRect(region, from);
-  const Uint8* at = static_cast<const Uint8*>(bordered->pixels) + from.y * bordered->pitch + from.x * 4;
-  SDL_UpdateTexture(page, &to, at, bordered->pitch);
+  if (!page) return {};
   ++stats_.uploads;
+  if (silhouette) {
+    SurfacePtr bordered = Atlas::Bordered(raster, true);
+    if (!bordered) return {};
+    SDL_Point from;
+    SDL_Rect to = atlas_.BorderedRect(region, from);
+    const Uint8* at = static_cast<const Uint8*>(bordered->pixels) + from.y * bordered->pitch + from.x * 4;
+    SDL_UpdateTexture(page, &to, at, bordered->pitch);
+    return region;
+  }
+  // The picture as it is, then its repeated edges a strip at a time: no copy of a large picture.
+  const int x = region.rect.x, y = region.rect.y, w = raster.w, h = raster.h;
+  const int pageW = atlas_.pageWidth(region.page), pageH = atlas_.pageHeight(region.page);
+  const auto* px = static_cast<const Uint8*>(raster.pixels);
+  auto pixel = [&](int col, int row) { return reinterpret_cast<const Uint32*>(px + row * raster.pitch) + col; };
+  SDL_Rect body{x, y, w, h};
+  SDL_UpdateTexture(page, &body, raster.pixels, raster.pitch);
+  if (x > 0) {
+    SDL_Rect left{x - 1, y, 1, h};
+    SDL_UpdateTexture(page, &left, pixel(0, 0), raster.pitch);
+  }
+  if (x + w < pageW) {
+    SDL_Rect right{x + w, y, 1, h};
+    SDL_UpdateTexture(page, &right, pixel(w - 1, 0), raster.pitch);
+  }
+  const int x0 = x > 0 ? x - 1 : x, x1 = std::min(x + w + 1, pageW);
+  auto edgeRow = [&](int row, int at) {
+    edgeRow_.assign(static_cast<size_t>(w) + 2, 0u);
+    edgeRow_[0] = *pixel(0, row);
+    std::copy(pixel(0, row), pixel(0, row) + w, edgeRow_.begin() + 1);
+    edgeRow_[static_cast<size_t>(w) + 1] = *pixel(w - 1, row);
+    SDL_Rect strip{x0, at, x1 - x0, 1};
+    SDL_UpdateTexture(page, &strip, edgeRow_.data() + (x0 - (x - 1)), static_cast<int>(edgeRow_.size() * 4));
+  };
+  if (y > 0) edgeRow(0, y - 1);
+  if (y + h < pageH) edgeRow(h - 1, y + h);
   return region;
 }
 
