@@ -28,6 +28,7 @@ class Atlas {
   // Where Bordered(picture) goes for a region: one pixel round it, cut at the page's edges; `from` is
   // the first pixel of Bordered to write there.
   SDL_Rect BorderedRect(const AtlasRegion& region, SDL_Point& from) const;
+  bool dedicated(int index) const { return pages_[static_cast<size_t>(index)].dedicated; }
   int pageWidth(int index) const { return pages_[static_cast<size_t>(index)].w; }
   int pageHeight(int index) const { return pages_[static_cast<size_t>(index)].h; }
   // Pixels of every page: what Add keeps here, or what Reserve's pages take in their textures.

@@ -70,7 +70,7 @@ const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, Pict
   if (id < 0 || static_cast<size_t>(id) >= pictures.size()) id = PictureLibrary::kPlaceholder;
   if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
   Slot& slot = slots_[static_cast<size_t>(id)];
-  if (!slot.loaded) {
+  if (!slot.loaded && !slot.superseded) {
     slot.loaded = true;
     SurfacePtr s = RasteriseFor({id, rasterScale_, false, false}, pictures);
     if (s) slot.region = Put(*s, false);
@@ -95,6 +95,17 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   }
   if (p.frames <= exactRasterFrames) return nullptr;
   pending_.erase(key);
+  // A picture with a page of its own (a background) shown at another size keeps only the raster of
+  // that size: its first raster's texture goes before the new one is made, so the two never coexist.
+  if (static_cast<size_t>(id) < slots_.size()) {
+    Slot& base = slots_[static_cast<size_t>(id)];
+    if (base.loaded && base.region.page >= 0 && atlas_.dedicated(base.region.page) &&
+        static_cast<size_t>(base.region.page) < pages_.size()) {
+      pages_[static_cast<size_t>(base.region.page)].reset();
+      base = Slot{};
+      base.superseded = true;
+    }
+  }
   SurfacePtr s = RasteriseFor({id, static_cast<float>(step) / kSizeSteps, flipX, flipY}, pictures);
   if (!s) return nullptr;
   AtlasRegion region = Put(*s, false);
@@ -274,8 +285,9 @@ void DrawListRenderer::Quad(SDL_Texture* texture, Vec2 textureSize, std::array<V
 void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& pictures) {
   std::array<Vec2, 4> at;
   for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
-  const AtlasRegion* region = &EnsurePicture(item.picture, pictures).region;
-  if (region->page < 0) return;
+  const Slot& slot = EnsurePicture(item.picture, pictures);
+  const AtlasRegion* region = &slot.region;
+  if (region->page < 0 && !slot.superseded) return;
   PictureId shown = item.picture >= 0 && static_cast<size_t>(item.picture) < pictures.size() ? item.picture : PictureLibrary::kPlaceholder;
   RasterKey raster{shown, rasterScale_, false, false};
   // Texture shares at the screen's left/top (0) and right/bottom (1) once the quad faces the viewer.
@@ -315,6 +327,12 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
               centre - ex * hw + ey * hh};
       }
     }
+  }
+  if (region->page < 0) {
+    // Its first raster gave way to one of another size, but it is shown at some other size now.
+    slots_[static_cast<size_t>(shown)].superseded = false;
+    region = &EnsurePicture(shown, pictures).region;
+    if (region->page < 0) return;
   }
   if (item.white) {
     region = WhiteOf(*region, raster, pictures);

@@ -61,6 +61,7 @@ class DrawListRenderer {
  private:
   struct Slot {
     bool loaded = false;
+    bool superseded = false;  // its raster gave way to one of the size it is shown at
     AtlasRegion region;
   };
   // How a raster in the atlas was made, so its silhouette can be made the same way when first needed.
