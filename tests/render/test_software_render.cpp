@@ -134,6 +134,27 @@ TEST_F(SoftwareRenderTest, ColourModulatesAndWhiteMaterialFillsTheSilhouette) {
   EXPECT_TRUE(ColorAt(canvas, 1260, 540, half, 0.03f));
 }
 
+// A background (a page of its own) held at another size gets a raster of that size and gives up its
+// first one; shown at its own size again, or as a silhouette, it still draws.
+TEST_F(SoftwareRenderTest, ABackgroundAtAnotherSizeSwapsRastersAndStillDraws) {
+  content.Picture("t/wide", test::SplitSvg(1800, 1200, "#FF0000", "#0000FF"));
+  auto s = AddSprite("t/wide", {0.0f, 0.0f});
+  s->gameObject().SetLocalScale({0.75f, 0.75f});
+  for (int i = 0; i < 10; ++i) Draw();  // past the frames it waits before making the exact raster
+  EXPECT_GT(canvas.drawer().stats().exact, 0);
+  EXPECT_TRUE(ColorAt(canvas, 960 - 300, 540, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x0000FF)));
+  s->gameObject().SetLocalScale({1.0f, 1.0f});
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 960 - 400, 540, Color::Hex(0xFF0000)));
+  EXPECT_TRUE(ColorAt(canvas, 960 + 400, 540, Color::Hex(0x0000FF)));
+  s->gameObject().SetLocalScale({0.75f, 0.75f});
+  s->material = SpriteMaterial::White;
+  s->color = Color::Hex(0x00FF00);
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x00FF00)));
+}
+
 TEST_F(SoftwareRenderTest, FlippedSpriteHalfOffScreenStaysMirrored) {
   // 2 x 1 units, left red and right blue; flipped, so blue is on the left. Its left half is off screen.
   auto s = AddSprite("t/split", {-9.6f, 0.0f});
