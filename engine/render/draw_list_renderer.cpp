@@ -405,6 +405,17 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
                 static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
 
+  // Pictures this frame shows for the first time are made together, over the cores (the first frame
+  // of a scene has many).
+  toPrepare_.clear();
+  for (const DrawItem& item : list.items) {
+    if (item.kind != DrawKind::Picture || item.picture < 0) continue;
+    const size_t id = static_cast<size_t>(item.picture);
+    if (id < slots_.size() && (slots_[id].loaded || slots_[id].superseded)) continue;
+    toPrepare_.emplace_back(item.picture, rasterScale_);
+  }
+  if (toPrepare_.size() > 1) pictures.Prepare(toPrepare_);
+
   for (const DrawItem& item : list.items) {
     ++stats_.items;
     if (item.kind == DrawKind::Picture) {

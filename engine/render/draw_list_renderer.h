@@ -103,7 +103,8 @@ class DrawListRenderer {
   std::vector<Slot> slots_;
   std::vector<TexturePtr> pages_;
   std::unordered_map<uint64_t, AtlasRegion> white_;  // raster's place -> its silhouette
-  std::vector<Uint32> edgeRow_;                       // a raster's top or bottom edge, repeated out
+  std::vector<Uint32> edgeRow_;
+  std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame                       // a raster's top or bottom edge, repeated out
   struct Pending {
     int frames = 0;
     uint64_t lastFrame = 0;

@@ -1,4 +1,7 @@
 #include "engine/render/picture_library.h"
+
+#include <atomic>
+#include <thread>
 #include "engine/platform/text_file.h"
 
 #include <SDL_image.h>
@@ -267,6 +270,13 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
   if (p.source == PictureSource::Builtin) return Builtin(id, w, h);
   if (p.source == PictureSource::Missing) return Builtin(kPlaceholder, w, h);
+  if (!prepared_.empty()) {
+    if (auto it = prepared_.find(PreparedKey(id, scale)); it != prepared_.end()) {
+      SurfacePtr ready = std::move(it->second);
+      prepared_.erase(it);
+      if (ready) return ready;  // a failed one goes the long way, which logs why
+    }
+  }
 
   if (!cacheDir_.empty()) {
     if (SurfacePtr cached = ReadCache(p, scale)) return cached;
@@ -373,8 +383,76 @@ struct CacheHeader {
 };
 }  // namespace
 
+uint64_t PictureLibrary::PreparedKey(PictureId id, float scale) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) |
+         static_cast<uint32_t>(std::lround(scale * 1000.0f));
+}
+
+void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wanted) {
+  struct Job {
+    PictureId id;
+    float scale;
+    SurfacePtr result;
+    bool fromCache = false, wroteCache = false;
+    double seconds = 0.0;
+  };
+  std::vector<Job> jobs;
+  for (auto [id, scale] : wanted) {
+    if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+    if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) continue;
+    const PictureSource source = pictures_[static_cast<size_t>(id)].source;
+    if (source != PictureSource::Svg && source != PictureSource::Png) continue;
+    if (prepared_.count(PreparedKey(id, scale))) continue;
+    bool repeated = false;
+    for (const Job& j : jobs) repeated = repeated || (j.id == id && PreparedKey(id, j.scale) == PreparedKey(id, scale));
+    if (!repeated) jobs.push_back({id, scale, {}});
+  }
+  if (jobs.empty()) return;
+  // Each job only reads the picture list and writes its own slot and files; stats and logs come after.
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      Job& j = jobs[i];
+      const PictureInfo& p = pictures_[static_cast<size_t>(j.id)];
+      if (!cacheDir_.empty() && (j.result = ReadCacheFile(p, j.scale))) {
+        j.fromCache = true;
+        continue;
+      }
+      auto t0 = std::chrono::steady_clock::now();
+      j.result = RasteriseSource(j.id, j.scale);
+      j.seconds = SecondsSince(t0);
+      if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(p, j.scale, *j.result);
+    }
+  };
+  const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Job& j : jobs) {
+    if (!j.result) continue;  // Rasterise tries again and logs the reason
+    if (j.fromCache) {
+      ++stats_.cacheHits;
+    } else {
+      ++stats_.rasterised;
+      stats_.rasteriseSeconds += j.seconds;
+      if (j.wroteCache) ++stats_.cacheWrites;
+    }
+    prepared_[PreparedKey(j.id, j.scale)] = std::move(j.result);
+  }
+}
+
 SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
   auto t0 = std::chrono::steady_clock::now();
+  SurfacePtr s = ReadCacheFile(p, scale);
+  if (s) {
+    ++stats_.cacheHits;
+    stats_.cacheReadSeconds += SecondsSince(t0);
+  }
+  return s;
+}
+
+SurfacePtr PictureLibrary::ReadCacheFile(const PictureInfo& p, float scale) const {
   std::FILE* f = std::fopen(CachePath(p, scale).c_str(), "rb");
   if (!f) return {};
   CacheHeader h{};
@@ -393,20 +471,20 @@ SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
     }
   }
   std::fclose(f);
-  if (s) {
-    ++stats_.cacheHits;
-    stats_.cacheReadSeconds += SecondsSince(t0);
-  }
   return s;
 }
 
 void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s) {
+  if (WriteCacheFile(p, scale, s)) ++stats_.cacheWrites;
+}
+
+bool PictureLibrary::WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const {
   std::error_code ec;
   fs::create_directories(cacheDir_ + "/pictures", ec);
   std::string path = CachePath(p, scale);
   std::string tmp = path + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return;  // a read-only cache only costs start-up time
+  if (!f) return false;  // a read-only cache only costs start-up time
   CacheHeader h{kCacheMagic, kCacheVersion, p.modified, p.bytes, static_cast<int32_t>(std::lround(scale * 1000.0f)),
                 s.w, s.h, 0};
   bool ok = std::fwrite(&h, sizeof h, 1, f) == 1;
@@ -416,10 +494,10 @@ void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Sur
   ok = std::fclose(f) == 0 && ok;
   if (ok) {
     fs::rename(tmp, path, ec);
-    if (!ec) ++stats_.cacheWrites;
-  } else {
-    fs::remove(tmp, ec);
+    return !ec;
   }
+  fs::remove(tmp, ec);
+  return false;
 }
 
 }  // namespace zz

@@ -57,6 +57,9 @@ class PictureLibrary {
   // The picture at scale (1 = natural pixel size) in kPixelFormat. Never empty: a file that cannot be
   // read gives the placeholder (and one log line).
   SurfacePtr Rasterise(PictureId id, float scale);
+  // Rasterises (or reads from the disk cache) many pictures at once, spread over the cores; the next
+  // Rasterise of each (id, scale) hands the result over. Built-ins and unknown ids are left to Rasterise.
+  void Prepare(const std::vector<std::pair<PictureId, float>>& wanted);
 
   const PictureStats& stats() const { return stats_; }
   const std::string& cacheDir() const { return cacheDir_; }
@@ -72,8 +75,12 @@ class PictureLibrary {
   SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why);
   SurfacePtr Builtin(PictureId id, int w, int h) const;
   std::string CachePath(const PictureInfo& p, float scale) const;
+  // Without touching stats_ or the log, so Prepare can run them on several threads.
+  SurfacePtr ReadCacheFile(const PictureInfo& p, float scale) const;
+  bool WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const;
   SurfacePtr ReadCache(const PictureInfo& p, float scale);
   void WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s);
+  static uint64_t PreparedKey(PictureId id, float scale);
 
   std::string root_;
   Log& log_;
@@ -85,6 +92,7 @@ class PictureLibrary {
   };
   // Looked up by string_view, so a name is never copied to find it.
   std::unordered_map<std::string, PictureId, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<uint64_t, SurfacePtr> prepared_;  // (id, scale) -> raster made by Prepare
   PictureStats stats_;
 };
 
