@@ -5,6 +5,7 @@
 #include "engine/platform/text_file.h"
 
 #include <SDL_image.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +32,8 @@ constexpr int64_t kMaxSvgElements = 10000;
 constexpr double kMaxSvgElementPixels = 5e9;  // elements times the pixels of the drawn size
 constexpr size_t kSvgHeadBytes = 64 * 1024;   // where the root element's size is looked for
 constexpr uint32_t kCacheMagic = 0x43505A5A;  // "ZZPC"
-constexpr uint32_t kCacheVersion = 1;
+constexpr uint32_t kCacheVersion = 2;  // 2: pixels compressed (zstd)
+constexpr int kCacheLevel = 1;
 
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -379,7 +381,7 @@ struct CacheHeader {
   int32_t scaleMilli;
   int32_t width;
   int32_t height;
-  int32_t pad;
+  int32_t packed;  // bytes of compressed pixels after the header
 };
 }  // namespace
 
@@ -460,14 +462,25 @@ SurfacePtr PictureLibrary::ReadCacheFile(const PictureInfo& p, float scale) cons
   int scaleMilli = static_cast<int>(std::lround(scale * 1000.0f));
   if (std::fread(&h, sizeof h, 1, f) == 1 && h.magic == kCacheMagic && h.version == kCacheVersion &&
       h.modified == p.modified && h.bytes == p.bytes && h.scaleMilli == scaleMilli && h.width > 0 && h.height > 0 &&
-      h.width <= kMaxPictureSide && h.height <= kMaxPictureSide) {
+      h.width <= kMaxPictureSide && h.height <= kMaxPictureSide && h.packed > 0) {
+    std::vector<char> packed(static_cast<size_t>(h.packed));
+    const size_t raw = static_cast<size_t>(h.width) * static_cast<size_t>(h.height) * 4;
     s = MakeSurface(h.width, h.height);
-    if (s) {
-      bool ok = true;
-      for (int y = 0; y < h.height && ok; ++y)
-        ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, 4, static_cast<size_t>(h.width), f) ==
-             static_cast<size_t>(h.width);
-      if (!ok) s.reset();
+    if (s && std::fread(packed.data(), 1, packed.size(), f) == packed.size()) {
+      // Straight into the surface when its rows are packed (they are for 32-bit pixels).
+      const bool direct = s->pitch == h.width * 4;
+      std::vector<char> rows(direct ? 0 : raw);
+      void* to = direct ? s->pixels : rows.data();
+      const size_t got = ZSTD_decompress(to, raw, packed.data(), packed.size());
+      if (ZSTD_isError(got) || got != raw) {
+        s.reset();  // damaged: made again from the source
+      } else if (!direct) {
+        for (int y = 0; y < h.height; ++y)
+          std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rows.data() + static_cast<size_t>(y) * h.width * 4,
+                      static_cast<size_t>(h.width) * 4);
+      }
+    } else {
+      s.reset();
     }
   }
   std::fclose(f);
@@ -483,14 +496,25 @@ bool PictureLibrary::WriteCacheFile(const PictureInfo& p, float scale, const SDL
   fs::create_directories(cacheDir_ + "/pictures", ec);
   std::string path = CachePath(p, scale);
   std::string tmp = path + ".tmp";
+  // Pictures are flat colours with soft edges: a fast compression level takes them to a small share.
+  const size_t raw = static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
+  std::vector<char> rows;
+  const void* from = s.pixels;
+  if (s.pitch != s.w * 4) {
+    rows.resize(raw);
+    for (int y = 0; y < s.h; ++y)
+      std::memcpy(rows.data() + static_cast<size_t>(y) * s.w * 4, static_cast<const Uint8*>(s.pixels) + y * s.pitch,
+                  static_cast<size_t>(s.w) * 4);
+    from = rows.data();
+  }
+  std::vector<char> packed(ZSTD_compressBound(raw));
+  const size_t size = ZSTD_compress(packed.data(), packed.size(), from, raw, kCacheLevel);
+  if (ZSTD_isError(size) || size > static_cast<size_t>(INT32_MAX)) return false;
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;  // a read-only cache only costs start-up time
   CacheHeader h{kCacheMagic, kCacheVersion, p.modified, p.bytes, static_cast<int32_t>(std::lround(scale * 1000.0f)),
-                s.w, s.h, 0};
-  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1;
-  for (int y = 0; y < s.h && ok; ++y)
-    ok = std::fwrite(static_cast<const Uint8*>(s.pixels) + y * s.pitch, 4, static_cast<size_t>(s.w), f) ==
-         static_cast<size_t>(s.w);
+                s.w, s.h, static_cast<int32_t>(size)};
+  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(packed.data(), 1, size, f) == size;
   ok = std::fclose(f) == 0 && ok;
   if (ok) {
     fs::rename(tmp, path, ec);

@@ -3,7 +3,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 
 #include "engine/render/picture_library.h"
@@ -189,6 +194,66 @@ TEST_F(PictureLibraryTest, DiskCacheServesTheSecondStartUntilTheFileChanges) {
     EXPECT_EQ(changed.stats().cacheHits, 0);
     EXPECT_EQ(PixelOf(*s, 10, 10), 0xFF0000FFu);
   }
+  EXPECT_TRUE(log.lines.empty());
+}
+
+// A cache entry cut short or overwritten with noise is made again from the source, never trusted.
+TEST_F(PictureLibraryTest, DamagedCacheEntriesAreMadeAgain) {
+  content.Picture("t/green", test::SolidSvg(30, 30, "#00FF00"));
+  std::string cache = content.path() + "/cache";
+  {
+    PictureLibrary cold(content.path() + "/assets/sprites", sink, cache);
+    cold.Rasterise(cold.Find("t/green"), 1.0f);
+  }
+  namespace fs = std::filesystem;
+  std::vector<fs::path> entries;
+  for (const auto& e : fs::directory_iterator(cache + "/pictures")) entries.push_back(e.path());
+  ASSERT_EQ(entries.size(), 1u);
+  const auto whole = fs::file_size(entries[0]);
+  for (int damage = 0; damage < 2; ++damage) {
+    if (damage == 0) {
+      fs::resize_file(entries[0], whole - 5);
+    } else {
+      std::FILE* f = std::fopen(entries[0].c_str(), "r+b");
+      ASSERT_TRUE(f);
+      std::fseek(f, 40, SEEK_SET);  // past the header, into the compressed pixels
+      const char noise[16] = "garbage garbage";
+      std::fwrite(noise, 1, sizeof noise, f);
+      std::fclose(f);
+    }
+    PictureLibrary warm(content.path() + "/assets/sprites", sink, cache);
+    SurfacePtr s = warm.Rasterise(warm.Find("t/green"), 1.0f);
+    EXPECT_EQ(warm.stats().cacheHits, 0) << damage;
+    EXPECT_EQ(warm.stats().rasterised, 1) << damage;
+    EXPECT_EQ(PixelOf(*s, 10, 10), 0xFF00FF00u) << damage;
+  }
+}
+
+// Prepared on several threads or made one by one, a picture is the same, and counted once.
+TEST_F(PictureLibraryTest, PreparedPicturesMatchOnesMadeAlone) {
+  const char* colours[] = {"#FF0000", "#00FF00", "#0000FF", "#FFFF00", "#00FFFF", "#FF00FF"};
+  for (int i = 0; i < 6; ++i) content.Picture("t/p" + std::to_string(i), test::SolidSvg(20 + i, 30, colours[i]));
+  PictureLibrary alone(content.path() + "/assets/sprites", sink);
+  PictureLibrary together(content.path() + "/assets/sprites", sink, content.path() + "/cache");
+  std::vector<std::pair<PictureId, float>> wanted;
+  for (int i = 0; i < 6; ++i) wanted.emplace_back(together.Find("t/p" + std::to_string(i)), 1.5f);
+  wanted.push_back(wanted.front());  // asked twice: made once
+  together.Prepare(wanted);
+  EXPECT_EQ(together.stats().rasterised, 6);
+  EXPECT_EQ(together.stats().cacheWrites, 6);
+  for (int i = 0; i < 6; ++i) {
+    std::string name = "t/p" + std::to_string(i);
+    SurfacePtr a = alone.Rasterise(alone.Find(name), 1.5f);
+    SurfacePtr b = together.Rasterise(together.Find(name), 1.5f);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    for (int y = 0; y < a->h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                            static_cast<size_t>(a->w) * 4),
+                0)
+          << name;
+  }
+  EXPECT_EQ(together.stats().rasterised, 6) << "handed over, not made again";
   EXPECT_TRUE(log.lines.empty());
 }
 
