@@ -406,7 +406,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   SDL_RenderSetClipRect(renderer_, &clip);
 
   // Pictures this frame shows for the first time are made together, over the cores (the first frame
-  // of a scene has many).
+  // of a scene has many), a batch of bounded size at a time so they never all wait in memory at once.
   toPrepare_.clear();
   for (const DrawItem& item : list.items) {
     if (item.kind != DrawKind::Picture || item.picture < 0) continue;
@@ -414,10 +414,26 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     if (id < slots_.size() && (slots_[id].loaded || slots_[id].superseded)) continue;
     toPrepare_.emplace_back(item.picture, rasterScale_);
   }
-  if (toPrepare_.size() > 1) pictures.Prepare(toPrepare_);
+  size_t nextToPrepare = 0;
+  auto prepareBatch = [&] {
+    constexpr size_t kBatchBytes = size_t{24} << 20;
+    batch_.clear();
+    size_t bytes = 0;
+    while (nextToPrepare < toPrepare_.size() && (batch_.empty() || bytes < kBatchBytes)) {
+      const auto& wanted = toPrepare_[nextToPrepare++];
+      bytes += pictures.RasterBytes(wanted.first, wanted.second);
+      batch_.push_back(wanted);
+    }
+    if (batch_.size() > 1) pictures.Prepare(batch_);
+  };
+  if (toPrepare_.size() > 1) prepareBatch();
 
   for (const DrawItem& item : list.items) {
     ++stats_.items;
+    if (item.kind == DrawKind::Picture && nextToPrepare < toPrepare_.size() && item.picture >= 0 &&
+        (static_cast<size_t>(item.picture) >= slots_.size() || !slots_[static_cast<size_t>(item.picture)].loaded) &&
+        !pictures.IsPrepared(item.picture, rasterScale_))
+      prepareBatch();
     if (item.kind == DrawKind::Picture) {
       DrawPicture(item, pictures);
       continue;

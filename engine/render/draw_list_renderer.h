@@ -104,7 +104,8 @@ class DrawListRenderer {
   std::vector<TexturePtr> pages_;
   std::unordered_map<uint64_t, AtlasRegion> white_;  // raster's place -> its silhouette
   std::vector<Uint32> edgeRow_;
-  std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame                       // a raster's top or bottom edge, repeated out
+  std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame
+  std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now                       // a raster's top or bottom edge, repeated out
   struct Pending {
     int frames = 0;
     uint64_t lastFrame = 0;

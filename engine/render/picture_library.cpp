@@ -385,6 +385,13 @@ struct CacheHeader {
 };
 }  // namespace
 
+size_t PictureLibrary::RasterBytes(PictureId id, float scale) const {
+  const PictureInfo& p = info(id);
+  const auto w = static_cast<size_t>(std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide));
+  const auto h = static_cast<size_t>(std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide));
+  return w * h * 4;
+}
+
 uint64_t PictureLibrary::PreparedKey(PictureId id, float scale) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) |
          static_cast<uint32_t>(std::lround(scale * 1000.0f));

@@ -60,6 +60,9 @@ class PictureLibrary {
   // Rasterises (or reads from the disk cache) many pictures at once, spread over the cores; the next
   // Rasterise of each (id, scale) hands the result over. Built-ins and unknown ids are left to Rasterise.
   void Prepare(const std::vector<std::pair<PictureId, float>>& wanted);
+  bool IsPrepared(PictureId id, float scale) const { return prepared_.count(PreparedKey(id, scale)) != 0; }
+  // Bytes of a picture's raster at a scale, before it is made.
+  size_t RasterBytes(PictureId id, float scale) const;
 
   const PictureStats& stats() const { return stats_; }
   const std::string& cacheDir() const { return cacheDir_; }
