@@ -428,7 +428,8 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
         continue;
       }
       auto t0 = std::chrono::steady_clock::now();
-      j.result = RasteriseSource(j.id, j.scale);
+      std::string why;  // a failure is made again by Rasterise, which logs it
+      j.result = RasteriseSource(j.id, j.scale, why);
       j.seconds = SecondsSince(t0);
       if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(p, j.scale, *j.result);
     }
