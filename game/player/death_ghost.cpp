@@ -32,8 +32,9 @@ void DeathGhost::UpdateOutfit() {
   ShowPicture();
 }
 
-std::string DeathGhost::PictureAt(const std::vector<std::string>& list) const {
-  if (list.empty()) return {};
+const std::string& DeathGhost::PictureAt(const std::vector<std::string>& list) const {
+  static const std::string kNone;
+  if (list.empty()) return kNone;
   // An outfit number the lists do not know wears the first outfit's body.
   const size_t i = outfitIndex >= 0 && static_cast<size_t>(outfitIndex) < list.size() ? static_cast<size_t>(outfitIndex) : 0;
   return list[i];
@@ -41,8 +42,9 @@ std::string DeathGhost::PictureAt(const std::vector<std::string>& list) const {
 
 void DeathGhost::ShowPicture() {
   if (!sr_) return;
-  std::string p = PictureAt(touchedFloor ? onFloor : knockBackSprite);
-  if (!p.empty()) sr_->picture = p;
+  // Every frame: a reference, and a write only on a change, so a steady frame copies no string.
+  const std::string& p = PictureAt(touchedFloor ? onFloor : knockBackSprite);
+  if (!p.empty() && sr_->picture != p) sr_->picture = p;
 }
 
 void DeathGhost::OnCollisionEnter(const Contact& contact) {

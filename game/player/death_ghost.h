@@ -62,7 +62,7 @@ class DeathGhost : public Component {
   void Land();
   void ShowPicture();
   void MoveSoul(float real);
-  std::string PictureAt(const std::vector<std::string>& list) const;
+  const std::string& PictureAt(const std::vector<std::string>& list) const;
 
   Ref<Rigidbody2D> rb_;
   Ref<Sprite> sr_;
