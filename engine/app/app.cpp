@@ -42,7 +42,8 @@ bool AppSession::Start(const AppOptions& options, const GameSetup& setup, std::s
     return false;
   }
 
-  Log startLog;
+  startLog_ = std::make_unique<Log>();
+  Log& startLog = *startLog_;
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   Services services;
   services.prefs = SqlitePreferenceStore::Open(PreferenceStorePath(dataDir), startLog);

@@ -29,6 +29,7 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const P
 class Presenter;
 class ScriptPlayer;
 class InputRecorder;
+class Log;
 
 // One run of the program, a loop pass at a time: RunApp is Start, then Step until it says stop, then
 // Finish. Benchmarks drive it to measure the whole program.
@@ -53,6 +54,8 @@ class AppSession {
 
  private:
   AppOptions options_;
+  // The store and the URL opener log through it until the world that owns them is gone.
+  std::unique_ptr<Log> startLog_;
   std::unique_ptr<InputRecorder> recorder_;  // outlives the presenter that reports to it
   std::unique_ptr<Presenter> presenter_;  // outlives the world, whose systems may hold its renderer
   std::unique_ptr<World> world_;
