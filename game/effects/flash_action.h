@@ -1,5 +1,6 @@
 #pragma once
-// A sprite that can be given its flash material and put back to its own one.
+// A sprite that blinks in its flash material as a warning until it is stopped, then takes its own
+// material back.
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -10,13 +11,20 @@ class FlashAction : public Component {
   ObjectRef gameManager;  // the level run, tag "Game Manager"
   float flashCloseX = 0.0f;
   bool flashing = false;
-  SpriteMaterial flashMaterial = SpriteMaterial::Default;
+  SpriteMaterial flashMaterial = SpriteMaterial::White;
   SpriteMaterial defaultMaterial = SpriteMaterial::Default;
 
-  void StartFlash() {}
+  float blinkTime = 0.08f;  // seconds in each material while flashing
+
+  void StartFlash();
   void StopFlash();
 
   void Awake() override;
+  void Update() override;
+
+ private:
+  float blinkCounter_ = 0.0f;
+  bool lit_ = false;
 };
 
 }  // namespace zz

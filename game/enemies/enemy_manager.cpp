@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
+#include "game/bosses/boss.h"
 #include "game/run/game_manager.h"
 #include "game/world/run_surface.h"
 #include "game/enemies/enemy_health.h"
@@ -60,7 +61,9 @@ void EnemyManager::SetTmpBoss(ObjectRef newBoss) {
 }
 
 void EnemyManager::Revive() {
-  if (tmpBoss) tmpBoss->SetActive(true);
+  if (!tmpBoss) return;
+  tmpBoss->SetActive(true);
+  if (auto b = tmpBoss->GetComponent<Boss>()) b->PlayerRevive();
 }
 
 bool EnemyManager::CheckClear() const {

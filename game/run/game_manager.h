@@ -124,6 +124,7 @@ class GameManager : public Component {
   void SpawnDonut() { ++totalDonuts; }
   void SpawnVulnEnemy() { ++totalVulnEnemies; }
   bool TimeOver() const { return playCounter >= playTime; }
+  bool BossArrived() const { return bossArrived; }
   void SetFoodComplete(bool status) { foodComplete = status; }
   void SetEnemyComplete(bool status) { enemyComplete = status; }
   void Stall(float seconds, float scale);

@@ -131,10 +131,12 @@ class BuffetControl : public Component {
   virtual void AYCBProgressSave(int donuts, int kills) = 0;
 };
 
-// The achievements (tag "Achievements"): progress towards achievement `id`, 100 = unlocked.
+// The achievements (tag "Achievements"): progress towards achievement `id` (100 = unlocked), and
+// the report of achievement `index` 0-19 that a boss defeat earns.
 class AchievementControl : public Component {
  public:
   virtual void ReportProgress(int id, float percent) = 0;
+  virtual void ReportAchievement(int index) = 0;
 };
 
 // The daily missions (tag "Daily Missions Manager"): what the run did that missions count.

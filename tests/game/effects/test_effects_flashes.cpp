@@ -429,25 +429,33 @@ TEST_F(EffectsTest, QuickFlashRunsInRealTimeHidesItsObjectAndRestartsWhenShown) 
 
 // ---- FlashAction -------------------------------------------------------------------------------
 
-TEST_F(EffectsTest, FlashActionRestoresTheMaterialItWokeWithOnlyWhileFlashing) {
+TEST_F(EffectsTest, FlashActionBlinksUntilStoppedThenRestoresTheMaterialItWokeWith) {
   ObjectRef gm = world.CreateObject("Run");
   gm->SetTag("Game Manager");
-  ObjectRef o = Make("Enemy", [](GameObject& g) {
-    g.AddComponent<Sprite>()->material = SpriteMaterial::White;
+  ObjectRef o = Make("Shell", [](GameObject& g) {
+    g.AddComponent<Sprite>();
     g.AddComponent<FlashAction>();
   });
   auto f = o->GetComponent<FlashAction>();
   auto sprite = o->GetComponent<Sprite>();
   EXPECT_TRUE(f->gameManager == gm);
-  EXPECT_EQ(f->defaultMaterial, SpriteMaterial::White);
-  sprite->material = SpriteMaterial::Default;
-  f->StartFlash();
+  EXPECT_EQ(f->defaultMaterial, SpriteMaterial::Default);
   f->StopFlash();
   EXPECT_EQ(sprite->material, SpriteMaterial::Default) << "not flashing: left alone";
-  f->flashing = true;
+  f->StartFlash();
+  EXPECT_EQ(sprite->material, SpriteMaterial::White);
+  bool sawDefault = false, sawWhite = false;
+  for (int i = 0; i < 30; ++i) {
+    world.Frame(1.0f / 60.0f);
+    (sprite->material == SpriteMaterial::White ? sawWhite : sawDefault) = true;
+  }
+  EXPECT_TRUE(sawDefault && sawWhite) << "a flash blinks between the two materials";
+  f->StartFlash();  // a second start while flashing changes nothing
   f->StopFlash();
   EXPECT_FALSE(f->flashing);
-  EXPECT_EQ(sprite->material, SpriteMaterial::White);
+  EXPECT_EQ(sprite->material, SpriteMaterial::Default);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_EQ(sprite->material, SpriteMaterial::Default) << "stopped for good";
 }
 
 }  // namespace
