@@ -16,6 +16,7 @@
 #include "game/effects/quick_flash.h"
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
+#include "scenes/boss_builder.h"
 #include "scenes/camera_rig.h"
 #include "game/world/foreground_spawner.h"
 #include "scenes/level_look.h"
@@ -282,7 +283,7 @@ void BuildJutsuScreen(World& world, GameManager& gm) {
 }  // namespace
 
 void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& items,
-                     const EnemyCatalogue& enemies) {
+                     const EnemyCatalogue& enemies, const BossInfo* boss) {
   // The runner on the progress bar and the hero of the end screen wear his outfit.
   std::vector<std::shared_ptr<const AnimationSet>> outfitSets;
   for (const OutfitItem& o : items.outfits()) outfitSets.push_back(AnimationLibrary::Of(world).Get(o.RunSet()));
@@ -302,6 +303,9 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   GameManager& gm = *run;
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
   BuildHud(world, hud, gm, run, outfitSets, heroSet);
+  // A boss level whose fight is not in the catalogue runs and ends like any other level.
+  gm.bossLevel = boss && BuildBoss(world, level, *boss, gm);
+  if (gm.bossLevel) BuildBossBar(world, hud, gm, boss->name);
   BuildJutsuScreen(world, gm);
   BuildMeterBar(world, hud);
   BuildCountdown(world, hud, gm);

@@ -8,6 +8,7 @@
 #include "engine/app/command_line.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/world.h"
+#include "game/bosses/boss_catalogue.h"
 #include "game/enemies/enemy_catalogue.h"
 #include "game/run/level_catalogue.h"
 #include "game/shop/item_catalogue.h"
@@ -51,6 +52,8 @@ bool RegisterScenes(World& world, std::string& error) {
               " (level " + std::to_string(level.levelIndex) + ")";
       return false;
     }
+  auto bosses = std::make_shared<BossCatalogue>();
+  if (!BossCatalogue::Load(world.ContentPath("data/bosses.json"), *bosses, error)) return false;
 
   // Whichever scene the app starts in first builds the long-lived options manager. The bank is read
   // then, once the presenter's systems (and their cache folder) exist.
@@ -74,8 +77,9 @@ bool RegisterScenes(World& world, std::string& error) {
   // The opening tutorial level (build index 38) plays as an ordinary level until its scripting exists.
   for (const LevelInfo& level : catalogue->levels()) {
     world.RegisterScene(level.buildIndex, level.name,
-                        withOptions([catalogue, items, enemies, index = level.levelIndex](World& w) {
-                          BuildLevelScene(w, *catalogue->ByLevel(index), *items, *enemies);
+                        withOptions([catalogue, items, enemies, bosses, index = level.levelIndex](World& w) {
+                          const LevelInfo& l = *catalogue->ByLevel(index);
+                          BuildLevelScene(w, l, *items, *enemies, l.bossLevel() ? bosses->ByName(l.boss) : nullptr);
                         }));
   }
   return true;

@@ -38,7 +38,7 @@ const std::map<std::string, FightRules, std::less<>>& Rules() {
          {"vavThrowTime", 0.05f, 10},   {"vavAnticipationTime", 0, 10}, {"archerArrows", 1, 20},
          {"archerAimTime", 0.05f, 10},  {"archerWindUpTime", 0, 10},    {"arrowSpeed", 1, 60},
          {"missileBursts", 1, 20},      {"missileShootTime", 0.05f, 10}, {"missileBurstTime", 0.02f, 5},
-         {"missilesPerBurst", 1, 20},   {"missileMinForce", 0.1f, 200}, {"missileMaxForce", 0.1f, 200},
+         {"missilesPerBurst", 1, 20},   {"missileMinForce", 0.1f, 2000}, {"missileMaxForce", 0.1f, 2000},
          {"missileMinTurn", 0, 50},     {"missileMaxTurn", 0, 50}},
         {"startPos", "targetPos", "gameOverPos", "missileTarget", "archerTarget", "deathTarget"}}},
   };

@@ -19,7 +19,10 @@ void BossHealth::Start() {
   if (!player) player = world().FindWithTag("Player");
   currHealth = maxHealth = std::max(1, maxHealth);
   if (!noHealthBar) {
-    if (ObjectRef bars = world().FindWithTag("BossHealth")) {
+    // The level run shows the bar object first: look-ups see active objects only.
+    if (gameManager) gameManager->BossSpawned();
+    ObjectRef bars = gameManager && gameManager->bossHealth ? gameManager->bossHealth : world().FindWithTag("BossHealth");
+    if (bars) {
       if (ObjectRef segment = bars->child(static_cast<size_t>(std::max(0, bossHealthSegmentIndex)))) {
         segment->SetActive(true);
         bossHealth = segment->GetComponent<Slider>();
@@ -30,10 +33,7 @@ void BossHealth::Start() {
       bossHealth->SetMaxValue(static_cast<float>(maxHealth));
       bossHealth->SetValue(static_cast<float>(maxHealth));
     }
-    if (gameManager) {
-      if (bossHealth) gameManager->bossSlider = bossHealth;
-      gameManager->BossSpawned();
-    }
+    if (gameManager && bossHealth) gameManager->bossSlider = bossHealth;
   }
   TraceHealth();
 }

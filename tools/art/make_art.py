@@ -2,7 +2,7 @@
 """Regenerates every SVG under assets/sprites/ (and the item and effect animation sets).
 
 Usage: python3 tools/art/make_art.py [group ...]
-Groups: world ui zadoziz food enemies common outfits pets weapons effects power frontend shop
+Groups: world ui zadoziz food enemies common outfits pets weapons effects power frontend shop bosses
 (default: all). The outfits, pets, weapons and effects groups also write their
 animation sets under data/anim/.
 Python 3 standard library only; the written SVGs are what the game loads.
@@ -29,6 +29,7 @@ GROUPS = {
     'power': ['power'],
     'frontend': ['frontend'],
     'shop': ['shop'],
+    'bosses': ['bosses'],
 }
 
 

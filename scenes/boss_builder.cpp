@@ -1,0 +1,394 @@
+#include "scenes/boss_builder.h"
+
+#include "engine/anim/animator.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/slider.h"
+#include "game/bosses/arrow.h"
+#include "game/bosses/boss_barrel.h"
+#include "game/bosses/boss_death.h"
+#include "game/bosses/boss_health.h"
+#include "game/bosses/boss_hurtbox.h"
+#include "game/bosses/darorov_archer.h"
+#include "game/bosses/darorov_food_truck.h"
+#include "game/bosses/homing_missile.h"
+#include "game/bosses/homing_missile_launcher.h"
+#include "game/bosses/open_missile.h"
+#include "game/bosses/sushi_vav.h"
+#include "game/bosses/sushi_vav_death.h"
+#include "game/effects/auto_destroy.h"
+#include "game/effects/auto_destroy_animation.h"
+#include "game/effects/white_flash.h"
+#include "game/enemies/enemy_manager.h"
+#include "game/enemies/explode.h"
+#include "game/enemies/explosion.h"
+#include "game/run/game_manager.h"
+#include "game/world/move_with_bg.h"
+#include "scenes/scene_kit.h"
+
+namespace zz {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kLayer = 0;
+constexpr int kBossOrder = 4;   // behind the player (10) and the ordinary enemies
+constexpr int kShotOrder = 12;  // projectiles in front of everything on the ground
+constexpr Color kGreyTint{0.78f, 0.78f, 0.86f, 1.0f};
+
+Ref<Sprite> Picture(GameObject& o, const std::string& picture, int order, bool grey = false) {
+  auto s = o.AddComponent<Sprite>();
+  s->picture = picture;
+  s->sortingLayer = kLayer;
+  s->sortingOrder = order;
+  if (grey) s->color = kGreyTint;
+  return s;
+}
+
+ObjectRef Child(GameObject& parent, const char* name, Vec2 at) {
+  ObjectRef c = parent.world().CreateObject(name, parent.self());
+  c->SetLocalPosition(at);
+  return c;
+}
+
+Ref<BoxCollider2D> Trigger(GameObject& o, Vec2 size, Vec2 offset = {}) {
+  auto box = o.AddComponent<BoxCollider2D>();
+  box->SetSize(size);
+  box->SetOffset(offset);
+  box->SetTrigger(true);
+  return box;
+}
+
+Ref<Rigidbody2D> Body(GameObject& o, BodyType type, float gravity = 0.0f) {
+  auto body = o.AddComponent<Rigidbody2D>();
+  body->SetBodyType(type);
+  body->SetGravityScale(gravity);
+  return body;
+}
+
+// ---- blasts -----------------------------------------------------------------------------------
+
+Prefab ExplosionHitBox() {
+  Prefab p;
+  p.name = "Explosion Hit Box";
+  p.build = [](GameObject& o) {
+    o.SetTag("EnemyExplosion");
+    Body(o, BodyType::Kinematic);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.9f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    o.AddComponent<AutoDestroy>()->destroyTime = 0.15f;
+  };
+  return p;
+}
+
+// The harmful blast: a fireball whose first instant hurts.
+Prefab Boom(float scale = 1.0f) {
+  Prefab p;
+  p.name = "Boss Explosion";
+  p.pose.scale = {scale, scale};
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/boom_0", kShotOrder + 2);
+    o.AddComponent<Animator>()->SetSet("bosses/boom");
+    auto e = o.AddComponent<Explosion>();
+    e->explosionHitBox = ExplosionHitBox();
+    e->shakeDuration = 0.25f;
+    e->shakeAmount = 0.25f;
+    o.AddComponent<AutoDestroyAnimation>();
+  };
+  return p;
+}
+
+// A blast for show only (the sequence's blasts, the final one).
+Prefab ShowBoom(float scale = 1.0f) {
+  Prefab p = Boom(scale);
+  p.name = "Boss Blast";
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/boom_0", kShotOrder + 2);
+    o.AddComponent<Animator>()->SetSet("bosses/boom");
+    auto e = o.AddComponent<Explosion>();
+    e->shakeDuration = 0.3f;
+    e->shakeAmount = 0.3f;
+    o.AddComponent<AutoDestroyAnimation>();
+  };
+  return p;
+}
+
+Prefab Puff() {
+  Prefab p;
+  p.name = "Boss Puff";
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/puff_0", kShotOrder + 1);
+    o.AddComponent<Animator>()->SetSet("bosses/puff");
+    o.AddComponent<AutoDestroyAnimation>();
+  };
+  return p;
+}
+
+Prefab OneShot(const char* name, const char* picture, const char* set, int order) {
+  Prefab p;
+  p.name = name;
+  p.build = [picture, set, order](GameObject& o) {
+    Picture(o, picture, order);
+    o.AddComponent<Animator>()->SetSet(set);
+    o.AddComponent<AutoDestroyAnimation>();
+  };
+  return p;
+}
+
+void Explosive(GameObject& o) {
+  o.SetTag("EnemyExplosive");
+  auto boom = o.AddComponent<Explode>();
+  boom->explosions = {Boom()};
+  boom->safeExplosions = {Puff()};
+}
+
+// ---- the food truck's projectiles --------------------------------------------------------------
+
+Prefab Barrel() {
+  Prefab p;
+  p.name = "Boss Barrel";
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/vav_barrel", kShotOrder);
+    Body(o, BodyType::Kinematic);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.45f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    auto move = o.AddComponent<MoveWithBG>();
+    move->yOffset = 0.5f;
+    o.AddComponent<BossBarrel>();
+  };
+  return p;
+}
+
+Prefab ArrowShot(const BossInfo& b) {
+  Prefab p;
+  p.name = "Arrow";
+  float speed = b.Num("arrowSpeed");
+  p.build = [speed](GameObject& o) {
+    o.SetTag("Arrow");
+    Picture(o, "bosses/arrow", kShotOrder);
+    Body(o, BodyType::Dynamic);
+    Trigger(o, {0.8f, 0.16f});
+    o.AddComponent<MoveWithBG>();
+    auto a = o.AddComponent<Arrow>();
+    a->speed = speed;
+    a->slashEffect = OneShot("Arrow Slash", "bosses/slash_0", "bosses/slash", kShotOrder + 1);
+  };
+  return p;
+}
+
+Prefab Missile(const BossInfo& b) {
+  Prefab p;
+  p.name = "Homing Missile";
+  Vec2 target = b.Point("missileTarget");
+  float fmin = b.Num("missileMinForce"), fmax = b.Num("missileMaxForce");
+  float tmin = b.Num("missileMinTurn"), tmax = b.Num("missileMaxTurn");
+  p.build = [=](GameObject& o) {
+    Picture(o, "bosses/missile_0", kShotOrder);
+    o.AddComponent<Animator>()->SetSet("bosses/missile");
+    Body(o, BodyType::Dynamic);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.22f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    auto m = o.AddComponent<HomingMissile>();
+    m->targetPos = target;
+    m->minForce = fmin;
+    m->maxForce = fmax;
+    m->minRotationSpeed = tmin;
+    m->maxRotationSpeed = tmax;
+  };
+  return p;
+}
+
+// ---- the food truck ----------------------------------------------------------------------------
+
+Prefab VavBody(bool grey) {
+  Prefab p;
+  p.name = "Sushi Vav Falling";
+  p.build = [grey](GameObject& o) {
+    Picture(o, "bosses/vav_throw", kShotOrder, grey);
+    o.AddComponent<Animator>()->SetSet("bosses/vav_death");
+    Body(o, BodyType::Dynamic, 1.0f);
+    Trigger(o, {1.4f, 1.6f});
+    o.AddComponent<SushiVavDeath>()->initForce = {-180.0f, 420.0f};
+  };
+  return p;
+}
+
+Prefab TruckDeath(const BossInfo& b) {
+  Prefab p;
+  p.name = "Food Truck Death";
+  const bool grey = b.grey;
+  const float time = b.Num("explodingTime"), boom = b.Num("ogBoomTime"), spread = b.Num("explosionsOffset");
+  const Vec2 target = b.Point("deathTarget");
+  p.build = [=](GameObject& o) {
+    Picture(o, "bosses/truck_body", kBossOrder, grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
+    ObjectRef vav = Child(o, "Sushi Vav", {1.2f, 0.1f});
+    Picture(*vav, "bosses/vav_dead", kBossOrder + 1, grey);
+    o.AddComponent<WhiteFlash>();
+    auto d = o.AddComponent<BossDeath>();
+    d->explosions = {ShowBoom(1.0f)};
+    d->nuke = ShowBoom(3.0f);
+    d->explodingTime = time;
+    d->ogBoomTime = boom;
+    d->explosionsOffset = spread;
+    d->targetPosition = target;
+    d->playerTargetX = -4.0f;
+    d->sushiVav = vav;
+    d->darorovDeath = VavBody(grey);
+    if (grey) d->greyDeath = VavBody(true);
+    // The wreck leaves the flung body behind: hide the one on the wreck then.
+    d->muteComplete = false;
+  };
+  return p;
+}
+
+Prefab FoodTruck(const BossInfo& b) {
+  Prefab p;
+  p.name = b.name;
+  p.pose.position = b.Point("startPos");
+  p.build = [b](GameObject& o) {
+    World& w = o.world();
+    const bool grey = b.grey;
+    o.SetTag("BossBody");
+    Picture(o, "bosses/truck_body", kBossOrder, grey);
+    Body(o, BodyType::Kinematic);
+    Trigger(o, {5.4f, 2.4f}, {0.3f, -0.3f});
+    o.AddComponent<WhiteFlash>();
+
+    auto health = o.AddComponent<BossHealth>();
+    health->bossIndex = b.bossIndex;
+    health->grey = grey;
+    health->bossName = b.name;
+    health->maxHealth = b.Int("maxHealth");
+    health->killValue = b.Int("killValue");
+    health->vulnerableTime = b.Num("vulnerableTime");
+    health->fillTime = b.Num("fillTime");
+    health->death = TruckDeath(b);
+
+    auto truck = o.AddComponent<DarorovFoodTruck>();
+    truck->targetPos = b.Point("targetPos");
+    truck->gameOverPos = b.Point("gameOverPos");
+    truck->moveSpeed = b.Num("moveSpeed");
+
+    ObjectRef top = Child(o, "Truck Top", {0.0f, 2.35f});
+    Picture(*top, "bosses/truck_top", kBossOrder - 1, grey);
+    truck->top = top;
+
+    ObjectRef door = Child(o, "Door", {1.28f, -0.33f});
+    Picture(*door, "bosses/truck_door_closed", kBossOrder + 1, grey);
+    door->AddComponent<Animator>()->SetSet("bosses/truck_door");
+    truck->door = door;
+
+    // Sushi Vav in the doorway, in front of the door.
+    ObjectRef vav = Child(o, "Sushi Vav", {1.28f, -0.05f});
+    Picture(*vav, "bosses/vav_idle0", kBossOrder + 2, grey);
+    vav->AddComponent<Animator>()->SetSet("bosses/sushi_vav");
+    Trigger(*vav, {1.6f, 2.0f});
+    vav->AddComponent<BossHurtbox>()->boss = o.self();
+    vav->GetComponent<BossHurtbox>()->vulnerableTime = 0.0f;
+    vav->AddComponent<WhiteFlash>();
+    auto sv = vav->AddComponent<SushiVav>();
+    sv->possibleProjectiles = {Prefab{}, Barrel()};
+    sv->patternMax = b.Num("vavBarrels");
+    sv->attackTime = b.Num("vavAttackTime");
+    sv->throwTime = b.Num("vavThrowTime");
+    sv->anticipationTime = b.Num("vavAnticipationTime");
+    sv->heldOffset = {0.0f, 1.5f};
+    sv->throwDownOffset = {-0.9f, -0.4f};
+    truck->bigVav = vav;
+
+    // The archer on the roof.
+    ObjectRef archer = Child(o, "Archer", {-0.9f, 3.0f});
+    auto as = Picture(*archer, "bosses/archer_low", kBossOrder - 2, grey);
+    as->flipY = true;
+    archer->AddComponent<Animator>()->SetSet("bosses/archer");
+    Trigger(*archer, {1.2f, 1.4f});
+    archer->AddComponent<BossHurtbox>()->boss = o.self();
+    archer->GetComponent<BossHurtbox>()->vulnerableTime = 0.0f;
+    archer->AddComponent<WhiteFlash>();
+    auto ar = archer->AddComponent<DarorovArcher>();
+    ar->targetPos = b.Point("archerTarget");
+    ar->arrow = ArrowShot(b);
+    ar->patternMax = b.Num("archerArrows");
+    ar->aimTime = b.Num("archerAimTime");
+    ar->windUpTime = b.Num("archerWindUpTime");
+    truck->archer = archer;
+
+    // The missile hatch and its launcher.
+    ObjectRef hatch = Child(o, "Missile Hatch", {0.3f, 2.15f});
+    Picture(*hatch, "bosses/hatch_0", kBossOrder - 1, grey);
+    hatch->AddComponent<Animator>()->SetSet("bosses/hatch");
+    ObjectRef launcher = Child(*hatch, "Launcher", {0.0f, 0.1f});
+    Picture(*launcher, "bosses/launcher_0", kBossOrder - 2, grey)->color = Color::Clear();
+    launcher->AddComponent<Animator>()->SetSet("bosses/launcher");
+    auto lc = Trigger(*launcher, {1.8f, 0.9f});
+    lc->SetEnabled(false);
+    launcher->AddComponent<BossHurtbox>()->boss = o.self();
+    launcher->GetComponent<BossHurtbox>()->vulnerableTime = 0.0f;
+    auto hl = launcher->AddComponent<HomingMissileLauncher>();
+    hl->SetEnabled(false);
+    hl->shotLocations = {{-0.56f, 0.75f}, {0.0f, 0.8f}, {0.56f, 0.75f}};
+    hl->missileOffset = {0.0f, 0.3f};
+    hl->shotSmoke = OneShot("Shot Smoke", "bosses/smoke_0", "bosses/smoke", kShotOrder);
+    hl->basicMissile = Missile(b);
+    hl->patternMax = b.Int("missileBursts");
+    hl->shootTime = b.Num("missileShootTime");
+    hl->burstTime = b.Num("missileBurstTime");
+    hl->burstMax = b.Int("missilesPerBurst");
+    hl->rotationMin = 10.0f;
+    hl->rotationMax = 50.0f;
+    auto om = hatch->AddComponent<OpenMissile>();
+    om->missileLauncher = launcher;
+    truck->missile = hatch;
+    (void)w;
+  };
+  return p;
+}
+
+}  // namespace
+
+void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
+  ObjectRef bars = UiObject(world, "Boss Health", canvas, {0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 70.0f});
+  bars->SetTag("BossHealth");
+  auto segment = [&](const char* name, float x, float width) {
+    ObjectRef s = UiObject(world, name, bars, {0.5f, 0.5f}, {x, 0.0f}, {width, 70.0f});
+    Image(s, "ui/boss_bar_bg")->raycastTarget = false;
+    ObjectRef fill = UiObject(world, "Fill", s, {0.5f, 0.5f}, {0.0f, 0.0f}, {width - 20.0f, 40.0f});
+    auto img = Image(fill, "ui/boss_bar_fill");
+    img->type = ImageType::Filled;
+    img->raycastTarget = false;
+    fill->AddComponent<WhiteFlash>();
+    auto slider = s->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->fillImage = img;
+    slider->SetMaxValue(1.0f);
+    slider->SetValueWithoutNotify(1.0f);
+    s->SetActive(false);
+  };
+  segment("Segment", 0.0f, 900.0f);
+  for (int k = 0; k < 3; ++k) segment("Knight Segment", -300.0f + 300.0f * static_cast<float>(k), 290.0f);
+  ObjectRef icon = UiObject(world, "Boss Icon", bars, {0.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
+  Image(icon, "ui/boss_icon")->raycastTarget = false;
+  ObjectRef name = UiObject(world, "Boss Name", bars, {0.5f, 0.0f}, {0.0f, -36.0f}, {900.0f, 60.0f});
+  Label(name, bossName, 44.0f);
+  bars->SetActive(false);
+  run.bossHealth = bars;
+}
+
+bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameManager& run) {
+  (void)level;
+  (void)run;
+  auto enemies = world.FindComponentWithTag<EnemyManager>("Enemy Manager");
+  if (!enemies) return false;
+  Prefab fight;
+  if (boss.fight == "truck") fight = FoodTruck(boss);
+  if (!fight) return false;
+  enemies->SetBoss(fight);
+  return true;
+}
+
+}  // namespace zz

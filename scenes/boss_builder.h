@@ -1,0 +1,19 @@
+#pragma once
+// The boss of a boss level: its health bar in the run canvas and its fight, handed to the enemy manager
+// as the boss it spawns once the play time is over.
+#include "engine/scene/world.h"
+#include "game/bosses/boss_catalogue.h"
+#include "game/run/level_catalogue.h"
+
+namespace zz {
+
+class GameManager;
+
+// The bar object (tag "BossHealth") with its segments: child 0 spans the whole bar, children 1-3 are
+// the three thirds of the king's knights.
+void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName);
+
+// Gives the level's enemy manager the fight of `boss`; false when there is no such fight.
+bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameManager& run);
+
+}  // namespace zz

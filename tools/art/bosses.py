@@ -1,0 +1,391 @@
+"""Bosses: Darorov's food truck with its crew (Sushi Vav, the archer, the
+missile hatch and launcher), their projectiles, the blasts of the fights and
+the boss health bar. Everything faces left, towards the player, except the
+archer (drawn pointing right and turned about in the game) and the missile,
+whose nose points up."""
+import math
+from svgkit import *  # noqa: F401,F403
+import animsets as A
+
+W = 7
+TRUCK_RED, TRUCK_RED_S = '#e2473a', '#b3322b'
+TRUCK_CREAM, TRUCK_CREAM_S = '#fff1d6', '#e9d3ab'
+STEEL, STEEL_S = '#8d97a8', '#646d7d'
+RICE, RICE_S = '#fbf7ee', '#e3dccb'
+NORI, NORI_S = '#2f4a3a', '#1f3328'
+SALMON, SALMON_S = '#ff8a5c', '#e2663c'
+
+
+def eyes(x, y, gap=22, r=9, look=-3, col='#ffffff', angry=True):
+    o = []
+    for ex in (x, x + gap):
+        o.append(ellipse(ex, y, r, r * 1.15, col, OUT, 3.5))
+        o.append(circle(ex + look, y + 1, r * 0.5, OUT))
+        o.append(circle(ex + look - 1.5, y - 2, r * 0.18, '#ffffff'))
+    if angry:
+        o.append(path('M%s %s L%s %s' % (n(x - r - 3), n(y - r - 7), n(x + r), n(y - r + 1)), None, OUT, 5))
+        o.append(path('M%s %s L%s %s' % (n(x + gap - r), n(y - r + 1), n(x + gap + r + 3), n(y - r - 7)), None, OUT, 5))
+    return o
+
+
+def wheel(cx, cy, r=46):
+    return [circle(cx, cy, r, '#2e2436', OUT, W), circle(cx, cy, r * 0.52, STEEL, OUT, 4),
+            circle(cx - 5, cy - 5, r * 0.2, '#c3cad6'), circle(cx, cy, r * 0.14, OUT)]
+
+
+# ---------------------------------------------------------------- food truck
+
+def truck_body():
+    o = []
+    # shadowy chassis
+    o.append(rect(40, 300, 560, 50, '#3b2b3e', OUT, W, rx=16))
+    # cab on the left, facing the player
+    o.append(path('M40 318 L40 190 Q44 150 90 140 L170 136 L170 318 Z', TRUCK_RED, OUT, W))
+    o.append(path('M52 182 Q58 160 92 154 L150 152 L150 214 L52 214 Z', '#bfe6ff', OUT, 5))
+    o.append(path('M60 188 L98 162 L110 162 L70 200 Z', '#ffffff', opacity=0.6))
+    o.append(rect(36, 262, 30, 26, '#ffd23f', OUT, 4, rx=6))
+    # box
+    o.append(rect(160, 110, 440, 212, TRUCK_CREAM, OUT, W, rx=18))
+    o.append(rect(176, 262, 410, 52, TRUCK_CREAM_S))
+    o.append(rect(160, 110, 440, 212, None, OUT, W, rx=18))
+    # red stripe with a fish
+    o.append(rect(160, 228, 440, 26, TRUCK_RED, OUT, 4))
+    o.append(path('M470 218 Q500 196 540 214 L566 198 L562 236 L540 224 Q500 244 470 218 Z', SALMON, OUT, 4))
+    o.append(circle(486, 214, 4, OUT))
+    # serving window with an awning
+    o.append(rect(200, 134, 150, 84, '#4a3352', OUT, 5, rx=6))
+    o.append(rect(206, 140, 138, 30, '#6b4a75'))
+    for k in range(5):
+        x = 190 + k * 34
+        o.append(path('M%s 124 L%s 124 L%s 146 Q%s 156 %s 146 Z' % (n(x), n(x + 34), n(x + 34), n(x + 17), n(x)),
+                      TRUCK_RED if k % 2 == 0 else '#ffffff', OUT, 4))
+    # door frame (the door itself is its own picture)
+    o.append(rect(384, 128, 128, 190, '#3b2440', OUT, 5, rx=8))
+    # a lantern
+    o.append(line(560, 110, 560, 128, OUT, 4))
+    o.append(ellipse(560, 146, 16, 20, TRUCK_RED, OUT, 4))
+    o.append(rect(550, 124, 20, 6, '#2e2436', OUT, 2))
+    o += wheel(120, 330)
+    o += wheel(490, 330)
+    return o
+
+
+def truck_top():
+    o = []
+    o.append(rect(20, 30, 360, 70, TRUCK_RED, OUT, W, rx=14))
+    o.append(rect(30, 70, 340, 22, TRUCK_RED_S))
+    o.append(rect(20, 30, 360, 70, None, OUT, W, rx=14))
+    # a big roll of sushi on the sign
+    o.append(ellipse(200, 52, 70, 34, NORI, OUT, W))
+    o.append(ellipse(200, 48, 56, 24, RICE, OUT, 4))
+    o.append(ellipse(200, 46, 26, 12, SALMON, OUT, 4))
+    for x in (70, 330):
+        o.append(path(sparkle_d(x, 62, 14), '#ffd23f', OUT, 3))
+    return o
+
+
+def truck_door(open_):
+    o = []
+    if open_:
+        o.append(rect(4, 4, 120, 182, '#1c1220', OUT, 5, rx=6))
+        o.append(path('M4 4 L30 14 L30 176 L4 186 Z', TRUCK_RED_S, OUT, 5))
+    else:
+        o.append(rect(4, 4, 120, 182, TRUCK_RED, OUT, 5, rx=6))
+        o.append(rect(16, 18, 96, 60, '#bfe6ff', OUT, 4, rx=6))
+        o.append(rect(16, 100, 96, 70, TRUCK_RED_S, OUT, 3, rx=4))
+        o.append(circle(26, 96, 6, '#ffd23f', OUT, 3))
+    return o
+
+
+# ---------------------------------------------------------------- Sushi Vav
+
+def sushi_vav(pose):
+    """A big maki roll of a man with a chef's band and strong arms. pose:
+    idle0, idle1, hold (both arms up), throw (arms down and forward), dead."""
+    o = []
+    cx, cy = 110, 130
+    bob = 4 if pose == 'idle1' else 0
+    cy += bob
+    # feet
+    for fx in (84, 136):
+        o.append(ellipse(fx, 208, 22, 11, '#2e2436', OUT, 5))
+    # back arm
+    up = pose == 'hold'
+    fwd = pose == 'throw'
+    if up:
+        o.append(path('M150 %s Q176 %s 160 %s' % (n(cy - 20), n(cy - 60), n(cy - 96)), None, OUT, 26))
+        o.append(path('M150 %s Q176 %s 160 %s' % (n(cy - 20), n(cy - 60), n(cy - 96)), None, RICE_S, 14))
+    elif fwd:
+        o.append(path('M150 %s Q120 %s 74 %s' % (n(cy - 10), n(cy + 40), n(cy + 58)), None, OUT, 26))
+        o.append(path('M150 %s Q120 %s 74 %s' % (n(cy - 10), n(cy + 40), n(cy + 58)), None, RICE_S, 14))
+    else:
+        o.append(path('M156 %s Q178 %s 166 %s' % (n(cy), n(cy + 30), n(cy + 56)), None, OUT, 26))
+        o.append(path('M156 %s Q178 %s 166 %s' % (n(cy), n(cy + 30), n(cy + 56)), None, RICE_S, 14))
+    # body: a roll of nori around rice
+    o.append(rect(cx - 62, cy - 90, 124, 166, NORI, OUT, W, rx=40))
+    o.append(rect(cx + 18, cy - 80, 34, 150, NORI_S, rx=16))
+    o.append(ellipse(cx, cy - 86, 58, 24, RICE, OUT, 5))
+    o.append(ellipse(cx, cy - 86, 22, 10, SALMON, OUT, 4))
+    o.append(ellipse(cx - 6, cy - 88, 8, 4, '#ffffff', opacity=0.7))
+    # chef's band
+    o.append(rect(cx - 64, cy - 66, 128, 18, '#ffffff', OUT, 4, rx=6))
+    o.append(path('M%s %s l26 -10 l-6 18 Z M%s %s l26 8 l-20 12 Z' % (n(cx + 60), n(cy - 60), n(cx + 60), n(cy - 56)),
+                  '#ffffff', OUT, 4))
+    # face on a rice patch
+    o.append(ellipse(cx - 12, cy - 16, 44, 36, RICE, OUT, 5))
+    o += eyes(cx - 40, cy - 24, 28, 10, -4, angry=pose != 'dead')
+    if pose == 'dead':
+        for ex in (cx - 40, cx - 12):
+            o.append(path('M%s %s l12 12 M%s %s l-12 12' % (n(ex - 6), n(cy - 30), n(ex + 6), n(cy - 30)), None, OUT, 4))
+        o.append(path('M%s %s Q%s %s %s %s' % (n(cx - 34), n(cy + 6), n(cx - 20), n(cy - 2), n(cx - 4), n(cy + 6)), None, OUT, 4))
+    else:
+        o.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (n(cx - 38), n(cy), n(cx - 22), n(cy - 6), n(cx - 4), n(cy),
+                                                            n(cx - 22), n(cy + 16), n(cx - 38), n(cy)), '#3b1020', OUT, 4))
+        o.append(path('M%s %s l24 0 l-2 5 l-20 0 Z' % (n(cx - 34), n(cy)), '#ffffff'))
+    # a wasabi belt
+    o.append(rect(cx - 62, cy + 36, 124, 16, '#8cc152', OUT, 4, rx=4))
+    # front arm
+    if up:
+        o.append(path('M70 %s Q44 %s 60 %s' % (n(cy - 20), n(cy - 60), n(cy - 96)), None, OUT, 26))
+        o.append(path('M70 %s Q44 %s 60 %s' % (n(cy - 20), n(cy - 60), n(cy - 96)), None, RICE, 14))
+        o.append(circle(60, cy - 100, 13, RICE, OUT, 4))
+        o.append(circle(160, cy - 100, 13, RICE_S, OUT, 4))
+    elif fwd:
+        o.append(path('M70 %s Q40 %s 30 %s' % (n(cy - 10), n(cy + 30), n(cy + 60)), None, OUT, 26))
+        o.append(path('M70 %s Q40 %s 30 %s' % (n(cy - 10), n(cy + 30), n(cy + 60)), None, RICE, 14))
+        o.append(circle(30, cy + 64, 13, RICE, OUT, 4))
+    else:
+        o.append(path('M62 %s Q40 %s 52 %s' % (n(cy), n(cy + 30), n(cy + 58)), None, OUT, 26))
+        o.append(path('M62 %s Q40 %s 52 %s' % (n(cy), n(cy + 30), n(cy + 58)), None, RICE, 14))
+        o.append(circle(52, cy + 62, 13, RICE, OUT, 4))
+    return o
+
+
+def vav_barrel():
+    o = []
+    o.append(circle(55, 55, 48, '#b07a45', OUT, W))
+    o.append(path('M20 30 Q55 20 90 30 M14 55 L96 55 M20 80 Q55 90 90 80', None, '#7d5230', 6))
+    o.append(circle(55, 55, 48, None, OUT, W))
+    o.append(circle(55, 55, 18, '#e2473a', OUT, 4))
+    o.append(path(sparkle_d(55, 55, 10), '#ffd23f'))
+    o.append(ellipse(36, 32, 10, 6, '#ffffff', opacity=0.45))
+    return o
+
+
+# ---------------------------------------------------------------- archer
+
+def archer(pose):
+    """Pointing right (the game turns him about). pose: draw, shoot, low."""
+    o = []
+    # a ninja in red with a bow, seen from the side; 180x160
+    o.append(ellipse(70, 96, 36, 40, TRUCK_RED, OUT, W))
+    o.append(ellipse(78, 104, 22, 28, TRUCK_RED_S))
+    o.append(circle(72, 48, 28, '#f2b28a', OUT, W))
+    o.append(path(band_in_circle_d(72, 48, 28, 34, 50, 1), '#2e2436', OUT, 4))
+    o += eyes(74, 42, 18, 7, 3)
+    o.append(path('M44 30 l-22 -12 l6 18 Z', '#2e2436', OUT, 4))
+    # bow
+    bx = 128
+    o.append(path('M%s 30 Q%s 96 %s 162' % (n(bx), n(bx + 40), n(bx)), None, OUT, 12))
+    o.append(path('M%s 30 Q%s 96 %s 162' % (n(bx), n(bx + 40), n(bx)), None, '#a8733f', 6))
+    pull = {'draw': 36, 'shoot': 0, 'low': 10}[pose]
+    o.append(polyline([(bx, 30), (bx - pull, 96), (bx, 162)], '#fff4e6', 3))
+    if pose == 'draw':
+        o.append(line(bx - pull, 96, bx + 30, 96, OUT, 7))
+        o.append(line(bx - pull, 96, bx + 30, 96, '#c9a06a', 3))
+        o.append(path('M%s 88 l18 8 l-18 8 Z' % n(bx + 28), '#d9e0ea', OUT, 3))
+    # arms
+    o.append(line(80, 90, bx + 6, 96, OUT, 16))
+    o.append(line(80, 90, bx + 6, 96, TRUCK_RED, 8))
+    o.append(line(80, 94, bx - pull, 96, OUT, 16))
+    o.append(line(80, 94, bx - pull, 96, TRUCK_RED_S, 8))
+    return o
+
+
+def arrow():
+    o = []
+    o.append(line(10, 12, 74, 12, OUT, 8))
+    o.append(line(10, 12, 74, 12, '#c9a06a', 4))
+    o.append(path('M70 2 L92 12 L70 22 Z', '#d9e0ea', OUT, 3))
+    o.append(path('M4 2 L20 12 L4 22 L12 12 Z', '#e2473a', OUT, 3))
+    return o
+
+
+def slash(k):
+    o = []
+    r = 20 + 14 * k
+    o.append(path('M%s %s Q60 %s %s %s' % (n(60 - r), n(60 + r * 0.4), n(60 - r), n(60 + r), n(60 - r * 0.4)),
+                  None, '#ffffff', 10 - 2 * k, opacity=1.0 - 0.25 * k))
+    o.append(path(sparkle_d(60, 60, 10 + 6 * k), '#fff3a0', opacity=1.0 - 0.25 * k))
+    return o
+
+
+# ---------------------------------------------------------------- missiles
+
+def hatch(k):
+    """k = 0 closed ... 3 wide open; 240x130."""
+    o = []
+    o.append(rect(10, 60, 220, 64, STEEL, OUT, W, rx=10))
+    o.append(rect(20, 96, 200, 22, STEEL_S))
+    lift = k * 18
+    for side in (-1, 1):
+        x0 = 120 + side * 4
+        x1 = 120 + side * (104 - k * 10)
+        o.append(path('M%s %s L%s %s L%s %s L%s %s Z' % (n(x0), n(62 - lift * 0.2), n(x1), n(62 - lift),
+                                                       n(x1), n(76 - lift), n(x0), n(76)), TRUCK_RED, OUT, 5))
+    for x in (40, 200):
+        o.append(circle(x, 108, 6, '#ffd23f', OUT, 3))
+    return o
+
+
+def launcher(k):
+    o = []
+    o.append(rect(30, 52, 180, 56, '#5a6270', OUT, W, rx=12))
+    for i, x in enumerate((64, 120, 176)):
+        h = 8 if (k == 1 and i == 1) else 0
+        o.append(rect(x - 18, 12 + h, 36, 48, STEEL, OUT, 5, rx=6))
+        o.append(circle(x, 20 + h, 10, '#2e2436', OUT, 3))
+    o.append(rect(30, 88, 180, 14, '#ffd23f', OUT, 4))
+    for x in range(40, 210, 24):
+        o.append(path('M%s 88 l12 0 l-8 14 l-12 0 Z' % n(x), OUT))
+    return o
+
+
+def missile(f):
+    o = []
+    flame = 18 if f == 0 else 26
+    o.append(path('M14 %s Q24 %s 34 %s Z' % (n(72), n(72 + flame), n(72)), '#ffd23f', OUT, 3))
+    o.append(path('M18 74 Q24 %s 30 74 Z' % n(72 + flame * 0.6), '#ff8a3c'))
+    o.append(rect(12, 24, 24, 52, '#f4ece0', OUT, 5, rx=8))
+    o.append(path('M12 30 Q24 -2 36 30 Z', TRUCK_RED, OUT, 5))
+    o.append(path('M12 62 L2 80 L12 76 Z M36 62 L46 80 L36 76 Z', TRUCK_RED, OUT, 4))
+    o.append(circle(24, 44, 6, '#bfe6ff', OUT, 3))
+    return o
+
+
+def smoke(k):
+    o = []
+    for i, (dx, dy, r) in enumerate(((0, 0, 26), (-18, 10, 18), (18, 8, 20), (0, -16, 16))):
+        rr = r * (0.6 + 0.35 * k)
+        o.append(circle(60 + dx * (1 + 0.3 * k), 60 + dy * (1 + 0.3 * k), rr, '#e9e4ee', OUT, 4,
+                        opacity=max(0.2, 1.0 - 0.25 * k)))
+    return o
+
+
+# ---------------------------------------------------------------- blasts
+
+def boom(k):
+    """k = 0..4: flash, fireball, billow, smoke, wisps; 240x240."""
+    o = []
+    c = 120
+    if k == 0:
+        o.append(path(pts_d(star_pts(c, c, 90, 40, 8)), '#fff3a0', OUT, 6))
+        o.append(circle(c, c, 40, '#ffffff'))
+        return o
+    if k <= 2:
+        r = 70 + 18 * k
+        o.append(blob([(c - r * 0.4, c, r * 0.6), (c + r * 0.4, c, r * 0.6), (c, c - r * 0.35, r * 0.62),
+                       (c, c + r * 0.3, r * 0.55)], '#ff7a2f', OUT, 6))
+        o.append(circle(c, c, r * 0.55, '#ffb347'))
+        o.append(circle(c - 8, c - 8, r * 0.3, '#fff3a0'))
+        return o
+    grey = '#8a8095' if k == 3 else '#b8b0c2'
+    for dx, dy, r in ((-40, 10, 44), (36, 14, 40), (0, -34, 46), (-6, 36, 36)):
+        o.append(circle(c + dx * (k - 1.5), c + dy * (k - 1.5), r * (1.4 - 0.25 * (k - 3)), grey, OUT, 5,
+                        opacity=1.0 if k == 3 else 0.6))
+    return o
+
+
+def puff(k):
+    o = []
+    for dx, dy, r in ((-22, 6, 26), (22, 6, 26), (0, -16, 30)):
+        rr = r * (0.7 + 0.25 * k)
+        o.append(circle(80 + dx * (1 + 0.25 * k), 80 + dy * (1 + 0.25 * k), rr, '#f4f1f8', OUT, 4,
+                        opacity=max(0.25, 1.0 - 0.22 * k)))
+    if k == 0:
+        o.append(path(sparkle_d(80, 80, 22), '#fff3a0'))
+    return o
+
+
+# ---------------------------------------------------------------- health bar
+
+def bar_bg():
+    o = [rect(6, 6, 888, 58, '#3b2440', OUT, 8, rx=28),
+         rect(16, 14, 868, 12, '#5a3a62', rx=6)]
+    return o
+
+
+def bar_fill():
+    return [rect(0, 0, 880, 40, '#e2473a', rx=18), rect(0, 0, 880, 14, '#ff8a6a', rx=7)]
+
+
+def boss_icon():
+    o = [circle(45, 45, 40, TRUCK_RED, OUT, W)]
+    o += eyes(28, 40, 32, 9, 0)
+    o.append(path('M28 64 Q45 54 62 64', None, OUT, 5))
+    o.append(path('M16 20 l10 10 M74 20 l-10 10', None, OUT, 5))
+    return o
+
+
+def make():
+    write('bosses/truck_body', 640, 380, truck_body())
+    write('bosses/truck_top', 400, 110, truck_top())
+    write('bosses/truck_door_closed', 128, 190, truck_door(False))
+    write('bosses/truck_door_open', 128, 190, truck_door(True))
+    for pose in ('idle0', 'idle1', 'hold', 'throw', 'dead'):
+        write('bosses/vav_%s' % pose, 220, 224, sushi_vav(pose))
+    write('bosses/vav_barrel', 110, 110, vav_barrel())
+    for pose in ('draw', 'shoot', 'low'):
+        write('bosses/archer_%s' % pose, 180, 180, archer(pose))
+    write('bosses/arrow', 96, 24, arrow())
+    for k in range(3):
+        write('bosses/slash_%d' % k, 120, 120, slash(k))
+    for k in range(4):
+        write('bosses/hatch_%d' % k, 240, 130, hatch(k))
+        write('bosses/smoke_%d' % k, 120, 120, smoke(k))
+        write('bosses/puff_%d' % k, 160, 160, puff(k))
+    for k in range(2):
+        write('bosses/launcher_%d' % k, 240, 120, launcher(k))
+        write('bosses/missile_%d' % k, 48, 100, missile(k))
+    for k in range(5):
+        write('bosses/boom_%d' % k, 240, 240, boom(k))
+    write('ui/boss_bar_bg', 900, 70, bar_bg())
+    write('ui/boss_bar_fill', 880, 40, bar_fill())
+    write('ui/boss_icon', 90, 90, boss_icon())
+
+    # animation sets
+    A.write_set('bosses/sushi_vav', 'Idle', {
+        'Idle': A.state(['bosses/vav_idle0', 'bosses/vav_idle1'], 4),
+        'Exit': A.state(['bosses/vav_idle0', 'bosses/vav_idle1', 'bosses/vav_idle0'], 8, False),
+        'Enter': A.state(['bosses/vav_idle1', 'bosses/vav_idle0'], 8, False),
+        'Hold': A.state(['bosses/vav_hold'], 4),
+        'Down Throw': A.state(['bosses/vav_throw'], 4),
+        'DarorovDeath': A.state(['bosses/vav_dead'], 4),
+    }, transitions=[A.trans('Exit', 'Idle', exit_time=1.0), A.trans('Down Throw', 'Idle', exit_time=1.0)])
+    A.write_set('bosses/vav_death', 'Fly', {
+        'Fly': A.state(['bosses/vav_throw'], 4),
+        'DarorovDeath': A.state(['bosses/vav_dead'], 4),
+    })
+    A.write_set('bosses/truck_door', 'Food Truck Door Close', {
+        'Food Truck Door Close': A.state(['bosses/truck_door_closed'], 4, False),
+        'Door Open': A.state(['bosses/truck_door_open'], 4, False),
+    })
+    A.write_set('bosses/archer', 'Archer Rise', {
+        'Archer Rise': A.state(['bosses/archer_low', 'bosses/archer_low', 'bosses/archer_shoot'], 8, False),
+        'Archer Draw': A.state(['bosses/archer_draw'], 4),
+        'Archer Shoot': A.state(['bosses/archer_shoot'], 4),
+        'Archer Exit': A.state(['bosses/archer_shoot', 'bosses/archer_low'], 6, False),
+    })
+    A.write_set('bosses/hatch', 'Open Missile', {
+        'Open Missile': A.state(['bosses/hatch_%d' % k for k in range(4)], 10, False),
+        'Close Missile': A.state(['bosses/hatch_%d' % k for k in (3, 2, 1, 0)], 10, False),
+    })
+    A.write_set('bosses/launcher', 'Idle', {
+        'Idle': A.state(['bosses/launcher_0'], 4),
+        'Missile Shoot': A.state(['bosses/launcher_1', 'bosses/launcher_0'], 10, False),
+    }, transitions=[A.trans('Missile Shoot', 'Idle', exit_time=1.0)])
+    A.loop('bosses/missile', 'Fly', ['bosses/missile_0', 'bosses/missile_1'], 12)
+    A.one_shot('bosses/boom', 'Boom', ['bosses/boom_%d' % k for k in range(5)], 14)
+    A.one_shot('bosses/puff', 'Puff', ['bosses/puff_%d' % k for k in range(4)], 12)
+    A.one_shot('bosses/smoke', 'Smoke', ['bosses/smoke_%d' % k for k in range(4)], 12)
+    A.one_shot('bosses/slash', 'Slash', ['bosses/slash_%d' % k for k in range(3)], 14)
