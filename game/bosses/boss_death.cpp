@@ -124,7 +124,12 @@ void BossDeath::Nuke() {
     if (raz->anim) raz->anim->speed = 1.0f;
   }
   jogging_ = true;
-  if (setting) setting->StopAll();
+  // The last frame of the glide stops just short of its end: finish it exactly.
+  UpdatePlayer(1.0f);
+  if (setting) {
+    setting->SetSpeed(0.0f);
+    setting->StopAll();
+  }
   Vec2 at = gameObject().position();
   if (nuke) w.Spawn(nuke, at, 0.0f);
   if (!muteComplete) {

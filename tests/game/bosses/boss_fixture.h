@@ -1,0 +1,51 @@
+#pragma once
+// A boss's surroundings without the scenery: a level run that never steps, statistics, a stand-in
+// player (active, so damage counts) and the bar object with one segment.
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
+#include "game/effects/white_flash.h"
+#include "tests/game/run_fixture.h"
+#include "tests/game/test_world_fixture.h"
+
+namespace zz::test {
+
+class BossFixture : public WorldFixture {
+ protected:
+  void SetUp() override {
+    world.Build([&] {
+      AddRun();
+      ObjectRef s = world.CreateObject("Stats");
+      stats = s->AddComponent<FakeStats>();
+      run->statManager = stats;
+      ObjectRef p = world.CreateObject("Player");
+      p->SetTag("Player");
+      player = p->AddComponent<FakePlayer>();
+      ObjectRef bars = world.CreateObject("Boss Health");
+      bars->SetTag("BossHealth");
+      ObjectRef segment = world.CreateObject("Segment", bars);
+      auto slider = segment->AddComponent<Slider>();
+      ObjectRef fill = world.CreateObject("Fill", segment);
+      slider->fillImage = fill->AddComponent<UiImage>();
+      fill->AddComponent<WhiteFlash>();
+      segment->SetActive(false);
+      run->bossHealth = bars;
+    });
+  }
+
+  // An object tagged `tag` that a hit can come from.
+  ObjectRef Hitter(const char* tag) {
+    ObjectRef o = world.CreateObject(tag);
+    o->SetTag(tag);
+    return o;
+  }
+  static Contact From(ObjectRef o) {
+    Contact c;
+    c.other = o;
+    return c;
+  }
+
+  Ref<FakeStats> stats;
+  Ref<FakePlayer> player;
+};
+
+}  // namespace zz::test
