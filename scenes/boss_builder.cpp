@@ -7,6 +7,15 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
 #include "game/bosses/arrow.h"
+#include "game/bosses/bg_cannonball.h"
+#include "game/bosses/bg_sub.h"
+#include "game/bosses/mine.h"
+#include "game/bosses/mine_detection.h"
+#include "game/bosses/pizza_cutter.h"
+#include "game/bosses/propeller.h"
+#include "game/bosses/propeller_arm.h"
+#include "game/bosses/propeller_extend.h"
+#include "game/bosses/submarine.h"
 #include "game/bosses/boss_barrel.h"
 #include "game/bosses/boss_death.h"
 #include "game/bosses/boss_health.h"
@@ -20,6 +29,8 @@
 #include "game/bosses/sushi_vav_death.h"
 #include "game/effects/auto_destroy.h"
 #include "game/effects/auto_destroy_animation.h"
+#include "game/effects/flash_action.h"
+#include "game/effects/hover.h"
 #include "game/effects/white_flash.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/explode.h"
@@ -145,6 +156,32 @@ void Explosive(GameObject& o) {
   boom->safeExplosions = {Puff()};
 }
 
+// Health and death numbers every fight shares.
+void Health(GameObject& o, const BossInfo& b, Prefab death) {
+  auto health = o.AddComponent<BossHealth>();
+  health->bossIndex = b.bossIndex;
+  health->grey = b.grey;
+  health->bossName = b.name;
+  health->maxHealth = b.Int("maxHealth");
+  health->killValue = b.Int("killValue");
+  health->vulnerableTime = b.Num("vulnerableTime");
+  health->fillTime = b.Num("fillTime");
+  health->death = std::move(death);
+}
+
+Ref<BossDeath> Sequence(GameObject& o, const BossInfo& b) {
+  o.AddComponent<WhiteFlash>();
+  auto d = o.AddComponent<BossDeath>();
+  d->explosions = {ShowBoom(1.0f)};
+  d->nuke = ShowBoom(3.0f);
+  d->explodingTime = b.Num("explodingTime");
+  d->ogBoomTime = b.Num("ogBoomTime");
+  d->explosionsOffset = b.Num("explosionsOffset");
+  d->targetPosition = b.Point("deathTarget");
+  d->playerTargetX = -4.0f;
+  return d;
+}
+
 // ---- the food truck's projectiles --------------------------------------------------------------
 
 Prefab Barrel() {
@@ -221,27 +258,14 @@ Prefab VavBody(bool grey) {
 Prefab TruckDeath(const BossInfo& b) {
   Prefab p;
   p.name = "Food Truck Death";
-  const bool grey = b.grey;
-  const float time = b.Num("explodingTime"), boom = b.Num("ogBoomTime"), spread = b.Num("explosionsOffset");
-  const Vec2 target = b.Point("deathTarget");
-  p.build = [=](GameObject& o) {
-    Picture(o, "bosses/truck_body", kBossOrder, grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
+  p.build = [b](GameObject& o) {
+    Picture(o, "bosses/truck_body", kBossOrder, b.grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
     ObjectRef vav = Child(o, "Sushi Vav", {1.2f, 0.1f});
-    Picture(*vav, "bosses/vav_dead", kBossOrder + 1, grey);
-    o.AddComponent<WhiteFlash>();
-    auto d = o.AddComponent<BossDeath>();
-    d->explosions = {ShowBoom(1.0f)};
-    d->nuke = ShowBoom(3.0f);
-    d->explodingTime = time;
-    d->ogBoomTime = boom;
-    d->explosionsOffset = spread;
-    d->targetPosition = target;
-    d->playerTargetX = -4.0f;
+    Picture(*vav, "bosses/vav_dead", kBossOrder + 1, b.grey);
+    auto d = Sequence(o, b);
     d->sushiVav = vav;
-    d->darorovDeath = VavBody(grey);
-    if (grey) d->greyDeath = VavBody(true);
-    // The wreck leaves the flung body behind: hide the one on the wreck then.
-    d->muteComplete = false;
+    d->darorovDeath = VavBody(b.grey);
+    if (b.grey) d->greyDeath = VavBody(true);
   };
   return p;
 }
@@ -259,15 +283,7 @@ Prefab FoodTruck(const BossInfo& b) {
     Trigger(o, {5.4f, 2.4f}, {0.3f, -0.3f});
     o.AddComponent<WhiteFlash>();
 
-    auto health = o.AddComponent<BossHealth>();
-    health->bossIndex = b.bossIndex;
-    health->grey = grey;
-    health->bossName = b.name;
-    health->maxHealth = b.Int("maxHealth");
-    health->killValue = b.Int("killValue");
-    health->vulnerableTime = b.Num("vulnerableTime");
-    health->fillTime = b.Num("fillTime");
-    health->death = TruckDeath(b);
+    Health(o, b, TruckDeath(b));
 
     auto truck = o.AddComponent<DarorovFoodTruck>();
     truck->targetPos = b.Point("targetPos");
@@ -349,6 +365,178 @@ Prefab FoodTruck(const BossInfo& b) {
   return p;
 }
 
+
+// ---- the submarine -----------------------------------------------------------------------------
+
+Prefab SeaMine(const BossInfo& b) {
+  Prefab p;
+  p.name = "Sea Mine";
+  float fuse = b.Num("mineFuseDelay");
+  p.build = [fuse](GameObject& o) {
+    Picture(o, "bosses/sea_mine_0", kShotOrder);
+    o.AddComponent<Animator>()->SetSet("bosses/sea_mine");
+    Body(o, BodyType::Kinematic);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.36f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    o.GetComponent<Explode>()->explosions = {Boom(1.4f)};
+    o.AddComponent<Mine>()->delay = fuse;
+    ObjectRef ring = Child(o, "Detection", {0.0f, 0.0f});
+    Body(*ring, BodyType::Kinematic);
+    ring->AddComponent<CircleCollider2D>()->SetRadius(2.0f);
+    ring->GetComponent<CircleCollider2D>()->SetTrigger(true);
+    ring->AddComponent<MineDetection>();
+  };
+  return p;
+}
+
+Prefab Blade(const BossInfo& b) {
+  Prefab p;
+  p.name = "Pizza Cutter";
+  float pull = b.Num("bladePullBack");
+  p.build = [pull](GameObject& o) {
+    o.SetTag("BossHitBox");
+    Picture(o, "bosses/pizza_cutter", kShotOrder);
+    o.AddComponent<Animator>()->SetSet("bosses/pizza_cutter");
+    Body(o, BodyType::Kinematic);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    o.AddComponent<PizzaCutter>()->xChange = pull;
+  };
+  return p;
+}
+
+Prefab Shell(const BossInfo& b) {
+  Prefab p;
+  p.name = "Background Shell";
+  Vec2 target = b.Point("shellTarget");
+  float travel = b.Num("shellTravelTime");
+  p.build = [target, travel](GameObject& o) {
+    Picture(o, "bosses/cannonball", kShotOrder);
+    o.AddComponent<FlashAction>();
+    Explosive(o);
+    o.SetTag("Untagged");  // it cannot be touched on its way: only its blast hurts
+    o.GetComponent<Explode>()->explosions = {Boom(1.3f)};
+    auto c = o.AddComponent<BGCannonball>();
+    c->targetPos = target;
+    c->travelTime = travel;
+    c->minScale = {0.3f, 0.3f};
+    c->maxScale = {1.3f, 1.3f};
+  };
+  return p;
+}
+
+Prefab BackgroundSub(const BossInfo& b) {
+  Prefab p;
+  p.name = "Background Submarine";
+  p.pose.position = b.Point("bgStart");
+  Vec2 start = b.Point("bgStart"), end = b.Point("bgEnd");
+  float shoot = b.Num("bgShootTime");
+  p.build = [start, end, shoot, b](GameObject& o) {
+    // Among the scenery: on the far water, behind the near waves.
+    auto s = Picture(o, "bosses/bg_sub", -25, b.grey);
+    s->sortingLayer = -10;
+    o.SetLocalScale({0.7f, 0.7f});
+    auto bg = o.AddComponent<BGSub>();
+    bg->startPosition = start;
+    bg->endPosition = end;
+    bg->shootTime = shoot;
+    bg->cannonball = Shell(b);
+    bg->shotEffect = OneShot("Muzzle Flash", "bosses/muzzle_0", "bosses/muzzle", -24);
+    if (auto fx = bg->shotEffect.build) {
+      bg->shotEffect.build = [fx](GameObject& g) {
+        fx(g);
+        g.GetComponent<Sprite>()->sortingLayer = -10;
+      };
+    }
+  };
+  return p;
+}
+
+Prefab SubDeath(const BossInfo& b) {
+  Prefab p;
+  p.name = "Submarine Death";
+  p.build = [b](GameObject& o) {
+    Picture(o, "bosses/submarine", kBossOrder, b.grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
+    auto d = Sequence(o, b);
+    if (b.grey) d->greyDeath = Puff();
+  };
+  return p;
+}
+
+Prefab Sub(const BossInfo& b) {
+  Prefab p;
+  p.name = b.name;
+  p.pose.position = b.Point("rightMostPosition");
+  p.build = [b](GameObject& o) {
+    o.SetTag("BossBody");
+    Picture(o, "bosses/submarine", kBossOrder, b.grey);
+    Body(o, BodyType::Kinematic);
+    Trigger(o, {4.6f, 2.2f}, {0.2f, -0.1f});
+    o.AddComponent<WhiteFlash>();
+    Health(o, b, SubDeath(b));
+    auto hover = o.AddComponent<Hover>();
+    hover->change = 0.15f;
+    hover->timeFactor = 0.8f;
+    auto sub = o.AddComponent<Submarine>();
+    sub->grey = b.grey;
+    sub->moveSpeed = b.Num("moveSpeed");
+    sub->mineTime = b.Num("mineTime");
+    sub->mineYOffset = b.Num("mineYOffset");
+    sub->bgTravelTime = b.Num("bgTravelTime");
+    sub->bgShootTime = b.Num("greyBgShootTime");
+    sub->rightMinePosition = b.Point("rightMinePosition");
+    sub->rightCutterPosition = b.Point("rightCutterPosition");
+    sub->leftIdlePosition = b.Point("leftIdlePosition");
+    sub->leftMostPosition = b.Point("leftMostPosition");
+    sub->rightMostPosition = b.Point("rightMostPosition");
+    sub->mine = SeaMine(b);
+    sub->mineBubbles = OneShot("Mine Bubbles", "bosses/bubbles_0", "bosses/bubbles", kShotOrder);
+    sub->bgSub = BackgroundSub(b);
+
+    // The hull hurts to touch.
+    ObjectRef hull = Child(o, "Hull", {0.1f, -0.4f});
+    hull->SetTag("BossHitBox");
+    Trigger(*hull, {4.2f, 1.0f});
+
+    ObjectRef hatch = Child(o, "Hatch", {-1.3f, -0.2f});
+    Picture(*hatch, "bosses/sub_hatch_0", kBossOrder + 1, b.grey);
+    hatch->AddComponent<Animator>()->SetSet("bosses/sub_hatch");
+    hatch->SetActive(false);
+    sub->hatch = hatch;
+
+    // The propeller at the stern, and the arm it becomes.
+    ObjectRef prop = Child(o, "Propeller", {2.75f, -0.4f});
+    Picture(*prop, "bosses/propeller_0", kBossOrder - 1, b.grey);
+    prop->AddComponent<Animator>()->SetSet("bosses/propeller");
+    Trigger(*prop, {0.9f, 1.1f});
+    auto propeller = prop->AddComponent<Propeller>();
+    sub->propeller = propeller;
+    // The arm unfolds leftwards from the propeller, under the hull at the player's height; the blade sits
+    // in its hand at the far end.
+    constexpr Vec2 kArmRoot{2.75f, -0.6f};
+    constexpr Vec2 kArmPivot{240.0f / 260.0f, 0.5f};
+    ObjectRef extend = Child(o, "Arm Extend", kArmRoot);
+    Picture(*extend, "bosses/sub_arm_0", kBossOrder + 1, b.grey)->pivot = kArmPivot;
+    extend->AddComponent<Animator>()->SetSet("bosses/sub_arm_extend");
+    auto ext = extend->AddComponent<PropellerExtend>();
+    extend->SetActive(false);
+    ObjectRef armObj = Child(o, "Arm", kArmRoot);
+    Picture(*armObj, "bosses/sub_arm_2", kBossOrder + 1, b.grey)->pivot = kArmPivot;
+    armObj->AddComponent<Animator>()->SetSet("bosses/sub_arm");
+    ObjectRef hand = Child(*armObj, "Hand", {-2.3f, 0.0f});
+    auto arm = hand->AddComponent<PropellerArm>();
+    arm->blade = Blade(b);
+    arm->shootMin = b.Num("bladeShootMin");
+    arm->shootMax = b.Num("bladeShootMax");
+    armObj->SetActive(false);
+    ext->arm = armObj;
+    propeller->armExtend = extend;
+    propeller->arm = armObj;
+  };
+  return p;
+}
+
 }  // namespace
 
 void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
@@ -386,6 +574,7 @@ bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameM
   if (!enemies) return false;
   Prefab fight;
   if (boss.fight == "truck") fight = FoodTruck(boss);
+  if (boss.fight == "submarine") fight = Sub(boss);
   if (!fight) return false;
   enemies->SetBoss(fight);
   return true;

@@ -41,6 +41,13 @@ const std::map<std::string, FightRules, std::less<>>& Rules() {
          {"missilesPerBurst", 1, 20},   {"missileMinForce", 0.1f, 2000}, {"missileMaxForce", 0.1f, 2000},
          {"missileMinTurn", 0, 50},     {"missileMaxTurn", 0, 50}},
         {"startPos", "targetPos", "gameOverPos", "missileTarget", "archerTarget", "deathTarget"}}},
+      {"submarine",
+       {{{"moveSpeed", 0.1f, 50},     {"mineTime", 0.1f, 10},      {"mineYOffset", -5, 5},
+         {"mineFuseDelay", 0, 5},     {"bgTravelTime", 1, 20},     {"bgShootTime", 0.2f, 10},
+         {"greyBgShootTime", 0.2f, 10}, {"shellTravelTime", 0.5f, 10}, {"bladeShootMin", 0, 10},
+         {"bladeShootMax", 0, 10},    {"bladePullBack", 0, 10}},
+        {"rightMinePosition", "rightCutterPosition", "leftIdlePosition", "leftMostPosition", "rightMostPosition",
+         "bgStart", "bgEnd", "shellTarget", "deathTarget"}}},
   };
   return rules;
 }

@@ -327,6 +327,144 @@ def boss_icon():
     return o
 
 
+
+# ---------------------------------------------------------------- submarine
+
+SUB, SUB_S = '#f2c230', '#c99a1c'
+SUB_DARK = '#3b4a6b'
+
+
+def submarine():
+    """Rovavov Doda's submarine, facing left; 560x300. Doda looks out of the tower."""
+    o = []
+    # tower
+    o.append(rect(250, 40, 150, 120, SUB, OUT, W, rx=26))
+    o.append(rect(330, 50, 60, 100, SUB_S, rx=20))
+    o.append(rect(250, 40, 150, 120, None, OUT, W, rx=26))
+    o.append(line(300, 40, 300, 6, OUT, 8))
+    o.append(line(300, 40, 300, 6, STEEL, 4))
+    o.append(path('M300 8 L330 8', None, OUT, 8))
+    # Doda in the porthole: a grumpy crab captain
+    o.append(circle(300, 100, 40, '#bfe6ff', OUT, 6))
+    o.append(ellipse(300, 112, 28, 20, '#ff5a4a', OUT, 4))
+    o += eyes(282, 92, 22, 7, -3)
+    o.append(rect(276, 70, 48, 12, '#2b5793', OUT, 3, rx=4))
+    o.append(path('M288 120 Q300 112 312 120', None, OUT, 3))
+    # hull
+    hull = 'M40 190 Q40 130 120 130 L470 130 Q540 130 540 200 Q540 262 470 262 L120 262 Q40 262 40 190 Z'
+    o.append(path(hull, SUB, OUT, W))
+    o.append(path('M60 220 Q80 250 120 252 L470 252 Q520 252 532 214 Q520 240 470 242 L120 242 Q80 240 60 220 Z', SUB_S))
+    o.append(path(hull, None, OUT, W))
+    # nose ram and portholes
+    o.append(path('M44 170 L10 196 L44 222 Z', STEEL, OUT, 5))
+    for x in (150, 220, 420):
+        o.append(circle(x, 186, 20, '#bfe6ff', OUT, 5))
+        o.append(circle(x - 6, 180, 6, '#ffffff'))
+    o.append(rect(90, 226, 420, 10, SUB_DARK, opacity=0.35))
+    for x in range(110, 500, 40):
+        o.append(circle(x, 150, 4, SUB_S, OUT, 2))
+    return o
+
+
+def sub_hatch(k):
+    """0 closed, 1 opening, 2 open; 120x70, sits on the hull's top."""
+    o = [rect(10, 36, 100, 30, SUB_S, OUT, 5, rx=8)]
+    if k == 0:
+        o.append(ellipse(60, 36, 44, 12, STEEL, OUT, 5))
+    else:
+        o.append(ellipse(60, 36, 40, 10, '#1c1220', OUT, 4))
+        lid = 16 if k == 1 else 32
+        o.append(path('M20 36 L%s %s L%s %s L100 36' % (n(30), n(36 - lid), n(90), n(36 - lid)), STEEL, OUT, 5))
+    return o
+
+
+def propeller(f):
+    o = [circle(60, 60, 12, STEEL, OUT, 5)]
+    for a in ((0, 120, 240) if f == 0 else (60, 180, 300)):
+        r = math.radians(a)
+        x, y = 60 + 40 * math.cos(r), 60 + 40 * math.sin(r)
+        o.append(path('M60 60 Q%s %s %s %s Q%s %s 60 60 Z' % (n(60 + 30 * math.cos(r - 0.5)), n(60 + 30 * math.sin(r - 0.5)),
+                                                            n(x), n(y), n(60 + 30 * math.cos(r + 0.5)), n(60 + 30 * math.sin(r + 0.5))),
+                      STEEL, OUT, 4))
+    o.append(circle(60, 60, 10, SUB, OUT, 4))
+    return o
+
+
+def arm(k):
+    """The blade arm unfolding, k = 0..2 (2: full, 260x80, its hand at the left)."""
+    o = []
+    reach = 80 + 70 * k
+    x0 = 240
+    o.append(line(x0, 40, x0 - reach, 40, OUT, 24))
+    o.append(line(x0, 40, x0 - reach, 40, STEEL, 14))
+    o.append(line(x0 - reach * 0.5, 40, x0 - reach * 0.5, 40, OUT, 2))
+    o.append(circle(x0 - reach * 0.5, 40, 12, SUB, OUT, 4))
+    o.append(circle(x0, 40, 18, SUB_S, OUT, 5))
+    o.append(path('M%s 22 L%s 58 L%s 52 L%s 28 Z' % (n(x0 - reach), n(x0 - reach), n(x0 - reach - 18), n(x0 - reach - 18)),
+                  STEEL_S, OUT, 4))
+    return o
+
+
+def pizza_cutter():
+    o = [circle(60, 60, 52, '#dfe4ee', OUT, W)]
+    for k in range(12):
+        a = k * math.pi / 6
+        o.append(path('M%s %s L%s %s L%s %s Z' % (n(60 + 50 * math.cos(a - 0.13)), n(60 + 50 * math.sin(a - 0.13)),
+                                                n(60 + 60 * math.cos(a)), n(60 + 60 * math.sin(a)),
+                                                n(60 + 50 * math.cos(a + 0.13)), n(60 + 50 * math.sin(a + 0.13))),
+                      '#dfe4ee', OUT, 3))
+    o.append(circle(60, 60, 36, '#b9c1d0'))
+    o.append(circle(60, 60, 14, '#e2473a', OUT, 4))
+    o.append(path('M30 40 Q44 22 66 20', None, '#ffffff', 5))
+    # a pizza slice painted on it
+    o.append(path('M60 60 L80 30 Q90 44 88 58 Z', '#ffd23f', OUT, 3))
+    o.append(circle(80, 46, 4, '#e2473a'))
+    return o
+
+
+def sea_mine(f):
+    o = []
+    for k in range(8):
+        a = k * math.pi / 4
+        o.append(line(50 + 30 * math.cos(a), 54 + 30 * math.sin(a), 50 + 44 * math.cos(a), 54 + 44 * math.sin(a), OUT, 10))
+        o.append(line(50 + 30 * math.cos(a), 54 + 30 * math.sin(a), 50 + 44 * math.cos(a), 54 + 44 * math.sin(a),
+                      '#ffd23f' if f == 1 else STEEL, 5))
+    o.append(circle(50, 54, 34, '#4a3a5a', OUT, W))
+    o.append(circle(58, 62, 22, '#3b2b3e'))
+    o.append(ellipse(38, 42, 10, 7, '#8a7a9a', opacity=0.8))
+    o.append(circle(50, 54, 10, '#ff3b2f' if f == 1 else '#7a2a2a', OUT, 3))
+    return o
+
+
+def bg_sub():
+    o = []
+    o.append(rect(120, 14, 60, 40, '#53607a', OUT, 5, rx=12))
+    o.append(path('M20 70 Q20 46 60 46 L250 46 Q290 46 290 72 Q290 96 250 96 L60 96 Q20 96 20 70 Z', '#53607a', OUT, 6))
+    o.append(path('M30 82 Q40 94 60 94 L250 94 Q280 94 286 78 Q270 88 250 88 L60 88 Q40 88 30 82 Z', '#3f4a60'))
+    o.append(rect(2, 62, 30, 12, '#3f4a60', OUT, 4, rx=4))
+    for x in (80, 130, 200):
+        o.append(circle(x, 68, 8, '#ffd23f', OUT, 3))
+    return o
+
+
+def cannonball():
+    return [circle(30, 30, 24, '#2e2436', OUT, 6), ellipse(22, 22, 8, 5, '#6a5a7a'),
+            path('M30 6 Q40 -2 46 6', None, '#ffd23f', 4)]
+
+
+def muzzle(k):
+    o = [path(pts_d(star_pts(50, 50, 44 - 10 * k, 16, 7)), '#fff3a0', OUT, 4, opacity=1.0 - 0.3 * k),
+         circle(50, 50, 14 - 3 * k, '#ffffff')]
+    return o
+
+
+def bubbles(k):
+    o = []
+    for dx, dy, r in ((0, 0, 10), (-14, -20, 7), (12, -36, 9), (-4, -54, 6)):
+        o.append(circle(40 + dx, 80 + dy - 10 * k, r, '#dff4ff', OUT, 3, opacity=1.0 - 0.3 * k))
+    return o
+
+
 def make():
     write('bosses/truck_body', 640, 380, truck_body())
     write('bosses/truck_top', 400, 110, truck_top())
@@ -352,6 +490,19 @@ def make():
     write('ui/boss_bar_bg', 900, 70, bar_bg())
     write('ui/boss_bar_fill', 880, 40, bar_fill())
     write('ui/boss_icon', 90, 90, boss_icon())
+
+    write('bosses/submarine', 560, 300, submarine())
+    for k in range(3):
+        write('bosses/sub_hatch_%d' % k, 120, 70, sub_hatch(k))
+        write('bosses/sub_arm_%d' % k, 260, 80, arm(k))
+        write('bosses/muzzle_%d' % k, 100, 100, muzzle(k))
+        write('bosses/bubbles_%d' % k, 80, 100, bubbles(k))
+    for f in range(2):
+        write('bosses/propeller_%d' % f, 120, 120, propeller(f))
+        write('bosses/sea_mine_%d' % f, 100, 110, sea_mine(f))
+    write('bosses/pizza_cutter', 120, 120, pizza_cutter())
+    write('bosses/bg_sub', 300, 110, bg_sub())
+    write('bosses/cannonball', 60, 60, cannonball())
 
     # animation sets
     A.write_set('bosses/sushi_vav', 'Idle', {
@@ -389,3 +540,23 @@ def make():
     A.one_shot('bosses/puff', 'Puff', ['bosses/puff_%d' % k for k in range(4)], 12)
     A.one_shot('bosses/smoke', 'Smoke', ['bosses/smoke_%d' % k for k in range(4)], 12)
     A.one_shot('bosses/slash', 'Slash', ['bosses/slash_%d' % k for k in range(3)], 14)
+    A.write_set('bosses/sub_hatch', 'Hatch Idle', {
+        'Hatch Idle': A.state(['bosses/sub_hatch_0'], 4),
+        'Hatch': A.state(['bosses/sub_hatch_0', 'bosses/sub_hatch_1'], 8, False),
+        'Open': A.state(['bosses/sub_hatch_1', 'bosses/sub_hatch_2', 'bosses/sub_hatch_1'], 12, False),
+    })
+    A.write_set('bosses/propeller', 'Propeller Startup', {
+        'Propeller Startup': A.state(['bosses/propeller_0', 'bosses/propeller_1'], 16),
+    })
+    A.one_shot('bosses/sub_arm_extend', 'PropellerExtend', ['bosses/sub_arm_%d' % k for k in range(3)], 10)
+    A.write_set('bosses/sub_arm', 'Hold', {
+        'Hold': A.state(['bosses/sub_arm_2'], 4),
+        'Propeller Arm': A.state(['bosses/sub_arm_1', 'bosses/sub_arm_2'], 10, False),
+    })
+    A.one_shot('bosses/pizza_cutter', 'Pull Back', ['bosses/pizza_cutter'] * 3, 10)
+    A.write_set('bosses/sea_mine', 'Float', {
+        'Float': A.state(['bosses/sea_mine_0'], 4),
+        'WaterMineExplode': A.state(['bosses/sea_mine_1', 'bosses/sea_mine_0'] * 3, 10, False),
+    })
+    A.one_shot('bosses/muzzle', 'Flash', ['bosses/muzzle_%d' % k for k in range(3)], 14)
+    A.one_shot('bosses/bubbles', 'Bubbles', ['bosses/bubbles_%d' % k for k in range(3)], 8)
