@@ -16,7 +16,12 @@
 #include "game/bosses/propeller_arm.h"
 #include "game/bosses/propeller_extend.h"
 #include "game/bosses/submarine.h"
+#include "game/bosses/bg_dode.h"
 #include "game/bosses/boss_barrel.h"
+#include "game/bosses/boss_bomb.h"
+#include "game/bosses/dode.h"
+#include "game/bosses/dode_falling.h"
+#include "game/bosses/grey_dode_defeat.h"
 #include "game/bosses/boss_death.h"
 #include "game/bosses/boss_health.h"
 #include "game/bosses/boss_hurtbox.h"
@@ -537,6 +542,153 @@ Prefab Sub(const BossInfo& b) {
   return p;
 }
 
+// ---- Dode ---------------------------------------------------------------------------------------
+
+Prefab BbqBomb() {
+  Prefab p;
+  p.name = "Dode Bomb";
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/bbq_bomb_0", kShotOrder);
+    o.AddComponent<Animator>()->SetSet("bosses/bbq_bomb");
+    Body(o, BodyType::Dynamic, 1.0f);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    o.AddComponent<WhiteFlash>();
+    o.AddComponent<BossBomb>();
+  };
+  return p;
+}
+
+Prefab RockSpikes() {
+  Prefab p;
+  p.name = "Rock Spikes";
+  p.build = [](GameObject& o) {
+    o.SetTag("BossHitBox");
+    Picture(o, "bosses/rock_spikes_0", kShotOrder - 1);
+    o.AddComponent<Animator>()->SetSet("bosses/rock_spikes");
+    Body(o, BodyType::Kinematic);
+    Trigger(o, {3.8f, 1.3f}, {0.0f, -0.35f});
+    o.AddComponent<AutoDestroyAnimation>();
+  };
+  return p;
+}
+
+Prefab BackgroundDode(const BossInfo& b) {
+  Prefab p;
+  p.name = "Background Dode";
+  p.pose.position = b.Point("bgStart");
+  Vec2 start = b.Point("bgStart"), end = b.Point("bgEnd");
+  p.build = [start, end, b](GameObject& o) {
+    auto s = Picture(o, "bosses/bg_dode_0", -25, b.grey);
+    s->sortingLayer = -10;
+    s->flipX = start.x > end.x;
+    o.AddComponent<Animator>()->SetSet("bosses/bg_dode");
+    ObjectRef rider = Child(o, "Passenger", {0.3f, 0.7f});
+    Picture(*rider, "bosses/bg_passenger", -24)->sortingLayer = -10;
+    auto bg = o.AddComponent<BGDode>();
+    bg->startPos = start;
+    bg->endPos = end;
+  };
+  return p;
+}
+
+Prefab DodeBody(const BossInfo& b, bool flung) {
+  Prefab p;
+  p.name = flung ? "Grey Dode Flung" : "Dode Falling";
+  p.build = [b, flung](GameObject& o) {
+    Picture(o, "bosses/dode_charge", kShotOrder, b.grey);
+    o.AddComponent<Animator>()->SetSet("bosses/dode");
+    o.GetComponent<Animator>()->Play("Dode Charge");
+    Body(o, BodyType::Dynamic, 1.0f);
+    Trigger(o, {2.0f, 2.6f});
+    if (flung) {
+      o.AddComponent<GreyDodeDefeat>()->dodeForce = {260.0f, 520.0f};
+    } else {
+      o.AddComponent<DodeFalling>();
+      o.GetComponent<Rigidbody2D>()->AddForce({-120.0f, 380.0f});
+    }
+  };
+  return p;
+}
+
+Prefab DodeDeath(const BossInfo& b) {
+  Prefab p;
+  p.name = "Dode Death";
+  p.build = [b](GameObject& o) {
+    Picture(o, "bosses/dode_smash", kBossOrder, b.grey)->color = Color{0.6f, 0.5f, 0.5f, 1.0f};
+    auto d = Sequence(o, b);
+    d->darorovDeath = DodeBody(b, false);
+    if (b.grey) d->greyDeath = DodeBody(b, true);
+  };
+  return p;
+}
+
+Prefab DodeFight(const BossInfo& b) {
+  Prefab p;
+  p.name = b.name;
+  p.pose.position = b.Point("leaveRight");
+  p.build = [b](GameObject& o) {
+    o.SetTag("BossBody");
+    Picture(o, "bosses/dode_run0", kBossOrder, b.grey);
+    o.AddComponent<Animator>()->SetSet("bosses/dode");
+    Body(o, BodyType::Kinematic);
+    o.AddComponent<WhiteFlash>();
+    o.AddComponent<FlashAction>();
+    Health(o, b, DodeDeath(b));
+    auto d = o.AddComponent<Dode>();
+    d->grey = b.grey;
+    d->entranceSpeed = b.Num("entranceSpeed");
+    d->normSpeed = b.Num("normSpeed");
+    d->chargeSpeed = b.Num("chargeSpeed");
+    d->bgTime = b.Num("bgTime");
+    d->throwDelay = b.Num("throwDelay");
+    d->smashDelay = b.Num("smashDelay");
+    d->rightPos = b.Point("rightPos");
+    d->leftPos = b.Point("leftPos");
+    d->leaveLeft = b.Point("leaveLeft");
+    d->leaveRight = b.Point("leaveRight");
+    d->rockLoc = b.Point("rockLoc");
+    d->throwForce = b.Point("throwForce");
+    d->throwObj = BbqBomb();
+    d->rockSpikes = RockSpikes();
+    d->bgDode = BackgroundDode(b);
+
+    // Flames behind him while he charges.
+    ObjectRef fire = Child(o, "Charge Fire", {0.9f, -0.2f});
+    Picture(*fire, "bosses/charge_fire_0", kBossOrder - 1);
+    fire->AddComponent<Animator>()->SetSet("bosses/charge_fire");
+    fire->SetActive(false);
+    d->chargeFire = fire;
+
+    // His head and shoulders turn kunai away; touching him hurts.
+    ObjectRef head = Child(o, "Deflect Box", {0.1f, 0.8f});
+    head->SetTag("Deflects");
+    d->deflectBox = Trigger(*head, {2.0f, 1.3f});
+    ObjectRef body = Child(o, "Body", {0.2f, -0.3f});
+    body->SetTag("BossHitBox");
+    d->bodyCollider = Trigger(*body, {1.8f, 2.4f});
+    ObjectRef charge = Child(o, "Charge Hit Box", {-0.2f, -0.2f});
+    charge->SetTag("BossHitBox");
+    Trigger(*charge, {2.6f, 2.6f});
+    charge->SetActive(false);
+    d->chargeHB = charge;
+
+    // The grill on his belly: his one weak point.
+    ObjectRef g = Child(o, "Grill", {-0.6f, -0.6f});
+    Picture(*g, "bosses/dode_grill", kBossOrder + 1, b.grey);
+    Trigger(*g, {1.2f, 1.1f});
+    g->AddComponent<WhiteFlash>();
+    auto hb = g->AddComponent<BossHurtbox>();
+    hb->boss = o.self();
+    hb->vulnerableTime = b.Num("vulnerableTime");
+    hb->selfFlash = true;
+    hb->otherFlash = o.self();
+    d->grill = g;
+  };
+  return p;
+}
+
 }  // namespace
 
 void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
@@ -575,6 +727,7 @@ bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameM
   Prefab fight;
   if (boss.fight == "truck") fight = FoodTruck(boss);
   if (boss.fight == "submarine") fight = Sub(boss);
+  if (boss.fight == "dode") fight = DodeFight(boss);
   if (!fight) return false;
   enemies->SetBoss(fight);
   return true;

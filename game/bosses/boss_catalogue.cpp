@@ -48,6 +48,11 @@ const std::map<std::string, FightRules, std::less<>>& Rules() {
          {"bladeShootMax", 0, 10},    {"bladePullBack", 0, 10}},
         {"rightMinePosition", "rightCutterPosition", "leftIdlePosition", "leftMostPosition", "rightMostPosition",
          "bgStart", "bgEnd", "shellTarget", "deathTarget"}}},
+      {"dode",
+       {{{"entranceSpeed", 0.1f, 50}, {"normSpeed", 0.1f, 50}, {"chargeSpeed", 0.1f, 80}, {"bgTime", 0.5f, 30},
+         {"throwDelay", 0, 5}, {"smashDelay", 0, 5}},
+        {"rightPos", "leftPos", "leaveLeft", "leaveRight", "rockLoc", "throwForce", "bgStart", "bgEnd",
+         "deathTarget"}}},
   };
   return rules;
 }

@@ -465,6 +465,140 @@ def bubbles(k):
     return o
 
 
+# ---------------------------------------------------------------- Dode
+
+DODE_SKIN, DODE_SKIN_S = '#c9855a', '#a0643f'
+DODE_PANTS = '#4a3a5a'
+
+
+def dode(pose):
+    """Dode, a big barbecue brute facing left, 300x320. pose: run0, run1, throw, smash, charge, passout."""
+    o = []
+    if pose == 'passout':
+        o.append(ellipse(150, 270, 130, 40, DODE_SKIN, OUT, W))
+        o.append(ellipse(160, 280, 100, 22, DODE_SKIN_S))
+        o.append(circle(50, 250, 44, DODE_SKIN, OUT, W))
+        for ex in (36, 62):
+            o.append(path('M%s 238 l10 10 M%s 238 l-10 10' % (n(ex - 5), n(ex + 5)), None, OUT, 4))
+        o.append(path(sparkle_d(70, 196, 12), '#ffd23f', OUT, 3))
+        o.append(path(sparkle_d(30, 186, 9), '#ffd23f', OUT, 3))
+        return o
+    lean = {'run0': 0, 'run1': 0, 'throw': -8, 'smash': 10, 'charge': -18}[pose]
+    # legs
+    legs = {'run0': ((120, 300), (190, 290)), 'run1': ((140, 296), (170, 300))}.get(pose, ((120, 300), (190, 300)))
+    for (fx, fy) in legs:
+        o.append(line(fx + 10, 230, fx, fy - 14, OUT, 40))
+        o.append(line(fx + 10, 230, fx, fy - 14, DODE_PANTS, 28))
+        o.append(ellipse(fx - 8, fy, 30, 14, '#2e2436', OUT, 5))
+    g_ = []
+    # back arm
+    if pose == 'smash':
+        g_.append(line(200, 120, 170, 30, OUT, 40))
+        g_.append(line(200, 120, 170, 30, DODE_SKIN_S, 28))
+    elif pose == 'throw':
+        g_.append(line(200, 120, 250, 40, OUT, 40))
+        g_.append(line(200, 120, 250, 40, DODE_SKIN_S, 28))
+        g_.append(circle(252, 36, 20, DODE_SKIN_S, OUT, 5))
+    else:
+        g_.append(line(205, 120, 236, 190, OUT, 40))
+        g_.append(line(205, 120, 236, 190, DODE_SKIN_S, 28))
+        g_.append(circle(238, 196, 20, DODE_SKIN_S, OUT, 5))
+    # body
+    g_.append(ellipse(160, 160, 86, 88, DODE_SKIN, OUT, W))
+    g_.append(ellipse(180, 176, 60, 66, DODE_SKIN_S))
+    g_.append(ellipse(150, 150, 70, 70, DODE_SKIN))
+    # apron straps and a chef's belt
+    g_.append(path('M96 120 L150 226 M206 108 L170 226', None, '#fff4e6', 10))
+    g_.append(rect(84, 214, 150, 22, '#6a3f2a', OUT, 5, rx=6))
+    # head
+    g_.append(circle(118, 70, 48, DODE_SKIN, OUT, W))
+    g_.append(path(band_in_circle_d(118, 70, 48, 36, 56, 2), '#e2473a', OUT, 4))
+    g_.append(path('M164 44 l30 -14 l-6 24 Z M164 50 l32 10 l-24 14 Z', '#e2473a', OUT, 4))
+    g_ += eyes(92, 64, 26, 9, -4)
+    g_.append(path('M84 96 Q110 84 132 96 Q110 110 84 96 Z', '#3b1020', OUT, 4))
+    g_.append(path('M90 95 l36 0 l-3 5 l-30 0 Z', '#ffffff'))
+    g_.append(path('M70 76 Q60 100 84 116', None, OUT, 5))  # beard line
+    # front arm
+    if pose == 'smash':
+        g_.append(line(110, 140, 60, 250, OUT, 42))
+        g_.append(line(110, 140, 60, 250, DODE_SKIN, 30))
+        g_.append(circle(56, 258, 26, DODE_SKIN, OUT, 5))
+    elif pose == 'charge':
+        g_.append(line(110, 140, 36, 150, OUT, 42))
+        g_.append(line(110, 140, 36, 150, DODE_SKIN, 30))
+        g_.append(circle(30, 150, 24, DODE_SKIN, OUT, 5))
+    else:
+        g_.append(line(104, 140, 70, 200, OUT, 42))
+        g_.append(line(104, 140, 70, 200, DODE_SKIN, 30))
+        g_.append(circle(66, 206, 22, DODE_SKIN, OUT, 5))
+    o.append(g(g_, transform='rotate(%d 160 230)' % lean))
+    return o
+
+
+def grill():
+    """The grill strapped to his belly, 120x110: coals glowing behind its bars."""
+    o = [rect(8, 16, 104, 80, '#2e2436', OUT, W, rx=14)]
+    o.append(rect(18, 26, 84, 52, '#ff7a2f', rx=8))
+    o.append(circle(40, 54, 12, '#ffd23f'))
+    o.append(circle(76, 48, 10, '#ffd23f'))
+    o.append(circle(58, 62, 8, '#fff3a0'))
+    for x in range(22, 102, 14):
+        o.append(line(x, 24, x, 80, OUT, 5))
+    o.append(rect(8, 16, 104, 80, None, OUT, W, rx=14))
+    o.append(rect(30, 4, 60, 14, '#646d7d', OUT, 4, rx=4))
+    return o
+
+
+def charge_fire(f):
+    o = []
+    for k, (dx, h) in enumerate(((0, 160), (50, 120), (100, 170), (150, 110), (200, 150))):
+        hh = h + (20 if (k + f) % 2 else -10)
+        x = 40 + dx
+        o.append(path('M%s 230 Q%s %s %s %s Q%s %s %s 230 Z' % (n(x - 34), n(x - 34), n(230 - hh * 0.5), n(x), n(230 - hh),
+                                                             n(x + 34), n(230 - hh * 0.5), n(x + 34)), '#ff7a2f', OUT, 5))
+        o.append(path('M%s 230 Q%s %s %s %s Q%s %s %s 230 Z' % (n(x - 18), n(x - 18), n(230 - hh * 0.3), n(x), n(230 - hh * 0.6),
+                                                             n(x + 18), n(230 - hh * 0.3), n(x + 18)), '#ffd23f'))
+    return o
+
+
+def rock_spikes(k):
+    """k = 0..2 rising; 420x200, bottom on the ground."""
+    o = []
+    h = [60, 150, 180][k]
+    for i, x in enumerate(range(30, 420, 60)):
+        hh = h * (0.75 + 0.25 * ((i * 37) % 3) / 2)
+        o.append(path('M%s 200 L%s %s L%s 200 Z' % (n(x - 28), n(x + 4), n(200 - hh), n(x + 30)), '#9a7a5a', OUT, 6))
+        o.append(path('M%s 200 L%s %s L%s 200 Z' % (n(x + 4), n(x + 4), n(200 - hh), n(x + 30)), '#7a5a40'))
+    o.append(ellipse(210, 196, 200, 12, '#6a4a30', OUT, 5))
+    return o
+
+
+def bbq_bomb(f):
+    o = [circle(50, 56, 38, '#4a3a5a', OUT, W), circle(60, 64, 24, '#3b2b3e'),
+         ellipse(36, 42, 10, 7, '#8a7a9a'),
+         path('M58 20 Q66 4 80 10', None, OUT, 8), path('M58 20 Q66 4 80 10', None, '#c9a06a', 4)]
+    o.append(path(sparkle_d(82, 9, 10 if f == 0 else 14), '#ffd23f', OUT, 3))
+    o += eyes(30, 56, 22, 7, -3)
+    return o
+
+
+def bg_dode(f):
+    """His figure running in the background: small, dusty, 160x170, facing right."""
+    o = []
+    for k, (x0, x1) in enumerate(((70, 40 if f == 0 else 90), (96, 120 if f == 0 else 70))):
+        o.append(line(x0, 120, x1, 160, OUT, 18))
+        o.append(line(x0, 120, x1, 160, '#6a5a6a', 10))
+    o.append(ellipse(84, 96, 46, 46, '#9a6a4a', OUT, 6))
+    o.append(circle(110, 46, 26, '#9a6a4a', OUT, 6))
+    o.append(path(band_in_circle_d(110, 46, 26, 36, 46, 1), '#b04a3a'))
+    o.append(circle(118, 42, 5, OUT))
+    return o
+
+
+def bg_passenger():
+    return [circle(30, 30, 20, '#ffd23f', OUT, 5), circle(24, 26, 4, OUT), circle(36, 26, 4, OUT)]
+
+
 def make():
     write('bosses/truck_body', 640, 380, truck_body())
     write('bosses/truck_top', 400, 110, truck_top())
@@ -503,6 +637,17 @@ def make():
     write('bosses/pizza_cutter', 120, 120, pizza_cutter())
     write('bosses/bg_sub', 300, 110, bg_sub())
     write('bosses/cannonball', 60, 60, cannonball())
+
+    for pose in ('run0', 'run1', 'throw', 'smash', 'charge', 'passout'):
+        write('bosses/dode_%s' % pose, 300, 320, dode(pose))
+    write('bosses/dode_grill', 120, 110, grill())
+    for f in range(2):
+        write('bosses/charge_fire_%d' % f, 280, 240, charge_fire(f))
+        write('bosses/bbq_bomb_%d' % f, 100, 100, bbq_bomb(f))
+        write('bosses/bg_dode_%d' % f, 160, 170, bg_dode(f))
+    for k in range(3):
+        write('bosses/rock_spikes_%d' % k, 420, 200, rock_spikes(k))
+    write('bosses/bg_passenger', 60, 60, bg_passenger())
 
     # animation sets
     A.write_set('bosses/sushi_vav', 'Idle', {
@@ -557,6 +702,20 @@ def make():
     A.write_set('bosses/sea_mine', 'Float', {
         'Float': A.state(['bosses/sea_mine_0'], 4),
         'WaterMineExplode': A.state(['bosses/sea_mine_1', 'bosses/sea_mine_0'] * 3, 10, False),
+    })
+    A.write_set('bosses/dode', 'Dode Run', {
+        'Dode Run': A.state(['bosses/dode_run0', 'bosses/dode_run1'], 8),
+        'Dode Throw': A.state(['bosses/dode_run0', 'bosses/dode_throw', 'bosses/dode_throw', 'bosses/dode_run1'], 6, False),
+        'Dode Smash': A.state(['bosses/dode_throw', 'bosses/dode_smash', 'bosses/dode_smash', 'bosses/dode_run0'], 6, False),
+        'Dode Charge': A.state(['bosses/dode_charge'], 4),
+        'Dode Passout': A.state(['bosses/dode_passout'], 4),
+    }, transitions=[A.trans('Dode Throw', 'Dode Run', exit_time=1.0), A.trans('Dode Smash', 'Dode Run', exit_time=1.0)])
+    A.loop('bosses/charge_fire', 'Charge Fire', ['bosses/charge_fire_0', 'bosses/charge_fire_1'], 12)
+    A.loop('bosses/bbq_bomb', 'Fuse', ['bosses/bbq_bomb_0', 'bosses/bbq_bomb_1'], 10)
+    A.loop('bosses/bg_dode', 'Run', ['bosses/bg_dode_0', 'bosses/bg_dode_1'], 8)
+    A.write_set('bosses/rock_spikes', 'Rise', {
+        'Rise': A.state(['bosses/rock_spikes_0', 'bosses/rock_spikes_1', 'bosses/rock_spikes_2', 'bosses/rock_spikes_2',
+                         'bosses/rock_spikes_2', 'bosses/rock_spikes_2', 'bosses/rock_spikes_1', 'bosses/rock_spikes_0'], 8, False),
     })
     A.one_shot('bosses/muzzle', 'Flash', ['bosses/muzzle_%d' % k for k in range(3)], 14)
     A.one_shot('bosses/bubbles', 'Bubbles', ['bosses/bubbles_%d' % k for k in range(3)], 8)
