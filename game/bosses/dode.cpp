@@ -94,9 +94,14 @@ void Dode::RemoveZirovir(float noTime) {
 }
 
 void Dode::NoZirovir() {
-  if (anim) disappearTime = anim->StateLength();
+  // Hidden exactly while the throw or smash plays: the state's last frame holds until it hands over.
+  if (anim && (anim->IsPlaying("Dode Throw") || anim->IsPlaying("Dode Smash"))) {
+    disappearTime = anim->StateLength();
+    disappearCounter = 0.0f;
+    return;
+  }
   disappearCounter += time().deltaTime();
-  if (disappearCounter < disappearTime) return;
+  if (!anim && disappearCounter < disappearTime) return;
   GrillOn(true);
   if (ziroVir) ziroVir->SetActive(true);
   disappearCounter = 0.0f;
