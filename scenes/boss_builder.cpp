@@ -18,6 +18,10 @@
 #include "game/bosses/submarine.h"
 #include "game/bosses/bg_dode.h"
 #include "game/bosses/boss_barrel.h"
+#include "game/bosses/cannon_knight.h"
+#include "game/bosses/chicken_knight.h"
+#include "game/bosses/horse_knight_boss.h"
+#include "game/bosses/king_veradade.h"
 #include "game/bosses/boss_bomb.h"
 #include "game/bosses/dode.h"
 #include "game/bosses/dode_falling.h"
@@ -25,6 +29,7 @@
 #include "game/bosses/boss_death.h"
 #include "game/bosses/boss_health.h"
 #include "game/bosses/boss_hurtbox.h"
+#include "game/bosses/boss_music.h"
 #include "game/bosses/darorov_archer.h"
 #include "game/bosses/darorov_food_truck.h"
 #include "game/bosses/homing_missile.h"
@@ -36,6 +41,7 @@
 #include "game/effects/auto_destroy_animation.h"
 #include "game/effects/flash_action.h"
 #include "game/effects/hover.h"
+#include "game/effects/move_to_pos.h"
 #include "game/effects/white_flash.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/explode.h"
@@ -689,6 +695,139 @@ Prefab DodeFight(const BossInfo& b) {
   return p;
 }
 
+// ---- King Veradade ------------------------------------------------------------------------------
+
+Prefab RoyalCannonball() {
+  Prefab p;
+  p.name = "Royal Cannonball";
+  p.build = [](GameObject& o) {
+    Picture(o, "bosses/cannonball", kShotOrder);
+    o.SetLocalScale({1.4f, 1.4f});
+    Body(o, BodyType::Dynamic, 1.0f);
+    o.AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    o.AddComponent<BossBomb>();
+  };
+  return p;
+}
+
+// A knight's hit points and hit area, both off until the knights' first attack is due.
+void KnightParts(GameObject& o, const BossInfo& b, Ref<KingVeradade> king, int segment, Vec2 size, Vec2 offset) {
+  // Each knight has a bar of its own, named in the trace by the knight.
+  Trigger(o, size, offset);
+  o.AddComponent<WhiteFlash>();
+  auto hurt = o.AddComponent<BossHurtbox>();
+  hurt->boss = o.self();
+  hurt->vulnerableTime = b.Num("vulnerableTime");
+  hurt->SetEnabled(false);
+  auto health = o.AddComponent<BossHealth>();
+  health->bossIndex = b.bossIndex;
+  health->bossName = o.name();
+  health->kingVeradade = king;
+  health->bossHealthSegmentIndex = segment;
+  health->maxHealth = b.Int("knightHealth");
+  health->killValue = b.Int("killValue") / 3;
+  health->vulnerableTime = b.Num("vulnerableTime");
+  health->fillTime = b.Num("fillTime");
+  health->SetEnabled(false);
+}
+
+Ref<MoveToPos> Mover(GameObject& o, Vec2 target, float speed) {
+  auto m = o.AddComponent<MoveToPos>();
+  m->targetLocalPos = target;
+  m->moveSpeed = speed;
+  return m;
+}
+
+// An attack area that shows itself while it is out.
+ObjectRef AttackArea(GameObject& knight, const char* name, const char* picture, const char* set, Vec2 at, Vec2 size) {
+  ObjectRef a = Child(knight, name, at);
+  a->SetTag("BossHitBox");
+  Picture(*a, picture, kShotOrder);
+  if (set) a->AddComponent<Animator>()->SetSet(set);
+  Body(*a, BodyType::Kinematic);
+  Trigger(*a, size);
+  a->SetActive(false);
+  return a;
+}
+
+Prefab KingDeath(const BossInfo& b) {
+  Prefab p;
+  p.name = "King Veradade Death";
+  p.build = [b](GameObject& o) {
+    Picture(o, "bosses/carriage", kBossOrder)->color = Color{0.6f, 0.5f, 0.6f, 1.0f};
+    Sequence(o, b);
+  };
+  return p;
+}
+
+Prefab KingFight(const BossInfo& b) {
+  Prefab p;
+  p.name = b.name;
+  p.build = [b](GameObject& o) {
+    o.SetTag("BossBody");
+    const float speed = b.Num("moverSpeed");
+    auto health = o.AddComponent<BossHealth>();
+    health->bossIndex = b.bossIndex;
+    health->bossName = b.name;
+    health->noHealthBar = true;
+    health->death = KingDeath(b);
+    auto king = o.AddComponent<KingVeradade>();
+    king->bossHealth = health;
+    king->knightSpawnDelay = b.Num("knightSpawnDelay");
+    king->knightStartAttackDelay = b.Num("knightStartAttackDelay");
+    king->attackTime = b.Num("attackTime");
+    king->moveToPos = Mover(o, {30.0f, 0.0f}, speed);
+    king->moveToPos->SetEnabled(false);
+    Prefab fall = OneShot("Knight Falls", "bosses/knight_fall", "bosses/knight_fall", kShotOrder);
+    king->cannonKnightDeath = king->horseKnightDeath = king->chickenKnightDeath = fall;
+
+    ObjectRef carriage = Child(o, "Carriage", b.Point("carriageStart"));
+    Picture(*carriage, "bosses/carriage", kBossOrder - 1);
+    king->carriageMoveToPos = Mover(*carriage, b.Point("carriagePos"), speed);
+
+    ObjectRef cannon = Child(*carriage, "Cannon Knight", b.Point("cannonKnightPos"));
+    Picture(*cannon, "bosses/cannon_knight_idle", kBossOrder);
+    cannon->AddComponent<Animator>()->SetSet("bosses/cannon_knight");
+    auto ck = cannon->AddComponent<CannonKnight>();
+    ck->cannonball = RoyalCannonball();
+    ck->cannonballOffset = {-1.2f, 0.0f};
+    ck->cannonballForce = b.Point("cannonballForce");
+    ck->holdTime = b.Num("holdTime");
+    ck->anticipationTime = b.Num("anticipationTime");
+    ck->SetEnabled(false);
+    // Tall, so a kunai thrown straight along the ground still reaches him up on the carriage.
+    KnightParts(*cannon, b, king, 3, {1.8f, 3.4f}, {0.0f, -0.9f});
+    king->cannonKnight = ck;
+
+    ObjectRef horse = Child(o, "Horse Knight", b.Point("horseStart"));
+    Picture(*horse, "bosses/horse_knight_idle", kBossOrder + 1);
+    horse->AddComponent<Animator>()->SetSet("bosses/horse_knight");
+    auto hk = horse->AddComponent<HorseKnightBoss>();
+    hk->anticipationTime = b.Num("anticipationTime");
+    hk->hitBox = AttackArea(*horse, "Lance", "bosses/long_lance", nullptr, {-3.6f, -0.25f}, {7.2f, 0.35f});
+    hk->SetEnabled(false);
+    KnightParts(*horse, b, king, 2, {2.2f, 2.4f}, {1.0f, 0.0f});
+    king->horseMoveToPos = Mover(*horse, b.Point("horsePos"), speed);
+    horse->SetActive(false);
+    king->horseKnight = hk;
+
+    ObjectRef chicken = Child(o, "Chicken Knight", b.Point("chickenStart"));
+    Picture(*chicken, "bosses/chicken_knight_idle", kBossOrder + 2);
+    chicken->AddComponent<Animator>()->SetSet("bosses/chicken_knight");
+    auto ch = chicken->AddComponent<ChickenKnight>();
+    ch->anticipationTime = b.Num("anticipationTime");
+    ch->hitBox = AttackArea(*chicken, "Sweep", "bosses/shockwave_0", "bosses/shockwave", {-4.2f, -0.85f}, {6.0f, 0.6f});
+    ch->SetEnabled(false);
+    KnightParts(*chicken, b, king, 1, {2.4f, 2.2f}, {0.4f, 0.0f});
+    king->chickenMoveToPos = Mover(*chicken, b.Point("chickenPos"), speed);
+    chicken->SetActive(false);
+    king->chickenKnight = ch;
+  };
+  return p;
+}
+
 }  // namespace
 
 void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
@@ -728,7 +867,15 @@ bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameM
   if (boss.fight == "truck") fight = FoodTruck(boss);
   if (boss.fight == "submarine") fight = Sub(boss);
   if (boss.fight == "dode") fight = DodeFight(boss);
+  if (boss.fight == "king") fight = KingFight(boss);
   if (!fight) return false;
+  if (boss.music >= 0) {
+    auto build = fight.build;
+    fight.build = [build, track = boss.music](GameObject& o) {
+      build(o);
+      o.AddComponent<BossMusic>()->track = track;
+    };
+  }
   enemies->SetBoss(fight);
   return true;
 }

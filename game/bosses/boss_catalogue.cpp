@@ -53,6 +53,11 @@ const std::map<std::string, FightRules, std::less<>>& Rules() {
          {"throwDelay", 0, 5}, {"smashDelay", 0, 5}},
         {"rightPos", "leftPos", "leaveLeft", "leaveRight", "rockLoc", "throwForce", "bgStart", "bgEnd",
          "deathTarget"}}},
+      {"king",
+       {{{"knightHealth", 1, 500}, {"knightSpawnDelay", 0, 20}, {"knightStartAttackDelay", 0, 20}, {"attackTime", 0.3f, 20},
+         {"moverSpeed", 0.1f, 50}, {"anticipationTime", 0, 5}, {"holdTime", 0.05f, 5}},
+        {"carriageStart", "carriagePos", "cannonKnightPos", "horseStart", "horsePos", "chickenStart", "chickenPos",
+         "cannonballForce", "deathTarget"}}},
   };
   return rules;
 }

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "game/bosses/boss_death.h"
 #include "game/bosses/boss_defeat.h"
+#include "game/bosses/king_veradade.h"
 #include "game/effects/white_flash.h"
 #include "game/player/kunai.h"
 #include "game/run/game_manager.h"
@@ -133,6 +134,10 @@ void BossHealth::UpdateProgress() {
 void BossHealth::Die() {
   if (dead_) return;
   dead_ = true;
+  if (kingVeradade) {
+    kingVeradade->PartDestroyed(object());
+    return;
+  }
   ClearAttacks();
   bool buffet = static_cast<bool>(world().FindWithTag("Buffet Manager"));
   if (!buffet) UpdateProgress();

@@ -10,10 +10,12 @@
 namespace zz {
 
 class GameManager;
+class KingVeradade;
 
 class BossHealth : public Component {
  public:
   int bossIndex = 0;  // 0 Sushi Vav, 1 Rovavov Doda, 2 Dode, 3 Vuvi, 4 King Veradade
+  Ref<KingVeradade> kingVeradade;  // set on the king's knights: their fall is reported to him
   int bossHealthSegmentIndex = 0;  // which child of the "BossHealth" bar object is this boss's bar
   bool grey = false;
   Ref<GameManager> gameManager;

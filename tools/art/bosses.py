@@ -599,6 +599,151 @@ def bg_passenger():
     return [circle(30, 30, 20, '#ffd23f', OUT, 5), circle(24, 26, 4, OUT), circle(36, 26, 4, OUT)]
 
 
+# ---------------------------------------------------------------- King Veradade
+
+ROYAL, ROYAL_S = '#7b4fc4', '#5a3596'
+GOLD, GOLD_S = '#ffd23f', '#e0a81c'
+NOODLE = '#ffe08a'
+
+
+def helmet(cx, cy, r, plume=True):
+    o = [circle(cx, cy, r, STEEL, OUT, W), rect(cx - r, cy - 4, r * 2, 10, OUT),
+         path('M%s %s L%s %s' % (n(cx - r * 0.8), n(cy + 1), n(cx - r * 0.1), n(cy + 1)), None, '#ffffff', 3)]
+    if plume:
+        o.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s' % (n(cx), n(cy - r), n(cx + r), n(cy - r * 2.2), n(cx + r * 1.6),
+                                                         n(cy - r * 1.2), n(cx + r * 0.8), n(cy - r * 1.5), n(cx), n(cy - r)),
+                      NOODLE, OUT, 4))
+    return o
+
+
+def carriage():
+    """The king on his carriage, facing left; 600x380."""
+    o = []
+    o.append(rect(60, 150, 480, 170, ROYAL, OUT, W, rx=30))
+    o.append(rect(80, 250, 440, 60, ROYAL_S, rx=20))
+    o.append(rect(60, 150, 480, 170, None, OUT, W, rx=30))
+    o.append(rect(60, 140, 480, 24, GOLD, OUT, 5, rx=10))
+    for x in range(100, 520, 60):
+        o.append(path(pts_d(star_pts(x, 210, 12, 5, 5)), GOLD, OUT, 2))
+    # the king on a throne at the back
+    o.append(rect(380, 20, 130, 150, GOLD_S, OUT, W, rx=20))
+    o.append(ellipse(430, 120, 60, 56, '#e2473a', OUT, W))
+    o.append(circle(420, 70, 40, '#f2b28a', OUT, W))
+    o.append(path('M384 50 L392 18 L408 40 L420 10 L432 40 L448 18 L456 50 Z', GOLD, OUT, 5))
+    o += eyes(398, 68, 22, 7, -3)
+    o.append(path('M396 92 Q420 104 440 92 Q420 120 396 92 Z', '#ffffff', OUT, 4))  # beard
+    o.append(wheel(150, 330, 50)[0]); o += wheel(150, 330, 50)[1:]
+    o += wheel(450, 330, 50)
+    return o
+
+
+def cannon_knight(pose):
+    """On the carriage's front, behind a cannon; 260x240. pose: idle, reload, ready, throw."""
+    o = []
+    o.append(ellipse(150, 150, 56, 60, STEEL, OUT, W))
+    o.append(ellipse(160, 160, 40, 44, STEEL_S))
+    o += helmet(140, 80, 36)
+    o += eyes(118, 84, 20, 6, -3)
+    # cannon barrel
+    tilt = {'idle': 0, 'reload': 10, 'ready': -15, 'throw': -20}[pose]
+    cannon = [rect(20, 140, 130, 46, '#3b2b3e', OUT, W, rx=18), circle(30, 163, 20, '#2e2436', OUT, 5),
+              rect(120, 150, 40, 30, GOLD, OUT, 4, rx=6)]
+    o.append(g(cannon, transform='rotate(%d 140 165)' % tilt))
+    if pose == 'throw':
+        o.append(path(pts_d(star_pts(18, 150 + tilt, 34, 14, 7)), '#fff3a0', OUT, 4))
+    if pose == 'reload':
+        o.append(circle(200, 120, 18, '#2e2436', OUT, 4))
+    o.append(wheel(120, 200, 34)[0]); o += wheel(120, 200, 34)[1:]
+    return o
+
+
+def horse_knight(pose):
+    """520x260: horse and rider at the right, the lance reaching left in the attack."""
+    o = []
+    dx = -60 if pose == 'attack' else 0
+    body = []
+    # horse
+    body.append(ellipse(400, 170, 90, 50, '#f4ece0', OUT, W))
+    body.append(ellipse(410, 185, 70, 30, '#e2d2bc'))
+    for lx in (340, 370, 430, 460):
+        body.append(line(lx, 200, lx - (10 if pose == 'attack' else 0), 250, OUT, 16))
+        body.append(line(lx, 200, lx - (10 if pose == 'attack' else 0), 250, '#e2d2bc', 8))
+    body.append(path('M330 150 Q300 100 310 80 L340 80 Q356 120 360 150 Z', '#f4ece0', OUT, W))
+    body.append(ellipse(300, 92, 34, 22, '#f4ece0', OUT, W))
+    body.append(circle(292, 86, 5, OUT))
+    body.append(path('M320 70 Q340 60 350 90', None, NOODLE, 10))
+    body.append(rect(350, 130, 110, 30, ROYAL, OUT, 5, rx=8))
+    # rider
+    body.append(ellipse(410, 110, 36, 40, STEEL, OUT, W))
+    body += helmet(404, 56, 28)
+    body += eyes(384, 60, 16, 5, -3)
+    o.append(g(body, transform='translate(%d 0)' % dx))
+    # lance
+    if pose == 'attack':
+        o.append(path('M350 110 L20 124 L350 138 Z', GOLD, OUT, W))
+        o.append(path('M350 116 L120 124 L350 132 Z', GOLD_S))
+    elif pose == 'windup':
+        o.append(path('M440 100 L520 40 L450 116 Z', GOLD, OUT, 6))
+        o.append(path('M480 60 L260 110 L460 118 Z', GOLD, OUT, 6))
+    else:
+        o.append(path('M420 110 L400 0 L440 110 Z', GOLD, OUT, 6))
+    return o
+
+
+def chicken_knight(pose):
+    """420x260: a knight on a giant chicken; the attack sweeps the ground ahead."""
+    o = []
+    flap = {'idle': 0, 'windup': -40, 'attack': 30}[pose]
+    o.append(ellipse(300, 170, 80, 66, '#ffffff', OUT, W))
+    o.append(ellipse(312, 186, 60, 44, '#e9e4ee'))
+    o.append(g([path('M300 150 Q380 110 400 170 Q360 170 320 190 Z', '#f4f1f8', OUT, 5)],
+               transform='rotate(%d 320 160)' % flap))
+    for lx in (280, 320):
+        o.append(line(lx, 226, lx - 6, 254, '#ffb347', 8))
+        o.append(path('M%s 254 l-16 4 M%s 254 l4 -2' % (n(lx - 6), n(lx - 6)), None, '#ffb347', 5))
+    o.append(circle(230, 120, 36, '#ffffff', OUT, W))
+    o.append(path('M196 116 L168 128 L198 136 Z', '#ffb347', OUT, 4))
+    o.append(path('M222 86 q8 -20 18 -2 q8 -20 16 0', None, '#e2473a', 8))
+    o.append(circle(222, 114, 5, OUT))
+    # rider
+    o.append(ellipse(320, 100, 30, 32, STEEL, OUT, W))
+    o += helmet(318, 56, 24)
+    o.append(line(290, 100, 250, 70, OUT, 10))
+    o.append(line(250, 70, 250, 20, '#a8733f', 6))
+    o.append(path('M250 20 l40 10 l-40 14 Z', ROYAL, OUT, 4))
+    if pose == 'attack':
+        for k in range(3):
+            o.append(path('M%s 250 Q%s %s %s 250' % (n(180 - k * 50), n(130 - k * 50), n(200 - k * 14), n(80 - k * 50)),
+                          None, '#f4f1f8', 10 - k * 2, opacity=1.0 - 0.25 * k))
+    return o
+
+
+def knight_fall():
+    return [ellipse(80, 70, 60, 18, '#8a8095', opacity=0.6), circle(60, 50, 24, STEEL, OUT, 5),
+            rect(36, 46, 48, 8, OUT), path(sparkle_d(110, 30, 14), '#ffd23f', OUT, 3)]
+
+
+
+def long_lance():
+    """The horse knight's thrust: a telescoping lance, tip at the left; 760x50."""
+    o = [path('M740 10 L20 25 L740 40 Z', GOLD, OUT, 6), path('M740 17 L200 25 L740 33 Z', GOLD_S)]
+    for x in (560, 380):
+        o.append(rect(x, 12, 14, 26, ROYAL, OUT, 3, rx=3))
+    o.append(path('M20 25 l40 -14 M20 25 l40 14', None, '#ffffff', 4))
+    return o
+
+
+def shockwave(f):
+    """The chicken knight's ground sweep, running left; 640x100."""
+    o = []
+    for k in range(4):
+        x = 80 + k * 150 + (30 if f else 0)
+        o.append(path('M%s 96 Q%s %s %s 96' % (n(x - 60), n(x), n(10 + k * 8), n(x + 60)), '#f4f1f8', OUT, 5,
+                      opacity=1.0 - 0.15 * k))
+    o.append(path('M0 96 L640 96', None, OUT, 5))
+    return o
+
+
 def make():
     write('bosses/truck_body', 640, 380, truck_body())
     write('bosses/truck_top', 400, 110, truck_top())
@@ -648,6 +793,17 @@ def make():
     for k in range(3):
         write('bosses/rock_spikes_%d' % k, 420, 200, rock_spikes(k))
     write('bosses/bg_passenger', 60, 60, bg_passenger())
+
+    write('bosses/carriage', 600, 380, carriage())
+    for pose in ('idle', 'reload', 'ready', 'throw'):
+        write('bosses/cannon_knight_%s' % pose, 260, 240, cannon_knight(pose))
+    for pose in ('idle', 'windup', 'attack'):
+        write('bosses/horse_knight_%s' % pose, 520, 260, horse_knight(pose))
+        write('bosses/chicken_knight_%s' % pose, 420, 260, chicken_knight(pose))
+    write('bosses/knight_fall', 160, 100, knight_fall())
+    write('bosses/long_lance', 760, 50, long_lance())
+    for f in range(2):
+        write('bosses/shockwave_%d' % f, 640, 100, shockwave(f))
 
     # animation sets
     A.write_set('bosses/sushi_vav', 'Idle', {
@@ -717,5 +873,24 @@ def make():
         'Rise': A.state(['bosses/rock_spikes_0', 'bosses/rock_spikes_1', 'bosses/rock_spikes_2', 'bosses/rock_spikes_2',
                          'bosses/rock_spikes_2', 'bosses/rock_spikes_2', 'bosses/rock_spikes_1', 'bosses/rock_spikes_0'], 8, False),
     })
+    A.write_set('bosses/cannon_knight', 'Idle', {
+        'Idle': A.state(['bosses/cannon_knight_idle'], 4),
+        'Reload': A.state(['bosses/cannon_knight_reload'], 4),
+        'Ready': A.state(['bosses/cannon_knight_ready'], 4),
+        'Throw': A.state(['bosses/cannon_knight_throw', 'bosses/cannon_knight_ready'], 6, False),
+    }, transitions=[A.trans('Throw', 'Idle', exit_time=1.0)])
+    A.write_set('bosses/horse_knight', 'Idle', {
+        'Idle': A.state(['bosses/horse_knight_idle'], 4),
+        'Windup': A.state(['bosses/horse_knight_windup'], 4),
+        'Attack': A.state(['bosses/horse_knight_windup', 'bosses/horse_knight_attack', 'bosses/horse_knight_attack',
+                           'bosses/horse_knight_attack', 'bosses/horse_knight_idle'], 6, False),
+    }, transitions=[A.trans('Attack', 'Idle', exit_time=1.0)])
+    A.write_set('bosses/chicken_knight', 'Idle', {
+        'Idle': A.state(['bosses/chicken_knight_idle'], 4),
+        'Windup': A.state(['bosses/chicken_knight_idle', 'bosses/chicken_knight_windup', 'bosses/chicken_knight_windup'], 6, False),
+        'Attack': A.state(['bosses/chicken_knight_attack', 'bosses/chicken_knight_attack', 'bosses/chicken_knight_idle'], 6, False),
+    }, transitions=[A.trans('Attack', 'Idle', exit_time=1.0)])
+    A.loop('bosses/shockwave', 'Sweep', ['bosses/shockwave_0', 'bosses/shockwave_1'], 12)
+    A.one_shot('bosses/knight_fall', 'Fall', ['bosses/knight_fall'] * 6, 6)
     A.one_shot('bosses/muzzle', 'Flash', ['bosses/muzzle_%d' % k for k in range(3)], 14)
     A.one_shot('bosses/bubbles', 'Bubbles', ['bosses/bubbles_%d' % k for k in range(3)], 8)
