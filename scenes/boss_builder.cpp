@@ -22,6 +22,11 @@
 #include "game/bosses/chicken_knight.h"
 #include "game/bosses/horse_knight_boss.h"
 #include "game/bosses/king_veradade.h"
+#include "game/bosses/lightning_spawner.h"
+#include "game/bosses/vuvi.h"
+#include "game/bosses/vuvi_death1.h"
+#include "game/bosses/vuvi_death2.h"
+#include "game/bosses/vuvi_phase2.h"
 #include "game/bosses/boss_bomb.h"
 #include "game/bosses/dode.h"
 #include "game/bosses/dode_falling.h"
@@ -828,6 +833,171 @@ Prefab KingFight(const BossInfo& b) {
   return p;
 }
 
+// ---- Vuvi ---------------------------------------------------------------------------------------
+
+Prefab Projectile(const char* name, const char* picture, float radius, float gravity) {
+  Prefab p;
+  p.name = name;
+  p.build = [picture, radius, gravity](GameObject& o) {
+    Picture(o, picture, kShotOrder);
+    Body(o, BodyType::Dynamic, gravity);
+    o.AddComponent<CircleCollider2D>()->SetRadius(radius);
+    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Explosive(o);
+    o.AddComponent<BossBomb>();
+    o.AddComponent<AutoDestroy>()->destroyTime = 6.0f;
+  };
+  return p;
+}
+
+Prefab MoneyStack() {
+  Prefab p;
+  p.name = "Money Stack";
+  p.build = [](GameObject& o) {
+    o.SetTag("EnemyThreat");
+    Picture(o, "bosses/money_stack", kShotOrder);
+    Body(o, BodyType::Dynamic, 0.3f);
+    Trigger(o, {0.8f, 0.5f});
+    o.AddComponent<AutoDestroy>()->destroyTime = 4.0f;
+  };
+  return p;
+}
+
+Prefab VuviFinalFall(const BossInfo& b) {
+  Prefab p;
+  p.name = "Vuvi Falling";
+  Vec2 force = b.Point("finalForce");
+  p.build = [force](GameObject& o) {
+    Picture(o, "bosses/vuvi_foot_fall", kShotOrder);
+    Body(o, BodyType::Dynamic, 1.0f);
+    Trigger(o, {1.2f, 1.2f});
+    o.AddComponent<VuviDeath2>()->initialForce = force;
+  };
+  return p;
+}
+
+Prefab VuviOnFoot(const BossInfo& b) {
+  Prefab p;
+  p.name = "Vuvi On Foot";
+  p.build = [b](GameObject& o) {
+    o.SetTag("BossBody");
+    Picture(o, "bosses/vuvi_foot_idle0", kBossOrder);
+    o.AddComponent<Animator>()->SetSet("bosses/vuvi_foot");
+    auto body = Body(o, BodyType::Dynamic, 1.0f);
+    body->SetFixedRotation(true);
+    o.AddComponent<BoxCollider2D>()->SetSize({1.4f, 2.2f});
+    o.AddComponent<WhiteFlash>();
+    Health(o, b, VuviFinalFall(b));
+    auto health = o.GetComponent<BossHealth>();
+    health->maxHealth = b.Int("footHealth");
+    health->SetEnabled(false);  // until he is in place
+    auto v = o.AddComponent<VuviPhase2>();
+    v->active = true;  // the fight on foot begins as soon as he arrives
+    v->entersFrom = true;
+    v->entryPos = b.Point("footStart");
+    v->targetX = b.Point("footTarget").x;
+    v->moveSpeed = b.Num("footMoveSpeed");
+    v->throwForce = b.Num("throwForce");
+    v->attackTime = b.Num("attackTime");
+    v->attackOffset = b.Num("attackOffset");
+    v->jumpTime = b.Num("jumpTime");
+    v->jumpOffset = b.Num("jumpOffset");
+    v->throwDelayTime = b.Num("throwDelayTime");
+    v->jumpForce = b.Point("jumpForce");
+    v->smallMoney = MoneyStack();
+    o.AddComponent<BossMusic>()->track = 10;
+  };
+  return p;
+}
+
+Prefab VuviFirstDeath(const BossInfo& b) {
+  Prefab p;
+  p.name = "Vuvi Death";
+  p.build = [b](GameObject& o) {
+    Picture(o, "bosses/vuvi_fly_drop", kBossOrder);
+    auto d = Sequence(o, b);
+    d->changesBG = true;
+    d->muteComplete = true;
+    d->spawnOnDeath = VuviOnFoot(b);
+    auto v = o.AddComponent<VuviDeath1>();
+    v->buildingTargetPos = b.Point("buildingTarget");
+    v->jumpPercent = b.Num("jumpPercent");
+    v->floorPercent = b.Num("floorPercent");
+  };
+  return p;
+}
+
+Prefab VuviFight(const BossInfo& b) {
+  Prefab p;
+  p.name = b.name;
+  p.pose.position = b.Point("rightPosition");
+  p.build = [b](GameObject& o) {
+    o.SetTag("BossBody");
+    Picture(o, "bosses/vuvi_fly_idle0", kBossOrder);
+    auto anim = o.AddComponent<Animator>();
+    anim->SetSet("bosses/vuvi");
+    Body(o, BodyType::Kinematic);
+    Trigger(o, {1.8f, 2.2f});
+    o.AddComponent<WhiteFlash>();
+    Health(o, b, VuviFirstDeath(b));
+    // The first phase records nothing: the defeat is his fall on foot.
+    o.GetComponent<BossHealth>()->bossIndex = -1;
+    auto v = o.AddComponent<Vuvi>();
+    v->vuviAnim = anim;
+    v->shootTime = b.Num("shootTime");
+    v->shootMax = b.Int("shootMax");
+    v->dropTime = b.Num("dropTime");
+    v->dropDelay = b.Num("dropDelay");
+    v->missileDelay = b.Num("missileDelay");
+    v->enterSpeed = b.Num("enterSpeed");
+    v->normalSpeed = b.Num("normalSpeed");
+    v->attackSpeed = b.Num("attackSpeed");
+    v->leaveSpeed = b.Num("leaveSpeed");
+    v->ogPosition = b.Point("ogPosition");
+    v->topAttackPosition = b.Point("topAttackPosition");
+    v->topLeftPosition = b.Point("topLeftPosition");
+    v->rightPosition = b.Point("rightPosition");
+    v->minBombForce = b.Point("minBombForce");
+    v->maxBombForce = b.Point("maxBombForce");
+    v->dropBombForce = b.Point("dropBombForce");
+    v->upperMissileForce = b.Point("upperMissileForce");
+    v->middleMissileForce = b.Point("middleMissileForce");
+    v->lowerMissileForce = b.Point("lowerMissileForce");
+    v->bobaball = Projectile("Boba Missile", "bosses/bobaball", 0.25f, 0.2f);
+    v->bobabomb = Projectile("Boba Bomb", "bosses/bobabomb", 0.4f, 1.0f);
+  };
+  return p;
+}
+
+// The rooftop that comes up under the player between Vuvi's two phases, and the stage's lightning.
+void BuildVuviStage(World& world, const BossInfo& b) {
+  world.Build([&] {
+    ObjectRef building = world.CreateObject("Building");
+    building->SetTag("Building");
+    building->SetPosition(b.Point("buildingStart"));
+    Picture(*building, "bosses/building", kBossOrder - 3);
+    ObjectRef roof = Child(*building, "Roof", {0.0f, 3.0f});
+    roof->SetTag("Floor");
+    roof->AddComponent<BoxCollider2D>()->SetSize({40.0f, 1.0f});
+    roof->SetActive(false);
+    if (ObjectRef setting = world.FindWithTag("Setting")) {
+      auto l = setting->AddComponent<LightningSpawner>();
+      l->strikeTime = b.Num("strikeTime");
+      l->yPos = 3.4f;
+      l->xPosRange = {-9.0f, 9.0f};
+      l->possibleLightnings = {OneShot("Lightning", "bosses/lightning_0", "bosses/lightning_0", -26),
+                               OneShot("Lightning", "bosses/lightning_1", "bosses/lightning_1", -26)};
+      for (Prefab& strike : l->possibleLightnings) {
+        auto build = strike.build;
+        strike.build = [build](GameObject& g) {
+          build(g);
+          g.GetComponent<Sprite>()->sortingLayer = -10;  // behind the tower, in front of the sky
+        };
+      }
+    }
+  });
+}
+
 }  // namespace
 
 void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
@@ -868,6 +1038,10 @@ bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameM
   if (boss.fight == "submarine") fight = Sub(boss);
   if (boss.fight == "dode") fight = DodeFight(boss);
   if (boss.fight == "king") fight = KingFight(boss);
+  if (boss.fight == "vuvi") {
+    fight = VuviFight(boss);
+    BuildVuviStage(world, boss);
+  }
   if (!fight) return false;
   if (boss.music >= 0) {
     auto build = fight.build;

@@ -58,6 +58,15 @@ const std::map<std::string, FightRules, std::less<>>& Rules() {
          {"moverSpeed", 0.1f, 50}, {"anticipationTime", 0, 5}, {"holdTime", 0.05f, 5}},
         {"carriageStart", "carriagePos", "cannonKnightPos", "horseStart", "horsePos", "chickenStart", "chickenPos",
          "cannonballForce", "deathTarget"}}},
+      {"vuvi",
+       {{{"shootTime", 0.1f, 10}, {"shootMax", 0, 10}, {"dropTime", 0.1f, 10}, {"dropDelay", 0, 5},
+         {"missileDelay", 0, 5}, {"enterSpeed", 0.1f, 50}, {"normalSpeed", 0.1f, 50}, {"attackSpeed", 0.1f, 50},
+         {"leaveSpeed", 0.1f, 50}, {"footHealth", 1, 1000}, {"footMoveSpeed", 0.1f, 50}, {"throwForce", 1, 5000},
+         {"attackTime", 0.1f, 10}, {"attackOffset", 0, 10}, {"jumpTime", 0.1f, 10}, {"jumpOffset", 0, 10},
+         {"throwDelayTime", 0, 5}, {"strikeTime", 0.2f, 20}, {"jumpPercent", 0, 1}, {"floorPercent", 0, 1}},
+        {"ogPosition", "topAttackPosition", "topLeftPosition", "rightPosition", "minBombForce", "maxBombForce",
+         "dropBombForce", "upperMissileForce", "middleMissileForce", "lowerMissileForce", "footStart", "footTarget",
+         "jumpForce", "buildingStart", "buildingTarget", "deathTarget", "finalForce"}}},
   };
   return rules;
 }

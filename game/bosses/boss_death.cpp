@@ -132,10 +132,11 @@ void BossDeath::Nuke() {
   }
   Vec2 at = gameObject().position();
   if (nuke) w.Spawn(nuke, at, 0.0f);
+  bool continues = false;  // the fight goes on in what the death leaves (Vuvi on foot)
   if (!muteComplete) {
     if (gameManager) gameManager->complete = false;
   } else if (spawnOnDeath) {
-    w.Spawn(spawnOnDeath, at, 0.0f);
+    continues = static_cast<bool>(w.Spawn(spawnOnDeath, at, 0.0f));
   }
   bool buffet = static_cast<bool>(w.FindWithTag("Buffet Manager"));
   if ((buffet || grey) && greyDeath) {
@@ -145,7 +146,7 @@ void BossDeath::Nuke() {
     w.Spawn(cutscene, {0.0f, 0.0f}, 0.0f);
     if (zirovir) w.Spawn(zirovir, at, 0.0f);
     if (darorovDeath) w.Spawn(darorovDeath, at, 0.0f);
-  } else {
+  } else if (!continues) {
     // No cutscene for this fight yet: the level clears here so the story can go on.
     if (darorovDeath) w.Spawn(darorovDeath, at, 0.0f);
     if (gameManager) gameManager->complete = true;

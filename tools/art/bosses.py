@@ -744,6 +744,99 @@ def shockwave(f):
     return o
 
 
+
+# ---------------------------------------------------------------- Vuvi
+
+SUIT, SUIT_S = '#3a3f5c', '#2a2e44'
+TIE = '#e2473a'
+
+
+def vuvi(pose, flying=True):
+    """Vuvi, a greedy tycoon in a suit, facing left; 260x260. Flying on a rocket pack, or on foot.
+    pose: idle0, idle1, bazooka, lthrow, rthrow, drop, rise, fall."""
+    o = []
+    bob = 6 if pose == 'idle1' else 0
+    if flying:
+        flame = 40 if pose == 'idle1' else 28
+        for x in (150, 186):
+            o.append(path('M%s 196 Q%s %s %s 196 Z' % (n(x - 14), n(x), n(196 + flame), n(x + 14)), '#ffd23f', OUT, 4))
+        o.append(rect(140, 110, 58, 90, STEEL, OUT, W, rx=16))
+    else:
+        legs = {'rise': ((110, 220), (150, 210)), 'fall': ((100, 236), (160, 236))}.get(pose, ((106, 244), (150, 244)))
+        for (fx, fy) in legs:
+            o.append(line(128, 190, fx, fy - 10, OUT, 26))
+            o.append(line(128, 190, fx, fy - 10, SUIT_S, 16))
+            o.append(ellipse(fx - 8, fy, 18, 9, '#1c1220', OUT, 4))
+    b = []
+    b.append(ellipse(128, 150, 62, 60, SUIT, OUT, W))
+    b.append(ellipse(140, 162, 44, 42, SUIT_S))
+    b.append(path('M112 100 L128 160 L144 100 Z', '#ffffff', OUT, 4))
+    b.append(path('M124 106 L132 106 L136 150 L128 160 L120 150 Z', TIE, OUT, 3))
+    b.append(circle(120, 66, 42, '#f7d0a8', OUT, W))
+    b.append(path('M82 56 Q96 18 140 24 Q166 34 160 62 Q140 40 100 50 Z', '#2e2436', OUT, 4))  # slick hair
+    b += eyes(96, 64, 24, 8, -4)
+    b.append(path('M94 90 Q112 80 132 90', None, OUT, 5))
+    b.append(path('M84 90 Q100 104 120 92', None, '#8a5a3a', 6))  # moustache
+    b.append(circle(150, 70, 8, GOLD, OUT, 3))  # monocle-ish earring
+    # arms
+    if pose == 'bazooka':
+        b.append(rect(20, 96, 140, 40, '#5a6270', OUT, W, rx=12))
+        b.append(circle(22, 116, 24, '#2e2436', OUT, 5))
+        b.append(rect(80, 84, 30, 16, GOLD, OUT, 3, rx=4))
+    elif pose in ('lthrow', 'rthrow'):
+        up = pose == 'lthrow'
+        b.append(line(96, 130, 40 if up else 60, 70 if up else 150, OUT, 26))
+        b.append(line(96, 130, 40 if up else 60, 70 if up else 150, SUIT, 16))
+        b.append(rect(20 if up else 40, 50 if up else 140, 44, 30, '#8cc152', OUT, 4, rx=4))
+    elif pose == 'drop':
+        b.append(line(110, 170, 110, 230, OUT, 26))
+        b.append(line(110, 170, 110, 230, SUIT, 16))
+    else:
+        b.append(line(90, 140, 70, 190, OUT, 26))
+        b.append(line(90, 140, 70, 190, SUIT, 16))
+        b.append(circle(68, 196, 12, '#f7d0a8', OUT, 4))
+    o.append(g(b, transform='translate(0 %d)' % bob))
+    return o
+
+
+def bobaball():
+    return [circle(30, 30, 22, '#3b2440', OUT, 6), ellipse(22, 22, 7, 5, '#8a6a9a'),
+            path('M30 8 Q44 -4 52 8', None, '#ffd23f', 4)]
+
+
+def bobabomb():
+    o = [path('M20 30 L80 30 L72 104 L28 104 Z', '#f4ece0', OUT, W), rect(14, 20, 72, 14, '#e2473a', OUT, 5, rx=5),
+         line(58, 20, 70, 0, OUT, 8), line(58, 20, 70, 0, '#ff8a5c', 4)]
+    for x, y in ((36, 90), (50, 94), (64, 88), (44, 80), (58, 78)):
+        o.append(circle(x, y, 6, '#3b2440'))
+    o += eyes(34, 56, 24, 7, -2)
+    return o
+
+
+def money_stack():
+    o = [rect(6, 14, 88, 40, '#8cc152', OUT, 6, rx=6), rect(14, 22, 72, 24, '#6aa03a', OUT, 3, rx=4),
+         circle(50, 34, 9, '#cde8a8', OUT, 3), rect(40, 10, 20, 48, '#ffffff', OUT, 3)]
+    return o
+
+
+def building():
+    """A rooftop that spans the view; its top edge is the roof. 2000x700."""
+    o = [rect(0, 40, 2000, 660, '#5a5f7a', OUT, 8)]
+    o.append(rect(0, 20, 2000, 40, '#3b3f54', OUT, 8))
+    for x in range(60, 2000, 160):
+        for y in (120, 280, 440, 600):
+            o.append(rect(x, y, 90, 100, '#ffd23f' if (x // 160 + y // 160) % 3 == 0 else '#2a2e44', OUT, 5, rx=6))
+    for x in range(200, 2000, 520):
+        o.append(rect(x, -0, 120, 30, '#8d97a8', OUT, 5))
+    return o
+
+
+def lightning(k):
+    pts = [(60, 0), (30, 140), (70, 150), (20, 330), (90, 170), (50, 160), (100, 0)] if k == 0 else \
+          [(50, 0), (80, 120), (40, 130), (90, 300), (30, 150), (70, 140), (10, 0)]
+    return [path(pts_d(pts), '#fff3a0', OUT, 5), path(pts_d(pts), None, '#ffffff', 2)]
+
+
 def make():
     write('bosses/truck_body', 640, 380, truck_body())
     write('bosses/truck_top', 400, 110, truck_top())
@@ -804,6 +897,17 @@ def make():
     write('bosses/long_lance', 760, 50, long_lance())
     for f in range(2):
         write('bosses/shockwave_%d' % f, 640, 100, shockwave(f))
+
+    for pose in ('idle0', 'idle1', 'bazooka', 'lthrow', 'rthrow', 'drop'):
+        write('bosses/vuvi_fly_%s' % pose, 260, 260, vuvi(pose, True))
+    for pose in ('idle0', 'idle1', 'lthrow', 'rthrow', 'rise', 'fall'):
+        write('bosses/vuvi_foot_%s' % pose, 260, 260, vuvi(pose, False))
+    write('bosses/bobaball', 60, 60, bobaball())
+    write('bosses/bobabomb', 100, 110, bobabomb())
+    write('bosses/money_stack', 100, 70, money_stack())
+    write('bosses/building', 2000, 700, building())
+    for k in range(2):
+        write('bosses/lightning_%d' % k, 120, 340, lightning(k))
 
     # animation sets
     A.write_set('bosses/sushi_vav', 'Idle', {
@@ -892,5 +996,29 @@ def make():
     }, transitions=[A.trans('Attack', 'Idle', exit_time=1.0)])
     A.loop('bosses/shockwave', 'Sweep', ['bosses/shockwave_0', 'bosses/shockwave_1'], 12)
     A.one_shot('bosses/knight_fall', 'Fall', ['bosses/knight_fall'] * 6, 6)
+    A.write_set('bosses/vuvi', 'Vuvi Fly', {
+        'Vuvi Fly': A.state(['bosses/vuvi_fly_idle0', 'bosses/vuvi_fly_idle1'], 6),
+        'Vuvi Bazooka': A.state(['bosses/vuvi_fly_bazooka'] * 3, 6, False),
+        'Vuvi Left Throw': A.state(['bosses/vuvi_fly_lthrow'] * 2, 6, False),
+        'Vuvi Right Throw': A.state(['bosses/vuvi_fly_rthrow'] * 2, 6, False),
+        'Vuvi Drop': A.state(['bosses/vuvi_fly_drop'] * 2, 6, False),
+    }, transitions=[A.trans(s_, 'Vuvi Fly', exit_time=1.0) for s_ in
+                    ('Vuvi Bazooka', 'Vuvi Left Throw', 'Vuvi Right Throw', 'Vuvi Drop')])
+    A.write_set('bosses/vuvi_foot', 'Vuvi Idle', {
+        'Vuvi Idle': A.state(['bosses/vuvi_foot_idle0', 'bosses/vuvi_foot_idle1'], 4),
+        'Vuvi Air': A.state(['bosses/vuvi_foot_rise'], 4),
+        'Vuvi Fall': A.state(['bosses/vuvi_foot_fall'], 4),
+        'Vuvi Left Throw': A.state(['bosses/vuvi_foot_lthrow'] * 2, 6, False),
+        'Vuvi Right Throw': A.state(['bosses/vuvi_foot_rthrow'] * 2, 6, False),
+    }, parameters={'OnFloor': False, 'Rising': False, 'Explosion': False},
+       transitions=[A.trans('Vuvi Left Throw', 'Vuvi Idle', exit_time=1.0),
+                    A.trans('Vuvi Right Throw', 'Vuvi Idle', exit_time=1.0),
+                    A.trans('Vuvi Idle', 'Vuvi Air', [A.cond('OnFloor', 'false'), A.cond('Rising', 'true')]),
+                    A.trans('Vuvi Idle', 'Vuvi Fall', [A.cond('OnFloor', 'false'), A.cond('Rising', 'false')]),
+                    A.trans('Vuvi Air', 'Vuvi Fall', [A.cond('Rising', 'false')]),
+                    A.trans('Vuvi Air', 'Vuvi Idle', [A.cond('OnFloor', 'true')]),
+                    A.trans('Vuvi Fall', 'Vuvi Idle', [A.cond('OnFloor', 'true')])])
+    for k in range(2):
+        A.one_shot('bosses/lightning_%d' % k, 'Strike', ['bosses/lightning_%d' % k] * 3, 10)
     A.one_shot('bosses/muzzle', 'Flash', ['bosses/muzzle_%d' % k for k in range(3)], 14)
     A.one_shot('bosses/bubbles', 'Bubbles', ['bosses/bubbles_%d' % k for k in range(3)], 8)
