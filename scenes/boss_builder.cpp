@@ -17,7 +17,6 @@
 #include "game/bosses/propeller_extend.h"
 #include "game/bosses/submarine.h"
 #include "game/bosses/bg_dode.h"
-#include "game/bosses/boss_barrel.h"
 #include "game/bosses/cannon_knight.h"
 #include "game/bosses/chicken_knight.h"
 #include "game/bosses/horse_knight_boss.h"
@@ -27,7 +26,6 @@
 #include "game/bosses/vuvi_death1.h"
 #include "game/bosses/vuvi_death2.h"
 #include "game/bosses/vuvi_phase2.h"
-#include "game/bosses/boss_bomb.h"
 #include "game/bosses/dode.h"
 #include "game/bosses/dode_falling.h"
 #include "game/bosses/grey_dode_defeat.h"
@@ -48,11 +46,13 @@
 #include "game/effects/hover.h"
 #include "game/effects/move_to_pos.h"
 #include "game/effects/white_flash.h"
+#include "game/enemies/bomb.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/explode.h"
 #include "game/enemies/explosion.h"
 #include "game/run/game_manager.h"
 #include "game/world/move_with_bg.h"
+#include "scenes/enemy_builder.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -98,60 +98,10 @@ Ref<Rigidbody2D> Body(GameObject& o, BodyType type, float gravity = 0.0f) {
 
 // ---- blasts -----------------------------------------------------------------------------------
 
-Prefab ExplosionHitBox() {
-  Prefab p;
-  p.name = "Explosion Hit Box";
-  p.build = [](GameObject& o) {
-    o.SetTag("EnemyExplosion");
-    Body(o, BodyType::Kinematic);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.9f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
-    o.AddComponent<AutoDestroy>()->destroyTime = 0.15f;
-  };
-  return p;
-}
-
-// The harmful blast: a fireball whose first instant hurts.
-Prefab Boom(float scale = 1.0f) {
-  Prefab p;
-  p.name = "Boss Explosion";
-  p.pose.scale = {scale, scale};
-  p.build = [](GameObject& o) {
-    Picture(o, "bosses/boom_0", kShotOrder + 2);
-    o.AddComponent<Animator>()->SetSet("bosses/boom");
-    auto e = o.AddComponent<Explosion>();
-    e->explosionHitBox = ExplosionHitBox();
-    e->shakeDuration = 0.25f;
-    e->shakeAmount = 0.25f;
-    o.AddComponent<AutoDestroyAnimation>();
-  };
-  return p;
-}
-
-// A blast for show only (the sequence's blasts, the final one).
-Prefab ShowBoom(float scale = 1.0f) {
-  Prefab p = Boom(scale);
-  p.name = "Boss Blast";
-  p.build = [](GameObject& o) {
-    Picture(o, "bosses/boom_0", kShotOrder + 2);
-    o.AddComponent<Animator>()->SetSet("bosses/boom");
-    auto e = o.AddComponent<Explosion>();
-    e->shakeDuration = 0.3f;
-    e->shakeAmount = 0.3f;
-    o.AddComponent<AutoDestroyAnimation>();
-  };
-  return p;
-}
-
-Prefab Puff() {
-  Prefab p;
-  p.name = "Boss Puff";
-  p.build = [](GameObject& o) {
-    Picture(o, "bosses/puff_0", kShotOrder + 1);
-    o.AddComponent<Animator>()->SetSet("bosses/puff");
-    o.AddComponent<AutoDestroyAnimation>();
-  };
-  return p;
+// A blast of the shared kinds at a size of its own.
+Prefab Scaled(Prefab blast, float scale) {
+  blast.pose.scale = {scale, scale};
+  return blast;
 }
 
 Prefab OneShot(const char* name, const char* picture, const char* set, int order) {
@@ -165,11 +115,11 @@ Prefab OneShot(const char* name, const char* picture, const char* set, int order
   return p;
 }
 
-void Explosive(GameObject& o) {
+void Explosive(GameObject& o, float scale = 1.0f) {
   o.SetTag("EnemyExplosive");
   auto boom = o.AddComponent<Explode>();
-  boom->explosions = {Boom()};
-  boom->safeExplosions = {Puff()};
+  boom->explosions = {Scaled(HarmfulExplosion(), scale)};
+  boom->safeExplosions = {Scaled(SafeExplosion(), scale)};
 }
 
 // Health and death numbers every fight shares.
@@ -188,8 +138,9 @@ void Health(GameObject& o, const BossInfo& b, Prefab death) {
 Ref<BossDeath> Sequence(GameObject& o, const BossInfo& b) {
   o.AddComponent<WhiteFlash>();
   auto d = o.AddComponent<BossDeath>();
-  d->explosions = {ShowBoom(1.0f)};
-  d->nuke = ShowBoom(3.0f);
+  // Its blasts are for show: the wreck is far from the player.
+  d->explosions = {Scaled(SafeExplosion(), 1.4f)};
+  d->nuke = Scaled(SafeExplosion(), 3.5f);
   d->explodingTime = b.Num("explodingTime");
   d->ogBoomTime = b.Num("ogBoomTime");
   d->explosionsOffset = b.Num("explosionsOffset");
@@ -199,22 +150,6 @@ Ref<BossDeath> Sequence(GameObject& o, const BossInfo& b) {
 }
 
 // ---- the food truck's projectiles --------------------------------------------------------------
-
-Prefab Barrel() {
-  Prefab p;
-  p.name = "Boss Barrel";
-  p.build = [](GameObject& o) {
-    Picture(o, "bosses/vav_barrel", kShotOrder);
-    Body(o, BodyType::Kinematic);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.45f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
-    Explosive(o);
-    auto move = o.AddComponent<MoveWithBG>();
-    move->yOffset = 0.5f;
-    o.AddComponent<BossBarrel>();
-  };
-  return p;
-}
 
 Prefab ArrowShot(const BossInfo& b) {
   Prefab p;
@@ -286,11 +221,11 @@ Prefab TruckDeath(const BossInfo& b) {
   return p;
 }
 
-Prefab FoodTruck(const BossInfo& b) {
+Prefab FoodTruck(const BossInfo& b, Prefab barrel) {
   Prefab p;
   p.name = b.name;
   p.pose.position = b.Point("startPos");
-  p.build = [b](GameObject& o) {
+  p.build = [b, barrel](GameObject& o) {
     World& w = o.world();
     const bool grey = b.grey;
     o.SetTag("BossBody");
@@ -324,7 +259,7 @@ Prefab FoodTruck(const BossInfo& b) {
     vav->GetComponent<BossHurtbox>()->vulnerableTime = 0.0f;
     vav->AddComponent<WhiteFlash>();
     auto sv = vav->AddComponent<SushiVav>();
-    sv->possibleProjectiles = {Prefab{}, Barrel()};
+    sv->possibleProjectiles = {Prefab{}, barrel};
     sv->patternMax = b.Num("vavBarrels");
     sv->attackTime = b.Num("vavAttackTime");
     sv->throwTime = b.Num("vavThrowTime");
@@ -395,7 +330,7 @@ Prefab SeaMine(const BossInfo& b) {
     o.AddComponent<CircleCollider2D>()->SetRadius(0.36f);
     o.GetComponent<CircleCollider2D>()->SetTrigger(true);
     Explosive(o);
-    o.GetComponent<Explode>()->explosions = {Boom(1.4f)};
+    o.GetComponent<Explode>()->explosions = {Scaled(HarmfulExplosion(), 1.4f)};
     o.AddComponent<Mine>()->delay = fuse;
     ObjectRef ring = Child(o, "Detection", {0.0f, 0.0f});
     Body(*ring, BodyType::Kinematic);
@@ -432,7 +367,7 @@ Prefab Shell(const BossInfo& b) {
     o.AddComponent<FlashAction>();
     Explosive(o);
     o.SetTag("Untagged");  // it cannot be touched on its way: only its blast hurts
-    o.GetComponent<Explode>()->explosions = {Boom(1.3f)};
+    o.GetComponent<Explode>()->explosions = {Scaled(HarmfulExplosion(), 1.3f)};
     auto c = o.AddComponent<BGCannonball>();
     c->targetPos = target;
     c->travelTime = travel;
@@ -475,7 +410,7 @@ Prefab SubDeath(const BossInfo& b) {
   p.build = [b](GameObject& o) {
     Picture(o, "bosses/submarine", kBossOrder, b.grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
     auto d = Sequence(o, b);
-    if (b.grey) d->greyDeath = Puff();
+    if (b.grey) d->greyDeath = SafeExplosion();
   };
   return p;
 }
@@ -566,7 +501,7 @@ Prefab BbqBomb() {
     o.GetComponent<CircleCollider2D>()->SetTrigger(true);
     Explosive(o);
     o.AddComponent<WhiteFlash>();
-    o.AddComponent<BossBomb>();
+    o.AddComponent<Bomb>();
   };
   return p;
 }
@@ -712,7 +647,7 @@ Prefab RoyalCannonball() {
     o.AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     o.GetComponent<CircleCollider2D>()->SetTrigger(true);
     Explosive(o);
-    o.AddComponent<BossBomb>();
+    o.AddComponent<Bomb>();
   };
   return p;
 }
@@ -844,8 +779,7 @@ Prefab Projectile(const char* name, const char* picture, float radius, float gra
     o.AddComponent<CircleCollider2D>()->SetRadius(radius);
     o.GetComponent<CircleCollider2D>()->SetTrigger(true);
     Explosive(o);
-    o.AddComponent<BossBomb>();
-    o.AddComponent<AutoDestroy>()->destroyTime = 6.0f;
+    o.AddComponent<Bomb>();
   };
   return p;
 }
@@ -1028,13 +962,18 @@ void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::s
   run.bossHealth = bars;
 }
 
-bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameManager& run) {
+bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, const EnemyCatalogue& enemies,
+               GameManager& run) {
   (void)level;
   (void)run;
-  auto enemies = world.FindComponentWithTag<EnemyManager>("Enemy Manager");
-  if (!enemies) return false;
+  // Sushi Vav rolls the roster's barrels: his own, grey in the rematch.
+  Prefab barrel;
+  if (const EnemyTemplateInfo* info = enemies.ByName(boss.grey ? "GreyVavBarrel" : "VavBarrel"))
+    barrel = EnemyTemplate(enemies, *info);
+  auto manager = world.FindComponentWithTag<EnemyManager>("Enemy Manager");
+  if (!manager) return false;
   Prefab fight;
-  if (boss.fight == "truck") fight = FoodTruck(boss);
+  if (boss.fight == "truck") fight = FoodTruck(boss, barrel);
   if (boss.fight == "submarine") fight = Sub(boss);
   if (boss.fight == "dode") fight = DodeFight(boss);
   if (boss.fight == "king") fight = KingFight(boss);
@@ -1050,7 +989,7 @@ bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameM
       o.AddComponent<BossMusic>()->track = track;
     };
   }
-  enemies->SetBoss(fight);
+  manager->SetBoss(fight);
   return true;
 }
 

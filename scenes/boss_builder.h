@@ -3,6 +3,7 @@
 // as the boss it spawns once the play time is over.
 #include "engine/scene/world.h"
 #include "game/bosses/boss_catalogue.h"
+#include "game/enemies/enemy_catalogue.h"
 #include "game/run/level_catalogue.h"
 
 namespace zz {
@@ -14,6 +15,7 @@ class GameManager;
 void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName);
 
 // Gives the level's enemy manager the fight of `boss`; false when there is no such fight.
-bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, GameManager& run);
+bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, const EnemyCatalogue& enemies,
+               GameManager& run);
 
 }  // namespace zz

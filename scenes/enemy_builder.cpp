@@ -119,8 +119,6 @@ Prefab Blast(bool harmful) {
   return p;
 }
 
-Prefab HarmfulExplosion() { return Blast(true); }
-Prefab SafeExplosion() { return Blast(false); }
 
 // The faction a template's art belongs to: the first word of its art name.
 std::string Faction(const EnemyTemplateInfo& info) { return info.art.substr(0, info.art.find('_')); }
@@ -502,6 +500,9 @@ void BuildFoodTruck(GameObject& o, const EnemyCatalogue& cat, const EnemyTemplat
 }
 
 }  // namespace
+
+Prefab HarmfulExplosion() { return Blast(true); }
+Prefab SafeExplosion() { return Blast(false); }
 
 Prefab EnemyTemplate(const EnemyCatalogue& catalogue, const EnemyTemplateInfo& info) {
   Prefab p;

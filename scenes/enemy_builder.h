@@ -8,6 +8,9 @@
 
 namespace zz {
 
+// The blasts of everything that explodes: the harmful one carries the area that hurts.
+Prefab HarmfulExplosion();
+Prefab SafeExplosion();
 // One enemy of the catalogue as a template, placed where its copies enter.
 Prefab EnemyTemplate(const EnemyCatalogue& catalogue, const EnemyTemplateInfo& info);
 // The templates of a cast, in its order.

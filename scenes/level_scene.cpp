@@ -304,7 +304,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   ObjectRef hud = BuildCanvas(world, "Run Canvas", 10);
   BuildHud(world, hud, gm, run, outfitSets, heroSet);
   // A boss level whose fight is not in the catalogue runs and ends like any other level.
-  gm.bossLevel = boss && BuildBoss(world, level, *boss, gm);
+  gm.bossLevel = boss && BuildBoss(world, level, *boss, enemies, gm);
   if (gm.bossLevel) BuildBossBar(world, hud, gm, boss->name);
   BuildJutsuScreen(world, gm);
   BuildMeterBar(world, hud);

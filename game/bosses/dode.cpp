@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "game/bosses/bg_dode.h"
-#include "game/bosses/boss_bomb.h"
+#include "game/enemies/bomb.h"
 #include "game/bosses/boss_hurtbox.h"
 #include "game/camera/camera_shake.h"
 #include "game/effects/flash_action.h"
@@ -153,7 +153,7 @@ bool Dode::Phase1() {
       if (ObjectRef bomb = world().Spawn(throwObj, gameObject().position() + Vec2{-1.0f, 3.0f}, 0.0f)) {
         if (auto body = bomb->GetComponent<Rigidbody2D>()) body->AddForce(throwForce);
         if (grey)
-          if (auto b = bomb->GetComponent<BossBomb>()) b->totalHits = 2;
+          if (auto b = bomb->GetComponent<Bomb>()) b->totalHits = 2;
       }
     return false;
   }

@@ -37,7 +37,7 @@ class Dode : public Boss {
   Ref<Animator> anim;
   ObjectRef grill;  // with BossHurtbox, collider and sprite
   Ref<GameManager> gameManager;
-  Prefab throwObj;  // with BossBomb
+  Prefab throwObj;  // with Bomb
   Vec2 throwForce{-260.0f, 320.0f};
   ObjectRef chargeFire;
   ObjectRef chargeHB;

@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
-#include "game/bosses/boss_barrel.h"
+#include "game/enemies/barrel.h"
 #include "game/bosses/darorov_food_truck.h"
 #include "game/run/game_manager.h"
 
@@ -52,7 +52,7 @@ void SushiVav::Attack() {
   if (possibleProjectiles.size() < 2 || !possibleProjectiles[1]) return;
   heldObject = world().Spawn(possibleProjectiles[1], gameObject().position(), 0.0f, object());
   if (!heldObject) return;
-  if (auto barrel = heldObject->GetComponent<BossBarrel>()) {
+  if (auto barrel = heldObject->GetComponent<Barrel>()) {
     barrel->SetBoss(object());
     barrel->SetInactive(true);
   }
@@ -73,7 +73,7 @@ void SushiVav::TossObject() {
   ++patternCounter;
   if (heldObject) {
     heldObject->SetParent({}, true);
-    if (auto barrel = heldObject->GetComponent<BossBarrel>()) barrel->SetInactive(false);
+    if (auto barrel = heldObject->GetComponent<Barrel>()) barrel->SetInactive(false);
     heldObject = {};
   }
   attacked = false;
@@ -89,7 +89,7 @@ void SushiVav::PhaseOver() {
 
 void SushiVav::Leave() {
   if (heldObject && heldObject->IsChildOf(object()))
-    if (auto barrel = heldObject->GetComponent<BossBarrel>()) barrel->SafeExplode();
+    if (auto barrel = heldObject->GetComponent<Barrel>()) barrel->SafeExplode();
   heldObject = {};
 }
 

@@ -1,8 +1,8 @@
 """Bosses: Darorov's food truck with its crew (Sushi Vav, the archer, the
-missile hatch and launcher), their projectiles, the blasts of the fights and
-the boss health bar. Everything faces left, towards the player, except the
-archer (drawn pointing right and turned about in the game) and the missile,
-whose nose points up."""
+missile hatch and launcher), the submarine, Dode, King Veradade and his
+knights, Vuvi in both phases, their projectiles and the boss health bar.
+Everything faces left, towards the player, except the archer (drawn pointing
+right and turned about in the game) and the missile, whose nose points up."""
 import math
 from svgkit import *  # noqa: F401,F403
 import animsets as A
@@ -269,41 +269,6 @@ def smoke(k):
         rr = r * (0.6 + 0.35 * k)
         o.append(circle(60 + dx * (1 + 0.3 * k), 60 + dy * (1 + 0.3 * k), rr, '#e9e4ee', OUT, 4,
                         opacity=max(0.2, 1.0 - 0.25 * k)))
-    return o
-
-
-# ---------------------------------------------------------------- blasts
-
-def boom(k):
-    """k = 0..4: flash, fireball, billow, smoke, wisps; 240x240."""
-    o = []
-    c = 120
-    if k == 0:
-        o.append(path(pts_d(star_pts(c, c, 90, 40, 8)), '#fff3a0', OUT, 6))
-        o.append(circle(c, c, 40, '#ffffff'))
-        return o
-    if k <= 2:
-        r = 70 + 18 * k
-        o.append(blob([(c - r * 0.4, c, r * 0.6), (c + r * 0.4, c, r * 0.6), (c, c - r * 0.35, r * 0.62),
-                       (c, c + r * 0.3, r * 0.55)], '#ff7a2f', OUT, 6))
-        o.append(circle(c, c, r * 0.55, '#ffb347'))
-        o.append(circle(c - 8, c - 8, r * 0.3, '#fff3a0'))
-        return o
-    grey = '#8a8095' if k == 3 else '#b8b0c2'
-    for dx, dy, r in ((-40, 10, 44), (36, 14, 40), (0, -34, 46), (-6, 36, 36)):
-        o.append(circle(c + dx * (k - 1.5), c + dy * (k - 1.5), r * (1.4 - 0.25 * (k - 3)), grey, OUT, 5,
-                        opacity=1.0 if k == 3 else 0.6))
-    return o
-
-
-def puff(k):
-    o = []
-    for dx, dy, r in ((-22, 6, 26), (22, 6, 26), (0, -16, 30)):
-        rr = r * (0.7 + 0.25 * k)
-        o.append(circle(80 + dx * (1 + 0.25 * k), 80 + dy * (1 + 0.25 * k), rr, '#f4f1f8', OUT, 4,
-                        opacity=max(0.25, 1.0 - 0.22 * k)))
-    if k == 0:
-        o.append(path(sparkle_d(80, 80, 22), '#fff3a0'))
     return o
 
 
@@ -844,7 +809,9 @@ def make():
     write('bosses/truck_door_open', 128, 190, truck_door(True))
     for pose in ('idle0', 'idle1', 'hold', 'throw', 'dead'):
         write('bosses/vav_%s' % pose, 220, 224, sushi_vav(pose))
-    write('bosses/vav_barrel', 110, 110, vav_barrel())
+    # Sushi Vav's barrel is a roster barrel (data/enemies.json): its art sits with the enemies'.
+    write('enemies/vav_barrel_0', 110, 110, vav_barrel())
+    write('enemies/vav_barrel_1', 110, 110, g(vav_barrel(), transform='rotate(45 55 55)'))
     for pose in ('draw', 'shoot', 'low'):
         write('bosses/archer_%s' % pose, 180, 180, archer(pose))
     write('bosses/arrow', 96, 24, arrow())
@@ -853,12 +820,9 @@ def make():
     for k in range(4):
         write('bosses/hatch_%d' % k, 240, 130, hatch(k))
         write('bosses/smoke_%d' % k, 120, 120, smoke(k))
-        write('bosses/puff_%d' % k, 160, 160, puff(k))
     for k in range(2):
         write('bosses/launcher_%d' % k, 240, 120, launcher(k))
         write('bosses/missile_%d' % k, 48, 100, missile(k))
-    for k in range(5):
-        write('bosses/boom_%d' % k, 240, 240, boom(k))
     write('ui/boss_bar_bg', 900, 70, bar_bg())
     write('ui/boss_bar_fill', 880, 40, bar_fill())
     write('ui/boss_icon', 90, 90, boss_icon())
@@ -941,8 +905,10 @@ def make():
         'Missile Shoot': A.state(['bosses/launcher_1', 'bosses/launcher_0'], 10, False),
     }, transitions=[A.trans('Missile Shoot', 'Idle', exit_time=1.0)])
     A.loop('bosses/missile', 'Fly', ['bosses/missile_0', 'bosses/missile_1'], 12)
-    A.one_shot('bosses/boom', 'Boom', ['bosses/boom_%d' % k for k in range(5)], 14)
-    A.one_shot('bosses/puff', 'Puff', ['bosses/puff_%d' % k for k in range(4)], 12)
+    A.write_set('enemies/vav_barrel', 'Roll', {
+        'Roll': A.state(['enemies/vav_barrel_0', 'enemies/vav_barrel_1'], 8),
+        'Bounce': A.state(['enemies/vav_barrel_1', 'enemies/vav_barrel_0'], 10, False),
+    }, transitions=[A.trans('Bounce', 'Roll', exit_time=1.0)])
     A.one_shot('bosses/smoke', 'Smoke', ['bosses/smoke_%d' % k for k in range(4)], 12)
     A.one_shot('bosses/slash', 'Slash', ['bosses/slash_%d' % k for k in range(3)], 14)
     A.write_set('bosses/sub_hatch', 'Hatch Idle', {

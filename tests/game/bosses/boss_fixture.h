@@ -1,7 +1,11 @@
 #pragma once
 // A boss's surroundings without the scenery: a level run that never steps, statistics, a stand-in
 // player (active, so damage counts) and the bar object with one segment.
+#include <string>
+
 #include "engine/ui/slider.h"
+#include "game/bosses/boss_catalogue.h"
+#include "game/enemies/enemy_catalogue.h"
 #include "engine/ui/ui_image.h"
 #include "game/effects/white_flash.h"
 #include "tests/game/run_fixture.h"
@@ -31,6 +35,29 @@ class BossFixture : public WorldFixture {
       run->bossHealth = bars;
     });
   }
+
+  // The shipped catalogues, read once for the whole test program.
+ public:
+  static const BossCatalogue& ShippedBosses() {
+    static const BossCatalogue bosses = [] {
+      BossCatalogue c;
+      std::string error;
+      if (!BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", c, error)) ADD_FAILURE() << error;
+      return c;
+    }();
+    return bosses;
+  }
+  static const EnemyCatalogue& ShippedEnemies() {
+    static const EnemyCatalogue enemies = [] {
+      EnemyCatalogue c;
+      std::string error;
+      if (!EnemyCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/enemies.json", c, error)) ADD_FAILURE() << error;
+      return c;
+    }();
+    return enemies;
+  }
+
+ protected:
 
   // An object tagged `tag` that a hit can come from.
   ObjectRef Hitter(const char* tag) {

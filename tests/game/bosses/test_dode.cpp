@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bosses/boss_bomb.h"
+#include "game/enemies/bomb.h"
 #include "game/bosses/boss_catalogue.h"
 #include "game/bosses/boss_health.h"
 #include "game/bosses/boss_hurtbox.h"
@@ -14,16 +14,6 @@
 
 namespace zz::test {
 namespace {
-
-const BossInfo* Shipped(const char* name) {
-  static const BossCatalogue c = [] {
-    BossCatalogue b;
-    std::string error;
-    if (!BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", b, error)) ADD_FAILURE() << error;
-    return b;
-  }();
-  return c.ByName(name);
-}
 
 class DodeFight : public BossFixture {
  protected:
@@ -37,10 +27,10 @@ class DodeFight : public BossFixture {
       ObjectRef lens = world.CreateObject("Lens", cam);
       shake = lens->AddComponent<CameraShake>();
     });
-    info = Shipped(name);
+    info = ShippedBosses().ByName(name);
     ASSERT_TRUE(info);
     LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, *run));
+    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
     world.Build([&] { dodeObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
     em->SetTmpBoss(dodeObject);
     dode = dodeObject->GetComponent<Dode>();
@@ -116,7 +106,7 @@ TEST_P(DodeBombs, TakeOneKunaiHitOrThreeInTheGreyRematch) {
   for (int i = 0; i < 60 * 20 && !world.Find("Dode Bomb"); ++i) Frames(1);
   ObjectRef bomb = world.Find("Dode Bomb");
   ASSERT_TRUE(bomb);
-  auto b = bomb->GetComponent<BossBomb>();
+  auto b = bomb->GetComponent<Bomb>();
   ObjectRef kunai = Hitter("Kunai");
   for (int k = 1; k < GetParam().hitsToBurst; ++k) {
     b->OnTriggerEnter(From(kunai));
@@ -126,7 +116,7 @@ TEST_P(DodeBombs, TakeOneKunaiHitOrThreeInTheGreyRematch) {
   b->OnTriggerEnter(From(kunai));
   Frames(1);
   EXPECT_FALSE(bomb);
-  EXPECT_FALSE(world.Find("Boss Explosion")) << "a shot bomb goes off harmlessly";
+  EXPECT_FALSE(world.Find("Explosion")) << "a shot bomb goes off harmlessly";
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DodeBombs,

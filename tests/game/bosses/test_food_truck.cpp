@@ -17,32 +17,22 @@
 namespace zz::test {
 namespace {
 
-const BossCatalogue& Shipped() {
-  static const BossCatalogue c = [] {
-    BossCatalogue b;
-    std::string error;
-    if (!BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", b, error)) ADD_FAILURE() << error;
-    return b;
-  }();
-  return c;
-}
-
 // ---- the catalogue ------------------------------------------------------------------------------
 
 TEST(BossCatalogue, TheShippedFileHoldsEveryBossOfTheLevelCatalogueThatHasAFight) {
   LevelCatalogue levels;
   std::string error;
   ASSERT_TRUE(LevelCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/levels.json", levels, error)) << error;
-  for (const BossInfo& b : Shipped().bosses()) {
+  for (const BossInfo& b : BossFixture::ShippedBosses().bosses()) {
     bool used = false;
     for (const LevelInfo& l : levels.levels()) used = used || l.boss == b.name;
     EXPECT_TRUE(used) << b.name << " is no level's boss";
   }
-  const BossInfo* vav = Shipped().ByName("Sushi Vav");
+  const BossInfo* vav = BossFixture::ShippedBosses().ByName("Sushi Vav");
   ASSERT_TRUE(vav);
   EXPECT_EQ(vav->bossIndex, 0);
   EXPECT_FALSE(vav->grey);
-  EXPECT_TRUE(Shipped().ByName("Grey Sushi Vav")->grey);
+  EXPECT_TRUE(BossFixture::ShippedBosses().ByName("Grey Sushi Vav")->grey);
 }
 
 struct BrokenRow {
@@ -113,9 +103,9 @@ class FoodTruckFight : public BossFixture {
       em = m->AddComponent<EnemyManager>();
       em->SetEnabled(false);  // the test spawns the boss itself
     });
-    info = Shipped().ByName("Sushi Vav");
+    info = ShippedBosses().ByName("Sushi Vav");
     LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, *run));
+    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
     world.Build([&] { truckObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
     em->SetTmpBoss(truckObject);
     truck = truckObject->GetComponent<DarorovFoodTruck>();
@@ -127,7 +117,7 @@ class FoodTruckFight : public BossFixture {
       Frames(1);
       if (!truck) return;
       if (phases.empty() || phases.back() != truck->currentPhase) phases.push_back(truck->currentPhase);
-      for (const char* name : {"Boss Barrel", "Arrow", "Homing Missile"})
+      for (const char* name : {"VavBarrel", "Arrow", "Homing Missile"})
         for (ObjectRef o : world.FindAllWithTag(name == std::string("Arrow") ? "Arrow" : "EnemyExplosive"))
           if (o && o->name() == name) seen[name].insert({o->id().index, o->id().generation});
     }
@@ -155,7 +145,7 @@ TEST_F(FoodTruckFight, OneRoundThrowsEachCrewsCountOfBarrelsArrowsAndMissiles) {
   // Watch until the second Sushi Vav turn begins.
   for (int i = 0; i < 60 * 60 && !(phases.size() >= 5); ++i) Watch(1.0f / 60.0f);
   ASSERT_EQ(phases.size(), 5u);
-  EXPECT_EQ(Count("Boss Barrel"), static_cast<size_t>(info->Int("vavBarrels")));
+  EXPECT_EQ(Count("VavBarrel"), static_cast<size_t>(info->Int("vavBarrels")));
   EXPECT_EQ(Count("Arrow"), static_cast<size_t>(info->Int("archerArrows")));
   EXPECT_EQ(Count("Homing Missile"), static_cast<size_t>(info->Int("missileBursts") * info->Int("missilesPerBurst")));
 }
@@ -173,7 +163,7 @@ TEST_F(FoodTruckFight, ARevivePutsTheTruckBackAtTheStartWithoutDoubledAttacks) {
   // After the revive it drives in again and Sushi Vav throws his turn's barrels, no more.
   for (int i = 0; i < 60 * 60 && !(phases.size() >= 3); ++i) Watch(1.0f / 60.0f);
   EXPECT_EQ(phases, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(Count("Boss Barrel"), static_cast<size_t>(info->Int("vavBarrels")));
+  EXPECT_EQ(Count("VavBarrel"), static_cast<size_t>(info->Int("vavBarrels")));
   EXPECT_FALSE(world.Find("Homing Missile")) << "no missile left from before";
 }
 

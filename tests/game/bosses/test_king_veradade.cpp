@@ -20,10 +20,8 @@ class KingFight : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    BossCatalogue c;
-    std::string error;
-    ASSERT_TRUE(BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", c, error)) << error;
-    info = *c.ByName("King Veradade");
+    ASSERT_TRUE(ShippedBosses().ByName("King Veradade"));
+    info = *ShippedBosses().ByName("King Veradade");
     world.Build([&] {
       ObjectRef m = world.CreateObject("Enemy Manager");
       m->SetTag("Enemy Manager");
@@ -31,7 +29,7 @@ class KingFight : public BossFixture {
       em->SetEnabled(false);
     });
     LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, info, *run));
+    ASSERT_TRUE(BuildBoss(world, level, info, ShippedEnemies(), *run));
     world.Build([&] { kingObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
     em->SetTmpBoss(kingObject);
     king = kingObject->GetComponent<KingVeradade>();

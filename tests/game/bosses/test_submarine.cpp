@@ -19,19 +19,6 @@
 namespace zz::test {
 namespace {
 
-const BossInfo& ShippedBoss(const char* name) {
-  static const BossCatalogue c = [] {
-    BossCatalogue b;
-    std::string error;
-    if (!BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", b, error)) ADD_FAILURE() << error;
-    return b;
-  }();
-  const BossInfo* b = c.ByName(name);
-  if (!b) ADD_FAILURE() << name;
-  static const BossInfo none;
-  return b ? *b : none;
-}
-
 class SubmarineFight : public BossFixture {
  protected:
   void Start(const char* name) {
@@ -41,9 +28,10 @@ class SubmarineFight : public BossFixture {
       em = m->AddComponent<EnemyManager>();
       em->SetEnabled(false);
     });
-    info = &ShippedBoss(name);
+    info = ShippedBosses().ByName(name);
+    ASSERT_TRUE(info);
     LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, *run));
+    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
     world.Build([&] { subObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
     em->SetTmpBoss(subObject);
     sub = subObject->GetComponent<Submarine>();
@@ -129,7 +117,7 @@ TEST_F(SubmarineFight, ItsShellsMinesAndBackgroundSubmarineGoHarmlesslyWithIt) {
   EXPECT_FALSE(world.Find("Background Shell"));
   EXPECT_FALSE(world.Find("Background Submarine"));
   EXPECT_FALSE(world.Find("Sea Mine"));
-  EXPECT_FALSE(world.Find("Boss Explosion")) << "nothing harmful is left behind";
+  EXPECT_FALSE(world.Find("Explosion")) << "nothing harmful is left behind";
 }
 
 TEST_F(SubmarineFight, AShellWarnsInItsLastSecondAndBlowsUpOnArrival) {
@@ -168,8 +156,8 @@ TEST_F(SubmarineFight, AMineLitByThePlayerBlowsUpAfterItsFuseAKunaiDefusesIt) {
   shot->OnTriggerEnter(From(Hitter("Kunai")));
   Frames(2);
   EXPECT_FALSE(shot);
-  EXPECT_TRUE(world.Find("Boss Puff")) << "the shot one goes off harmlessly";
-  EXPECT_FALSE(world.Find("Boss Explosion"));
+  EXPECT_TRUE(world.Find("Safe Explosion")) << "the shot one goes off harmlessly";
+  EXPECT_FALSE(world.Find("Explosion"));
   Seconds(2.0f);
   EXPECT_FALSE(lit);
 }

@@ -23,10 +23,8 @@ class VuviFight : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    BossCatalogue c;
-    std::string error;
-    ASSERT_TRUE(BossCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/bosses.json", c, error)) << error;
-    info = *c.ByName("Vuvi");
+    ASSERT_TRUE(ShippedBosses().ByName("Vuvi"));
+    info = *ShippedBosses().ByName("Vuvi");
     world.Build([&] {
       ObjectRef m = world.CreateObject("Enemy Manager");
       m->SetTag("Enemy Manager");
@@ -37,7 +35,7 @@ class VuviFight : public BossFixture {
       floor->SetTag("Floor");
     });
     LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, info, *run));
+    ASSERT_TRUE(BuildBoss(world, level, info, ShippedEnemies(), *run));
     world.Build([&] { vuviObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
     em->SetTmpBoss(vuviObject);
     vuvi = vuviObject->GetComponent<Vuvi>();
