@@ -89,6 +89,13 @@ Ref<BoxCollider2D> Trigger(GameObject& o, Vec2 size, Vec2 offset = {}) {
   return box;
 }
 
+Ref<CircleCollider2D> Round(GameObject& o, float radius) {
+  auto c = o.AddComponent<CircleCollider2D>();
+  c->SetRadius(radius);
+  c->SetTrigger(true);
+  return c;
+}
+
 Ref<Rigidbody2D> Body(GameObject& o, BodyType type, float gravity = 0.0f) {
   auto body = o.AddComponent<Rigidbody2D>();
   body->SetBodyType(type);
@@ -178,8 +185,7 @@ Prefab Missile(const BossInfo& b) {
     Picture(o, "bosses/missile_0", kShotOrder);
     o.AddComponent<Animator>()->SetSet("bosses/missile");
     Body(o, BodyType::Dynamic);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.22f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, 0.22f);
     Explosive(o);
     auto m = o.AddComponent<HomingMissile>();
     m->targetPos = target;
@@ -327,15 +333,13 @@ Prefab SeaMine(const BossInfo& b) {
     Picture(o, "bosses/sea_mine_0", kShotOrder);
     o.AddComponent<Animator>()->SetSet("bosses/sea_mine");
     Body(o, BodyType::Kinematic);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.36f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, 0.36f);
     Explosive(o);
     o.GetComponent<Explode>()->explosions = {Scaled(HarmfulExplosion(), 1.4f)};
     o.AddComponent<Mine>()->delay = fuse;
     ObjectRef ring = Child(o, "Detection", {0.0f, 0.0f});
     Body(*ring, BodyType::Kinematic);
-    ring->AddComponent<CircleCollider2D>()->SetRadius(2.0f);
-    ring->GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(*ring, 2.0f);
     ring->AddComponent<MineDetection>();
   };
   return p;
@@ -350,8 +354,7 @@ Prefab Blade(const BossInfo& b) {
     Picture(o, "bosses/pizza_cutter", kShotOrder);
     o.AddComponent<Animator>()->SetSet("bosses/pizza_cutter");
     Body(o, BodyType::Kinematic);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, 0.5f);
     o.AddComponent<PizzaCutter>()->xChange = pull;
   };
   return p;
@@ -497,8 +500,7 @@ Prefab BbqBomb() {
     Picture(o, "bosses/bbq_bomb_0", kShotOrder);
     o.AddComponent<Animator>()->SetSet("bosses/bbq_bomb");
     Body(o, BodyType::Dynamic, 1.0f);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.4f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, 0.4f);
     Explosive(o);
     o.AddComponent<WhiteFlash>();
     o.AddComponent<Bomb>();
@@ -644,8 +646,7 @@ Prefab RoyalCannonball() {
     Picture(o, "bosses/cannonball", kShotOrder);
     o.SetLocalScale({1.4f, 1.4f});
     Body(o, BodyType::Dynamic, 1.0f);
-    o.AddComponent<CircleCollider2D>()->SetRadius(0.3f);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, 0.3f);
     Explosive(o);
     o.AddComponent<Bomb>();
   };
@@ -776,8 +777,7 @@ Prefab Projectile(const char* name, const char* picture, float radius, float gra
   p.build = [picture, radius, gravity](GameObject& o) {
     Picture(o, picture, kShotOrder);
     Body(o, BodyType::Dynamic, gravity);
-    o.AddComponent<CircleCollider2D>()->SetRadius(radius);
-    o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Round(o, radius);
     Explosive(o);
     o.AddComponent<Bomb>();
   };

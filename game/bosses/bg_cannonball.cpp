@@ -17,10 +17,7 @@ void BGCannonball::Update() {
   if (gone_) return;
   if (!boss) {
     gone_ = true;
-    if (auto e = gameObject().GetComponent<zz::Explode>())
-      e->SafeBoom();
-    else
-      world().Destroy(object());
+    ExplodeOrRemove(gameObject(), false);
     return;
   }
   travelCounter += time().deltaTime();
@@ -37,10 +34,7 @@ void BGCannonball::Update() {
 void BGCannonball::Explode() {
   if (gone_) return;
   gone_ = true;
-  if (auto e = gameObject().GetComponent<zz::Explode>())
-    e->Boom();
-  else
-    world().Destroy(object());
+  ExplodeOrRemove(gameObject(), true);
 }
 
 }  // namespace zz

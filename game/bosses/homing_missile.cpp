@@ -49,19 +49,13 @@ void HomingMissile::FixedUpdate() {
 void HomingMissile::Explode() {
   if (gone_) return;
   gone_ = true;
-  if (auto e = gameObject().GetComponent<zz::Explode>())
-    e->Boom();
-  else
-    world().Destroy(object());
+  ExplodeOrRemove(gameObject(), true);
 }
 
 void HomingMissile::SafeExplode() {
   if (gone_) return;
   gone_ = true;
-  if (auto e = gameObject().GetComponent<zz::Explode>())
-    e->SafeBoom();
-  else
-    world().Destroy(object());
+  ExplodeOrRemove(gameObject(), false);
 }
 
 void HomingMissile::OnTriggerEnter(const Contact& contact) {

@@ -49,19 +49,13 @@ void Mine::Detonate() {
 void Mine::Explode() {
   if (gone_) return;
   gone_ = true;
-  if (auto e = gameObject().GetComponent<zz::Explode>())
-    e->Boom();
-  else
-    world().Destroy(object());
+  ExplodeOrRemove(gameObject(), true);
 }
 
 void Mine::SafeExplode() {
   if (gone_) return;
   gone_ = true;
-  if (auto e = gameObject().GetComponent<zz::Explode>())
-    e->SafeBoom();
-  else
-    world().Destroy(object());
+  ExplodeOrRemove(gameObject(), false);
 }
 
 void Mine::OnTriggerEnter(const Contact& contact) {

@@ -7,6 +7,17 @@
 
 namespace zz {
 
+void ExplodeOrRemove(GameObject& o, bool harmful) {
+  if (auto e = o.GetComponent<Explode>()) {
+    if (harmful)
+      e->Boom();
+    else
+      e->SafeBoom();
+  } else {
+    o.world().Destroy(o.self());
+  }
+}
+
 void Explode::Start() {
   if (!floor_) floor_ = world().FindWithTag("Floor");
   if (dayBased) day_ = gameObject().GetComponent<DayColorSetter>();

@@ -9,6 +9,9 @@ namespace zz {
 
 class DayColorSetter;
 
+// Sets off the Explode on `o` (harmfully or not), or just removes `o` when it has none.
+void ExplodeOrRemove(GameObject& o, bool harmful);
+
 class Explode : public Component {
  public:
   std::vector<Prefab> explosions;      // harmful

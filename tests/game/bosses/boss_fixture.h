@@ -6,6 +6,8 @@
 #include "engine/ui/slider.h"
 #include "game/bosses/boss_catalogue.h"
 #include "game/enemies/enemy_catalogue.h"
+#include "game/enemies/enemy_manager.h"
+#include "scenes/boss_builder.h"
 #include "engine/ui/ui_image.h"
 #include "game/effects/white_flash.h"
 #include "tests/game/run_fixture.h"
@@ -59,6 +61,32 @@ class BossFixture : public WorldFixture {
 
  protected:
 
+  // The level's enemy manager (`spawns` off: the test brings the boss in itself) and the shipped
+  // fight of `name`, spawned and registered as the boss in play.
+  ObjectRef SpawnBoss(const char* name, bool spawns = false) {
+    world.Build([&] {
+      ObjectRef m = world.CreateObject("Enemy Manager");
+      m->SetTag("Enemy Manager");
+      em = m->AddComponent<EnemyManager>();
+      em->SetEnabled(spawns);
+      run->enemyManager = em;
+    });
+    info = ShippedBosses().ByName(name);
+    if (!info) {
+      ADD_FAILURE() << name;
+      return {};
+    }
+    LevelInfo level;
+    if (!BuildBoss(world, level, *info, ShippedEnemies(), *run)) {
+      ADD_FAILURE() << "no fight for " << name;
+      return {};
+    }
+    ObjectRef boss;
+    world.Build([&] { boss = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
+    em->SetTmpBoss(boss);
+    return boss;
+  }
+
   // An object tagged `tag` that a hit can come from.
   ObjectRef Hitter(const char* tag) {
     ObjectRef o = world.CreateObject(tag);
@@ -73,6 +101,8 @@ class BossFixture : public WorldFixture {
 
   Ref<FakeStats> stats;
   Ref<FakePlayer> player;
+  Ref<EnemyManager> em;
+  const BossInfo* info = nullptr;
 };
 
 }  // namespace zz::test

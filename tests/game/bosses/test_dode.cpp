@@ -19,20 +19,13 @@ class DodeFight : public BossFixture {
  protected:
   void Start(const char* name) {
     world.Build([&] {
-      ObjectRef m = world.CreateObject("Enemy Manager");
-      m->SetTag("Enemy Manager");
-      em = m->AddComponent<EnemyManager>();
       ObjectRef cam = world.CreateObject("Camera Rig");
       cam->SetTag("MainCamera");
       ObjectRef lens = world.CreateObject("Lens", cam);
       shake = lens->AddComponent<CameraShake>();
     });
-    info = ShippedBosses().ByName(name);
-    ASSERT_TRUE(info);
-    LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
-    world.Build([&] { dodeObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
-    em->SetTmpBoss(dodeObject);
+    dodeObject = SpawnBoss(name, true);
+    ASSERT_TRUE(dodeObject);
     dode = dodeObject->GetComponent<Dode>();
   }
   // What the grill was like over the frames of each phase: shown at least once / hidden at least once.
@@ -55,8 +48,6 @@ class DodeFight : public BossFixture {
     return seen;
   }
 
-  const BossInfo* info = nullptr;
-  Ref<EnemyManager> em;
   Ref<CameraShake> shake;
   ObjectRef dodeObject;
   Ref<Dode> dode;

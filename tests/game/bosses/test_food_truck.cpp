@@ -97,17 +97,8 @@ class FoodTruckFight : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    world.Build([&] {
-      ObjectRef m = world.CreateObject("Enemy Manager");
-      m->SetTag("Enemy Manager");
-      em = m->AddComponent<EnemyManager>();
-      em->SetEnabled(false);  // the test spawns the boss itself
-    });
-    info = ShippedBosses().ByName("Sushi Vav");
-    LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
-    world.Build([&] { truckObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
-    em->SetTmpBoss(truckObject);
+    truckObject = SpawnBoss("Sushi Vav");
+    ASSERT_TRUE(truckObject);
     truck = truckObject->GetComponent<DarorovFoodTruck>();
   }
 
@@ -124,8 +115,6 @@ class FoodTruckFight : public BossFixture {
   }
   size_t Count(const char* name) { return seen[name].size(); }
 
-  const BossInfo* info = nullptr;
-  Ref<EnemyManager> em;
   ObjectRef truckObject;
   Ref<DarorovFoodTruck> truck;
   std::vector<int> phases;

@@ -20,18 +20,8 @@ class KingFight : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    ASSERT_TRUE(ShippedBosses().ByName("King Veradade"));
-    info = *ShippedBosses().ByName("King Veradade");
-    world.Build([&] {
-      ObjectRef m = world.CreateObject("Enemy Manager");
-      m->SetTag("Enemy Manager");
-      em = m->AddComponent<EnemyManager>();
-      em->SetEnabled(false);
-    });
-    LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, info, ShippedEnemies(), *run));
-    world.Build([&] { kingObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
-    em->SetTmpBoss(kingObject);
+    kingObject = SpawnBoss("King Veradade");
+    ASSERT_TRUE(kingObject);
     king = kingObject->GetComponent<KingVeradade>();
   }
   void UntilAttacksBegin() {
@@ -57,8 +47,6 @@ class KingFight : public BossFixture {
     Frames(1);
   }
 
-  BossInfo info;
-  Ref<EnemyManager> em;
   ObjectRef kingObject;
   Ref<KingVeradade> king;
 };

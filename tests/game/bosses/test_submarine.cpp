@@ -22,18 +22,8 @@ namespace {
 class SubmarineFight : public BossFixture {
  protected:
   void Start(const char* name) {
-    world.Build([&] {
-      ObjectRef m = world.CreateObject("Enemy Manager");
-      m->SetTag("Enemy Manager");
-      em = m->AddComponent<EnemyManager>();
-      em->SetEnabled(false);
-    });
-    info = ShippedBosses().ByName(name);
-    ASSERT_TRUE(info);
-    LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, *info, ShippedEnemies(), *run));
-    world.Build([&] { subObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
-    em->SetTmpBoss(subObject);
+    subObject = SpawnBoss(name);
+    ASSERT_TRUE(subObject);
     sub = subObject->GetComponent<Submarine>();
   }
   // Frames until the pattern changes (or the time runs out); returns the new pattern.
@@ -49,8 +39,6 @@ class SubmarineFight : public BossFixture {
     return true;
   }
 
-  const BossInfo* info = nullptr;
-  Ref<EnemyManager> em;
   ObjectRef subObject;
   Ref<Submarine> sub;
 };

@@ -23,21 +23,9 @@ class VuviFight : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    ASSERT_TRUE(ShippedBosses().ByName("Vuvi"));
-    info = *ShippedBosses().ByName("Vuvi");
-    world.Build([&] {
-      ObjectRef m = world.CreateObject("Enemy Manager");
-      m->SetTag("Enemy Manager");
-      em = m->AddComponent<EnemyManager>();
-      em->SetEnabled(false);
-      run->enemyManager = em;
-      ObjectRef floor = world.CreateObject("Floor");
-      floor->SetTag("Floor");
-    });
-    LevelInfo level;
-    ASSERT_TRUE(BuildBoss(world, level, info, ShippedEnemies(), *run));
-    world.Build([&] { vuviObject = world.Spawn(em->GetBoss(), em->GetBoss().pose.position, 0.0f); });
-    em->SetTmpBoss(vuviObject);
+    world.Build([&] { world.CreateObject("Floor")->SetTag("Floor"); });
+    vuviObject = SpawnBoss("Vuvi");
+    ASSERT_TRUE(vuviObject);
     vuvi = vuviObject->GetComponent<Vuvi>();
   }
   // Frames until the phase changes; the seconds it took.
@@ -47,8 +35,6 @@ class VuviFight : public BossFixture {
     return static_cast<float>(n) / 60.0f;
   }
 
-  BossInfo info;
-  Ref<EnemyManager> em;
   ObjectRef vuviObject;
   Ref<Vuvi> vuvi;
 };
@@ -58,10 +44,10 @@ TEST_F(VuviFight, ARoundFiresShootMaxPlusOneVolleysOfThreeThenSweepsForFixedTime
   ASSERT_EQ(vuvi->phase, 1);
   UntilPhaseLeaves(1);
   EXPECT_NEAR(UntilPhaseLeaves(2), 3.0f, 0.05f) << "throwing for three seconds";
-  EXPECT_EQ(vuvi->missilesFired, 3 * (info.Int("shootMax") + 1));
+  EXPECT_EQ(vuvi->missilesFired, 3 * (info->Int("shootMax") + 1));
   EXPECT_EQ(vuvi->dropDelay, 0.0f) << "no delay inside a bomb throw from now on";
   float sweep = UntilPhaseLeaves(3);
-  float travel = (info.Point("topLeftPosition") - info.Point("topAttackPosition")).Length() / info.Num("leaveSpeed");
+  float travel = (info->Point("topLeftPosition") - info->Point("topAttackPosition")).Length() / info->Num("leaveSpeed");
   EXPECT_NEAR(sweep, 1.0f + travel + 3.0f, 0.1f) << "a second's hover, the dive, three seconds there";
   EXPECT_GT(vuvi->bombsMade, 0);
   UntilPhaseLeaves(4);
@@ -78,9 +64,9 @@ TEST_F(VuviFight, AReviveInTheFirstPhaseCancelsPendingShotsAndReEntersFromTheRig
   EXPECT_EQ(vuvi->missilesFired, fired) << "the pending volley is cancelled";
   EXPECT_EQ(vuvi->phase, 0);
   EXPECT_EQ(vuvi->shootCount, 0);
-  EXPECT_NE(vuviObject->position(), info.Point("ogPosition"));
+  EXPECT_NE(vuviObject->position(), info->Point("ogPosition"));
   UntilPhaseLeaves(0);
-  EXPECT_EQ(vuviObject->position(), info.Point("ogPosition"));
+  EXPECT_EQ(vuviObject->position(), info->Point("ogPosition"));
 }
 
 TEST_F(VuviFight, TheFirstFallHandsOverToTheFightOnFootWhichRecordsTheDefeat) {
@@ -89,7 +75,7 @@ TEST_F(VuviFight, TheFirstFallHandsOverToTheFightOnFootWhichRecordsTheDefeat) {
   health->TakeDamage(health->currHealth);
   Frames(1);
   EXPECT_FALSE(world.prefs().HasKey("VuviDefeat")) << "the first phase records nothing";
-  Seconds(info.Num("explodingTime") + 0.2f);
+  Seconds(info->Num("explodingTime") + 0.2f);
   EXPECT_FALSE(run->complete) << "the fight goes on";
   ObjectRef foot = world.Find("Vuvi On Foot");
   ASSERT_TRUE(foot);
@@ -108,7 +94,7 @@ TEST_F(VuviFight, AReviveOnFootWalksHimBackAndThrowingResumesWithoutDoubling) {
   auto health = vuviObject->GetComponent<BossHealth>();
   Frames(1);
   health->TakeDamage(health->currHealth);
-  Seconds(info.Num("explodingTime") + 0.5f);
+  Seconds(info->Num("explodingTime") + 0.5f);
   ObjectRef foot = world.Find("Vuvi On Foot");
   ASSERT_TRUE(foot);
   auto phase2 = foot->GetComponent<VuviPhase2>();
@@ -120,13 +106,13 @@ TEST_F(VuviFight, AReviveOnFootWalksHimBackAndThrowingResumesWithoutDoubling) {
   EXPECT_FALSE(phase2->attacking);
   foot->SetPosition({9.0f, foot->position().y});
   for (int i = 0; i < 60 * 10 && phase2->phase == 0; ++i) Frames(1);
-  EXPECT_NEAR(foot->position().x, info.Point("footTarget").x, 0.01f);
+  EXPECT_NEAR(foot->position().x, info->Point("footTarget").x, 0.01f);
   int before = phase2->stacksThrown;
   Seconds(10.0f);
   int thrown = phase2->stacksThrown - before;
   // One stack per attackTime + [0, attackOffset] + the throw's delay, never two at once.
-  float slowest = info.Num("attackTime") + info.Num("attackOffset") + info.Num("throwDelayTime");
-  float fastest = info.Num("attackTime");
+  float slowest = info->Num("attackTime") + info->Num("attackOffset") + info->Num("throwDelayTime");
+  float fastest = info->Num("attackTime");
   EXPECT_GE(thrown, static_cast<int>(10.0f / slowest) - 1);
   EXPECT_LE(thrown, static_cast<int>(10.0f / fastest) + 1);
 }
