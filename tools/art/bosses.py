@@ -6,6 +6,7 @@ right and turned about in the game) and the missile, whose nose points up."""
 import math
 from svgkit import *  # noqa: F401,F403
 import animsets as A
+from enemies import angry_eyes as eyes
 
 W = 7
 TRUCK_RED, TRUCK_RED_S = '#e2473a', '#b3322b'
@@ -14,18 +15,6 @@ STEEL, STEEL_S = '#8d97a8', '#646d7d'
 RICE, RICE_S = '#fbf7ee', '#e3dccb'
 NORI, NORI_S = '#2f4a3a', '#1f3328'
 SALMON, SALMON_S = '#ff8a5c', '#e2663c'
-
-
-def eyes(x, y, gap=22, r=9, look=-3, col='#ffffff', angry=True):
-    o = []
-    for ex in (x, x + gap):
-        o.append(ellipse(ex, y, r, r * 1.15, col, OUT, 3.5))
-        o.append(circle(ex + look, y + 1, r * 0.5, OUT))
-        o.append(circle(ex + look - 1.5, y - 2, r * 0.18, '#ffffff'))
-    if angry:
-        o.append(path('M%s %s L%s %s' % (n(x - r - 3), n(y - r - 7), n(x + r), n(y - r + 1)), None, OUT, 5))
-        o.append(path('M%s %s L%s %s' % (n(x + gap - r), n(y - r + 1), n(x + gap + r + 3), n(y - r - 7)), None, OUT, 5))
-    return o
 
 
 def wheel(cx, cy, r=46):
@@ -133,7 +122,7 @@ def sushi_vav(pose):
                   '#ffffff', OUT, 4))
     # face on a rice patch
     o.append(ellipse(cx - 12, cy - 16, 44, 36, RICE, OUT, 5))
-    o += eyes(cx - 40, cy - 24, 28, 10, -4, angry=pose != 'dead')
+    o += eyes(cx - 40, cy - 24, 28, 10, -4, brow=pose != 'dead')
     if pose == 'dead':
         for ex in (cx - 40, cx - 12):
             o.append(path('M%s %s l12 12 M%s %s l-12 12' % (n(ex - 6), n(cy - 30), n(ex + 6), n(cy - 30)), None, OUT, 4))
