@@ -35,6 +35,7 @@
 #include "game/bosses/boss_music.h"
 #include "game/bosses/darorov_archer.h"
 #include "game/bosses/darorov_food_truck.h"
+#include "game/bosses/grey_corp_lightning.h"
 #include "game/bosses/homing_missile.h"
 #include "game/bosses/homing_missile_launcher.h"
 #include "game/bosses/open_missile.h"
@@ -932,9 +933,26 @@ void BuildVuviStage(World& world, const BossInfo& b) {
   });
 }
 
+// Bolts that flash over the whole view of Vuvi's tower, behind the bar.
+void BuildTowerLightning(World& world, ObjectRef canvas) {
+  ObjectRef overlay = UiFill(world, "Tower Lightning", canvas);
+  overlay->SetAsFirstSibling();
+  auto flash = overlay->AddComponent<GreyCorpLightning>();
+  const Vec2 spots[] = {{-620.0f, 120.0f}, {-150.0f, 160.0f}, {380.0f, 100.0f}, {760.0f, 140.0f}};
+  for (int k = 0; k < 4; ++k) {
+    ObjectRef bolt = UiObject(world, "Bolt", overlay, {0.5f, 0.5f}, spots[k], {260.0f, 740.0f});
+    auto img = Image(bolt, k % 2 ? "bosses/lightning_1" : "bosses/lightning_0", Color::Clear());
+    img->raycastTarget = false;
+    flash->lightning.push_back(img);
+  }
+  flash->pauseTime = 3.0f;
+  flash->lightningTime = 0.4f;
+}
+
 }  // namespace
 
-void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName) {
+void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const BossInfo& boss) {
+  const std::string& bossName = boss.name;
   ObjectRef bars = UiObject(world, "Boss Health", canvas, {0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 70.0f});
   bars->SetTag("BossHealth");
   auto segment = [&](const char* name, float x, float width) {
@@ -960,6 +978,7 @@ void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::s
   Label(name, bossName, 44.0f);
   bars->SetActive(false);
   run.bossHealth = bars;
+  if (boss.fight == "vuvi") BuildTowerLightning(world, canvas);
 }
 
 bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, const EnemyCatalogue& enemies,

@@ -11,8 +11,8 @@ namespace zz {
 class GameManager;
 
 // The bar object (tag "BossHealth") with its segments: child 0 spans the whole bar, children 1-3 are
-// the three thirds of the king's knights.
-void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const std::string& bossName);
+// the three thirds of the king's knights; for Vuvi also the lightning over his tower.
+void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const BossInfo& boss);
 
 // Gives the level's enemy manager the fight of `boss`; false when there is no such fight.
 bool BuildBoss(World& world, const LevelInfo& level, const BossInfo& boss, const EnemyCatalogue& enemies,

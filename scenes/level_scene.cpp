@@ -305,7 +305,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   BuildHud(world, hud, gm, run, outfitSets, heroSet);
   // A boss level whose fight is not in the catalogue runs and ends like any other level.
   gm.bossLevel = boss && BuildBoss(world, level, *boss, enemies, gm);
-  if (gm.bossLevel) BuildBossBar(world, hud, gm, boss->name);
+  if (gm.bossLevel) BuildBossBar(world, hud, gm, *boss);
   BuildJutsuScreen(world, gm);
   BuildMeterBar(world, hud);
   BuildCountdown(world, hud, gm);
