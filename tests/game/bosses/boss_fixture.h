@@ -20,6 +20,7 @@ class BossFixture : public WorldFixture {
   void SetUp() override {
     world.Build([&] {
       AddRun();
+      run->bossLevel = true;
       ObjectRef s = world.CreateObject("Stats");
       stats = s->AddComponent<FakeStats>();
       run->statManager = stats;
