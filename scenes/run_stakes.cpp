@@ -27,8 +27,10 @@
 #include "game/run/level_complete_effects.h"
 #include "game/run/revive_screen.h"
 #include "game/run/stat_manager.h"
+#include "game/shop/coin_explosion.h"
 #include "scenes/player_effects.h"
 #include "scenes/scene_kit.h"
+#include "scenes/shop_builder.h"
 
 namespace zz {
 
@@ -260,32 +262,47 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
   if (panel)
     if (auto r = panel->GetComponent<RectTransform>()) fx->endPosition = r->anchoredPosition;
 
-  // Four rows at the right of the hero: icon and percentage.
-  struct Row {
-    const char* name;
-    const char* icon;
-    Ref<UiText>* text;
-  };
-  const Row rows[] = {{"Distance", "ui/row_distance", &fx->distanceText},
-                      {"Food", "ui/row_food", &fx->donutsText},
-                      {"Kills", "ui/row_kills", &fx->killsText},
-                      {"Hits", "ui/row_hits", &fx->shurikensText}};
-  for (int i = 0; i < 4; ++i) {
-    const float y = 85.0f - 72.0f * static_cast<float>(i);
-    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {130.0f, y}, {360.0f, 68.0f});
-    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {62.0f, 62.0f});
-    Image(icon, rows[i].icon)->raycastTarget = false;
-    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 68.0f});
-    *rows[i].text = Label(value, "0%", 54.0f, HorizontalAlign::Left, kOutline);
-    value->AddComponent<TextFlash>()->dontFlashStart = true;
-  }
   // The coin total, counting up by the level score.
   ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-350.0f, -125.0f}, {72.0f, 72.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
   ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-175.0f, -125.0f}, {260.0f, 80.0f});
   fx->coinsText = Label(coins, "00000", 60.0f, HorizontalAlign::Left, kGold);
-  coins->AddComponent<TextFlash>()->dontFlashStart = true;
+  auto coinsFlash = coins->AddComponent<TextFlash>();
+  coinsFlash->dontFlashStart = true;
+  // The pile beside the counter grows while the rows pay out.
+  ObjectRef pile = UiObject(world, "Coin Pile", panel, {0.5f, 0.5f}, {-440.0f, -118.0f}, {110.0f, 90.0f});
+  Image(pile, "ui/coin_pile_0")->raycastTarget = false;
+  fx->coinExpAnim = pile->AddComponent<Animator>();
+  fx->coinExpAnim->useUnscaledTime = true;
+  fx->coinExpAnim->SetSet("ui/coin_pile");
 
+  // Four rows at the right of the hero: icon and percentage.
+  struct Row {
+    const char* name;
+    const char* icon;
+    Ref<UiText>* text;
+    Ref<CoinExplosion>* burst;
+  };
+  const Row rows[] = {{"Distance", "ui/row_distance", &fx->distanceText, &fx->goalExp},
+                      {"Food", "ui/row_food", &fx->donutsText, &fx->donutsExp},
+                      {"Kills", "ui/row_kills", &fx->killsText, &fx->killExp},
+                      {"Hits", "ui/row_hits", &fx->shurikensText, &fx->shurikensExp}};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 85.0f - 72.0f * static_cast<float>(i);
+    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {130.0f, y}, {360.0f, 68.0f});
+    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {62.0f, 62.0f});
+    Image(icon, rows[i].icon)->raycastTarget = false;
+    // Each row pays its coins out of its icon into the counter.
+    auto burst = icon->AddComponent<CoinExplosion>();
+    burst->maxCoins = 12;
+    burst->target = coinIcon;
+    burst->textFlash = coinsFlash;
+    burst->coin = CoinParticlePrefab();
+    *rows[i].burst = burst;
+    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 68.0f});
+    *rows[i].text = Label(value, "0%", 54.0f, HorizontalAlign::Left, kOutline);
+    value->AddComponent<TextFlash>()->dontFlashStart = true;
+  }
   // The medal at the top right, over a puff.
   ObjectRef smoke = UiObject(world, "Rank Smoke", panel, {1.0f, 1.0f}, {-90.0f, -90.0f}, {190.0f, 190.0f});
   fx->rankSmoke = Image(smoke, "world/common/smoke_1");
@@ -293,6 +310,11 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
   ObjectRef medal = UiObject(world, "Medal", panel, {1.0f, 1.0f}, {-90.0f, -90.0f}, {150.0f, 150.0f});
   fx->shurikenRank = Image(medal, "ui/medal_gold");
   fx->shurikenRank->raycastTarget = false;
+  for (ObjectRef o : {smoke, medal}) {
+    auto anim = o->AddComponent<Animator>();
+    anim->useUnscaledTime = true;
+    anim->SetSet(o == smoke ? "ui/smoke_ui" : "ui/medal");
+  }
 
   // Buttons: the end screen's own, plus the shop.
   ObjectRef controls = gm.gameControls;

@@ -119,22 +119,6 @@ ObjectRef BuildGrid(World& world, ObjectRef container, const char* name) {
   return UiFill(world, name, container);
 }
 
-// One coin of a burst, flying on the interface (anchored at its parent's centre, as CoinParticle wants);
-// it rings through a self-removing sound player when it lands.
-Prefab CoinParticlePrefab() {
-  Prefab sound;
-  sound.name = "Coin Sound";
-  sound.build = [](GameObject& root) { root.AddComponent<AutoDestroySound>(); };
-  Prefab p;
-  p.name = "Coin";
-  p.build = [sound](GameObject& root) {
-    root.AddComponent<RectTransform>()->sizeDelta = {56.0f, 56.0f};
-    Image(root.self(), "ui/coin")->raycastTarget = false;
-    root.AddComponent<CoinParticle>()->soundEffect = sound;
-  };
-  return p;
-}
-
 float bubbleWidth(ObjectRef bubble) { return bubble->GetComponent<RectTransform>()->sizeDelta.x; }
 
 ObjectRef Hand(World& world, ObjectRef parent) {
@@ -159,6 +143,22 @@ ObjectRef CardArea(World& world, ObjectRef panel, const char* name) {
 }
 
 }  // namespace
+
+// One coin of a burst, flying on the interface (anchored at its parent's centre, as CoinParticle wants);
+// it rings through a self-removing sound player when it lands.
+Prefab CoinParticlePrefab() {
+  Prefab sound;
+  sound.name = "Coin Sound";
+  sound.build = [](GameObject& root) { root.AddComponent<AutoDestroySound>(); };
+  Prefab p;
+  p.name = "Coin";
+  p.build = [sound](GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {56.0f, 56.0f};
+    Image(root.self(), "ui/coin")->raycastTarget = false;
+    root.AddComponent<CoinParticle>()->soundEffect = sound;
+  };
+  return p;
+}
 
 Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas) {
   Localization& words = Localization::Get(world);

@@ -1,6 +1,7 @@
 #pragma once
 // The shop, the inventory and the reward screen, built into panel objects the caller owns (the hub's
 // shop and inventory panels), and the figure they dress when no hub character is around.
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "game/shop/inventory_manager.h"
 #include "game/shop/item_catalogue.h"
@@ -10,6 +11,8 @@
 
 namespace zz {
 
+// One coin of a coin burst on the interface (CoinExplosion.coin), ringing as it lands.
+Prefab CoinParticlePrefab();
 // A full-screen reward screen under `canvas`, hidden until something is bought or won.
 Ref<PurchaseScreen> BuildPurchaseScreen(World& world, ObjectRef canvas);
 // Fills `panel` (an interface object of at least 1064x600, such as the hub panel's content) with the shop: tabs, item cards, hand, buy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/platform/preference_store.h"
 #include "engine/scene/world.h"
@@ -137,10 +138,18 @@ void GameOverEffects::FlashRows() {
   if (shurikens > 0) FlashText(shurikensText);
 }
 
+void GameOverEffects::ExplodeRows() {
+  const std::pair<Ref<CoinExplosion>, float> bursts[] = {
+      {goalExp, distance}, {donutsExp, donuts}, {killExp, kills}, {shurikensExp, shurikens}};
+  for (const auto& [burst, value] : bursts)
+    if (burst && value > 0.0f) burst->Explode(static_cast<int>(value));
+}
+
 void GameOverEffects::TextEffects() {
   const float real = time().unscaledDeltaTime();
   switch (textPhase) {
     case 0: {
+      ExplodeRows();
       FlashRows();
       PlaySound(kBurstSound);
       const bool nothing = RowSum() - static_cast<float>(revivePenalty) < 1.0f;
@@ -210,13 +219,16 @@ void GameOverEffects::ActivateButtons() {
 }
 
 void GameOverEffects::GetRank() {
-  if (rankSmoke) rankSmoke->gameObject().SetActive(true);
+  if (rankSmoke) {
+    rankSmoke->gameObject().SetActive(true);
+    if (auto anim = rankSmoke->gameObject().GetComponent<Animator>()) anim->Play("SmokeUI", true);
+  }
   rank = RankFor(rankPerc, aycb);
   if (shurikenRank) {
     shurikenRank->gameObject().SetActive(true);
     shurikenRank->picture = medalPictures[static_cast<size_t>(rank)];
     if (auto anim = shurikenRank->gameObject().GetComponent<Animator>())
-      anim->Play(rank == 3 ? "Gold" : rank == 2 ? "Silver" : "Bronze");
+      anim->Play(rank == 3 ? "Gold" : rank == 2 ? "Silver" : "Bronze", true);
   }
   const std::string key = keys::Rank(level);
   const int stored = prefs().GetInt(key, keys::kRankDefault);
@@ -237,6 +249,7 @@ void GameOverEffects::CheckForAchievement() {
 
 void GameOverEffects::InstantText() {
   instant = true;
+  ExplodeRows();
   FlashRows();
   ShowRows(1.0f);
   UpdateCoins(FinalCoins());

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/run_ports.h"
+#include "game/shop/coin_explosion.h"
 
 namespace zz {
 
@@ -30,6 +31,8 @@ class GameOverEffects : public EndScreenControl {
   bool instant = false;
   bool success = false;
   Ref<OptionsControl> options;
+  // Coin bursts of the four rows, flying into the coin counter.
+  Ref<CoinExplosion> goalExp, donutsExp, killExp, shurikensExp;
   ObjectRef homeButton, retryButton, nextButton, shopButton;
   float waitCounter = 0.0f, waitTime = 0.3f;
   Ref<UiText> distanceText, donutsText, killsText, coinsText, shurikensText;
@@ -82,6 +85,8 @@ class GameOverEffects : public EndScreenControl {
  private:
   void ShowRows(float t);
   void FlashRows();
+  // Fires the burst of every row worth something, once.
+  void ExplodeRows();
   void PlaySound(int slot);
   float RowSum() const { return distance + donuts + kills + shurikens; }
   int FinalCoins() const;

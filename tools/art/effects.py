@@ -156,6 +156,7 @@ def smoke():
         write('world/common/smoke_%d' % i, 100, 100, body)
         names.append('world/common/smoke_%d' % i)
     one_shot('effects/smoke', 'Puff', names, 14)
+    one_shot('ui/smoke_ui', 'SmokeUI', names, 14)  # the puff behind the end screen's medal
 
 
 def land():

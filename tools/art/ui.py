@@ -2,6 +2,7 @@
 panels and medals.  No text anywhere: the game draws its own words."""
 import math
 from svgkit import *  # noqa: F401,F403
+from animsets import write_set, state
 
 UI = dict(btn='#ff7a3c', btn_shade='#d9542a', btn_hi='#ffb27a', cream='#fff4de', cream_shade='#f0dcb6',
           tan='#e2c28e', wood='#a8683a', wood_shade='#7f4a26', wood_hi='#c88a56', wood_dark='#5e3520',
@@ -241,6 +242,70 @@ def medal(name, col, shade, hi):
     o.append(ellipse(44, 58, 9, 4, '#ffffff', opacity=0.7, transform='rotate(-35 44 58)'))
     o.append(circle(60, 76, 38, None, OUT, W))
     write('ui/medal_' + name, 120, 120, o)
+    return o
+
+
+def sparkle(x, y, r):
+    return path('M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % (
+        n(x), n(y - r), n(x + r * 0.25), n(y - r * 0.25), n(x + r), n(y), n(x + r * 0.25), n(y + r * 0.25),
+        n(x), n(y + r), n(x - r * 0.25), n(y + r * 0.25), n(x - r), n(y), n(x - r * 0.25), n(y - r * 0.25)),
+        '#ffffff', OUT, 3)
+
+
+def medal_sets(medals):
+    # The medal pops in (small, large, settled) and a glint crosses it; one state per medal.
+    states = {}
+    for name, body in medals:
+        frames = []
+        for k, sc in enumerate((0.35, 0.75, 1.12)):
+            write('ui/medal_%s_pop%d' % (name, k), 120, 120,
+                  [g(body, transform='translate(60 70) scale(%s) translate(-60 -70)' % sc)])
+            frames.append('ui/medal_%s_pop%d' % (name, k))
+        write('ui/medal_%s_shine' % name, 120, 120, body + [sparkle(82, 56, 14), sparkle(40, 92, 8)])
+        frames += ['ui/medal_' + name, 'ui/medal_%s_shine' % name, 'ui/medal_' + name]
+        states[name.capitalize()] = state(frames, 14, False)
+    write_set('ui/medal', 'Bronze', states)
+
+
+def coin_lying(x, y, s=1.0):
+    # a coin seen from the side of the heap: a flat ellipse with its rim
+    return [ellipse(x, y + 4 * s, 20 * s, 8 * s, UI['gold_shade'], OUT, 4),
+            ellipse(x, y, 20 * s, 8 * s, UI['gold'], OUT, 4),
+            ellipse(x - 3 * s, y - 1 * s, 10 * s, 3.5 * s, UI['gold_hi'])]
+
+
+def heap(w, h, top):
+    # a mound of coins, gold with a darker foot, from the bottom edge up to `top`
+    cx = w / 2
+    return [path('M8 %s Q%s %s %s %s Z' % (n(h - 6), n(cx), n(top - (h - top) * 0.3), n(w - 8), n(h - 6)),
+                 UI['gold'], OUT, 6),
+            path('M16 %s Q%s %s %s %s' % (n(h - 14), n(cx), n(h - 26), n(w - 16), n(h - 14)), None, UI['gold_shade'], 7),
+            ellipse(cx - 14, top + (h - top) * 0.35, 16, 6, UI['gold_hi'], opacity=0.8)]
+
+
+def coin_pile():
+    # The end screen's coin pile: a few coins, a growing heap (two frames) and the full heap (two frames).
+    w, h = 110, 90
+    few = coin_lying(34, 72) + coin_lying(72, 74) + coin_lying(54, 62, 0.9)
+    write('ui/coin_pile_0', w, h, few)
+    mid = heap(w, h, 50)
+    write('ui/coin_pile_1', w, h, mid + coin_lying(40, 52, 0.8) + coin_lying(70, 60, 0.8))
+    write('ui/coin_pile_2', w, h, mid + coin_lying(46, 46, 0.8) + coin_lying(74, 56, 0.8) + [sparkle(30, 58, 8)])
+    full = heap(w, h, 24)
+    top = coin_lying(52, 22, 0.9) + coin_lying(30, 44, 0.8) + coin_lying(80, 42, 0.8)
+    write('ui/coin_pile_3', w, h, full + top)
+    write('ui/coin_pile_4', w, h, full + top + [sparkle(86, 18, 11), sparkle(22, 60, 7)])
+    stage = lambda v: {'param': 'Stage', 'op': 'equals', 'value': v}  # noqa: E731
+    write_set('ui/coin_pile', 'Idle', {
+        'Idle': state(['ui/coin_pile_0'], 1),
+        'Empty': state(['ui/coin_pile_0'], 1),
+        'Counting': state(['ui/coin_pile_1', 'ui/coin_pile_2'], 8),
+        'Full': state(['ui/coin_pile_3', 'ui/coin_pile_4'], 3),
+    }, parameters={'Stage': -1}, transitions=[
+        {'from': 'any', 'to': 'Empty', 'conditions': [stage(0)]},
+        {'from': 'any', 'to': 'Counting', 'conditions': [stage(1)]},
+        {'from': 'any', 'to': 'Full', 'conditions': [stage(2)]},
+    ])
 
 
 def jutsu_backdrop():
@@ -303,9 +368,10 @@ def make():
     o.append(path('M150 124 Q500 88 850 124', None, UI['cream'], 4, opacity=0.7))
     write('ui/banner', 1000, 220, o)
     signs()
-    medal('bronze', '#e0965a', '#a8612c', '#ffd0a0')
-    medal('silver', '#e3e9f2', '#9aa6b8', '#ffffff')
-    medal('gold', UI['gold'], UI['gold_shade'], UI['gold_hi'])
+    medal_sets([('bronze', medal('bronze', '#e0965a', '#a8612c', '#ffd0a0')),
+                ('silver', medal('silver', '#e3e9f2', '#9aa6b8', '#ffffff')),
+                ('gold', medal('gold', UI['gold'], UI['gold_shade'], UI['gold_hi']))])
+    coin_pile()
     door('left')
     door('right')
     icons()

@@ -1,11 +1,15 @@
 // The run statistics and the end screen's arithmetic: level score, revive charge, the coin cap, row
 // percentages, medals and the "Rank:" record.
 #include <ostream>
+#include <utility>
 
+#include "engine/anim/animator.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/game_over_effects.h"
 #include "game/run/preference_keys.h"
 #include "game/run/stat_manager.h"
+#include "game/shop/coin_explosion.h"
 #include "tests/game/test_world_fixture.h"
 
 namespace zz::test {
@@ -223,6 +227,72 @@ TEST_F(EndScreenFixture, TheFirstClearOfABossLevelOffersOnlyTheWayHome) {
   EXPECT_TRUE(fx->homeButton->activeSelf());
   EXPECT_FALSE(fx->retryButton->activeSelf());
   EXPECT_FALSE(fx->nextButton->activeSelf());
+}
+
+// The rows' coin bursts, the coin pile and the medal with its puff, on the game's own animation sets.
+class EndScreenArtFixture : public EndScreenFixture {
+ protected:
+  void SetUp() override {
+    EndScreenFixture::SetUp();
+    world.Build([&] {
+      Ref<CoinExplosion>* bursts[] = {&fx->goalExp, &fx->donutsExp, &fx->killExp, &fx->shurikensExp};
+      for (Ref<CoinExplosion>* b : bursts) *b = world.CreateObject("Row Icon", screen)->AddComponent<CoinExplosion>();
+      ObjectRef pileObject = world.CreateObject("Coin Pile", screen);
+      pileObject->AddComponent<UiImage>();
+      pile = pileObject->AddComponent<Animator>();
+      pile->SetSet("ui/coin_pile");
+      fx->coinExpAnim = pile;
+      auto picture = [&](const char* name, const char* set) {
+        ObjectRef o = world.CreateObject(name, screen);
+        o->AddComponent<Animator>()->SetSet(set);
+        return o->AddComponent<UiImage>();
+      };
+      fx->rankSmoke = picture("Smoke", "ui/smoke_ui");
+      fx->shurikenRank = picture("Medal", "ui/medal");
+    });
+  }
+  Ref<Animator> Anim(const Ref<UiImage>& image) { return image->gameObject().GetComponent<Animator>(); }
+  Ref<Animator> pile;
+};
+
+TEST_F(EndScreenArtFixture, OnlyRowsWorthSomethingPayOutAndThePileFollowsTheCount) {
+  Finish(true, 100, 0);  // the kunai row earned nothing
+  Frames(3);
+  EXPECT_TRUE(fx->goalExp->exploded);
+  EXPECT_TRUE(fx->killExp->exploded);
+  EXPECT_FALSE(fx->shurikensExp->exploded) << "a row of nothing stays quiet";
+  EXPECT_TRUE(pile->IsPlaying("Counting"));
+  Seconds(1.2f);
+  EXPECT_EQ(fx->Phase(), 3);
+  EXPECT_TRUE(pile->IsPlaying("Full"));
+  EXPECT_EQ(fx->rank, 2) << "mean 75";
+  EXPECT_TRUE(Anim(fx->shurikenRank)->IsPlaying("Silver"));
+  EXPECT_TRUE(Anim(fx->rankSmoke)->IsPlaying("SmokeUI"));
+}
+
+TEST_F(EndScreenArtFixture, EachMedalHasItsOwnAnimation) {
+  for (auto [percent, state] : {std::pair{95, "Gold"}, std::pair{50, "Bronze"}}) {
+    fx->rankPerc = percent;
+    fx->GetRank();
+    Frames(1);
+    EXPECT_TRUE(Anim(fx->shurikenRank)->IsPlaying(state)) << percent;
+  }
+}
+
+TEST_F(EndScreenArtFixture, NothingEarnedLeavesThePileEmptyAndLeavingEarlyPaysEveryRowAtOnce) {
+  fx->textTime = 10.0f;
+  stats->FinishLevel();
+  fx->SetStats(0.0f, 100.0f, 0, 10, 0, 10, 0, 10, 0, 4, 0);
+  screen->SetActive(true);
+  Frames(3);
+  EXPECT_TRUE(pile->IsPlaying("Empty"));
+  EXPECT_FALSE(fx->goalExp->exploded);
+
+  fx->SetStats(30.0f, 100.0f, 2, 10, 0, 10, 1, 10, 0, 4, 0);
+  fx->InstantText();
+  EXPECT_TRUE(fx->goalExp->exploded);
+  EXPECT_TRUE(fx->donutsExp->exploded);
+  EXPECT_TRUE(fx->shurikensExp->exploded);
 }
 
 TEST_F(EndScreenFixture, AllGoldNeedsEveryStoryLevelOfBothParts) {
