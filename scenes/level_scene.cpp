@@ -315,6 +315,7 @@ void BuildLevelScene(World& world, const LevelInfo& level, const ItemCatalogue& 
   BuildScreenDoor(world);
   BuildMenuNavigator(world);
   BuildCameraRig(world, level, gm);
+  BuildBannerParticles(world, gm);
 }
 
 }  // namespace zz

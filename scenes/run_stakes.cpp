@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
@@ -444,6 +445,38 @@ void FillDamage(World& world, const ItemCatalogue& items, RazEveza& raz) {
   raz.damageCircle = Ring("Damage Circle", "zadoziz/damage_circle", 0.5f, 1.6f, 0.35f);
   raz.reviveCircle = Ring("Revive Circle", "zadoziz/revive_circle", 0.4f, 1.8f, 0.6f);
   raz.deathAnimation = Body(items);
+}
+
+void BuildBannerParticles(World& world, GameManager& gm) {
+  ObjectRef banner = gm.levelCompleteScreen;
+  ObjectRef camera = world.FindWithTag("MainCamera");
+  if (!banner || !camera) return;
+  auto fx = banner->GetComponent<LevelCompleteEffects>();
+  if (!fx) return;
+  // Two fountains of doughnuts from the bottom corners of the view, crossing behind the banner.
+  auto fountain = [&](const char* name, const char* picture, float side) {
+    ObjectRef o = world.CreateObject(name, camera);
+    o->SetLocalPosition({8.6f * side, -6.0f});
+    auto ps = o->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionRate = 24.0f;
+    ps->bursts = {{0.0f, 10}};
+    ps->picture = picture;
+    ps->startLifetime = {1.6f, 2.2f};
+    ps->startSpeed = {9.0f, 13.0f};
+    ps->startSize = {0.5f, 0.8f};
+    ps->direction = side < 0.0f ? 62.0f : 118.0f;
+    ps->spreadAngle = 26.0f;
+    ps->startRotation = {0.0f, 360.0f};
+    ps->angularVelocity = {-240.0f, 240.0f};
+    ps->gravity = {0.0f, -9.0f};
+    ps->endColor = {1.0f, 1.0f, 1.0f, 0.7f};
+    ps->sortingLayer = kLayer;
+    ps->sortingOrder = 200;
+    return o;
+  };
+  fx->goldDonutsParticles = fountain("Gold Donuts", "world/common/donut_gold", -1.0f);
+  fx->pinkDonutsParticles = fountain("Pink Donuts", "world/common/donut_pink", 1.0f);
 }
 
 void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInfo& level) {

@@ -20,5 +20,7 @@ Prefab DummyTemplate();
 // The level's death flash, slow-motion tint, power-up bars, revive offer and end-screen logic; after
 // the HUD, the end screen and the pause menu exist.
 void BuildRunStakes(World& world, ObjectRef hud, GameManager& gm, const LevelInfo& level);
+// The level-complete banner's gold and pink doughnut fountains, on the camera; after the camera rig.
+void BuildBannerParticles(World& world, GameManager& gm);
 
 }  // namespace zz

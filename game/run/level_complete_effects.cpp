@@ -60,6 +60,10 @@ void LevelCompleteEffects::Update() {
 }
 
 void LevelCompleteEffects::OnDisable() {
+  // The doughnuts stop with the banner; those in the air finish their flight.
+  for (ObjectRef o : {goldDonutsParticles, pinkDonutsParticles})
+    if (o)
+      if (auto ps = o->GetComponent<ParticleSystem>()) ps->Stop();
   pauseCounter = victoryShrinkCounter = afterImageCounter = flashCounter = 0.0f;
   soundPlayed = false;
   if (victoryAfterImage) {

@@ -190,7 +190,19 @@ def jumpring():
     one_shot('effects/jumpring', 'Ring', names, 14)
 
 
+def donut_bits():
+    # the level-complete banner's confetti: small glazed doughnuts, gold and pink, 48x48
+    for name, glaze, shade, hi in (('gold', '#ffcf3d', '#e09a1f', '#fff0a0'), ('pink', '#ff6fb5', '#d94a92', '#ffb3d9')):
+        o = [circle(24, 24, 19, '#c98a4a', OUT, 4),
+             path(wavy_ring_d(24, 23, 16, 7, 8, 1.6), glaze),
+             path(wavy_ring_d(24, 24, 16, 7, 8, 1.6), None, shade, 2),
+             ellipse(17, 15, 5, 2.5, hi, transform='rotate(-35 17 15)'),
+             circle(24, 24, 7, None, OUT, 4)]
+        write('world/common/donut_%s' % name, 48, 48, o)
+
+
 def make():
+    donut_bits()
     touchpad()
     aim_arrow()
     jump_indicators()

@@ -1,5 +1,6 @@
 // The revive offer (time-out, revive, the double clicks), the death flash's stages with and without
 // reduced flashing, and the level-complete banner.
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "game/run/death_flash.h"
 #include "game/run/level_complete_effects.h"
@@ -160,6 +161,7 @@ TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgai
   Build(false);
   Ref<LevelCompleteEffects> fx;
   Ref<RecordingOptions> options;
+  Ref<ParticleSystem> gold, pink;
   ObjectRef banner, text, echo;
   world.Build([&] {
     ObjectRef o = world.CreateObject("Options");
@@ -172,10 +174,21 @@ TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgai
     fx = banner->AddComponent<LevelCompleteEffects>();
     fx->victoryText = text;
     fx->victoryAfterImage = echo;
+    // The doughnut fountains live outside the banner (on the camera) and wait for it.
+    for (auto* ps : {&gold, &pink}) {
+      ObjectRef p = world.CreateObject("Donuts");
+      *ps = p->AddComponent<ParticleSystem>();
+      (*ps)->playOnAwake = false;
+    }
+    fx->goldDonutsParticles = gold->gameObject().self();
+    fx->pinkDonutsParticles = pink->gameObject().self();
   });
+  Frames(1);
+  EXPECT_FALSE(gold->isPlaying());
   for (int round = 0; round < 2; ++round) {
     banner->SetActive(true);
     Frames(1);
+    EXPECT_TRUE(gold->isPlaying() && pink->isPlaying()) << "the doughnuts fly while the banner shows";
     EXPECT_EQ(options->Count(LevelCompleteEffects::kClearedSound), round) << "not before the pause";
     Seconds(fx->pauseTime + 0.05f);
     EXPECT_EQ(options->Count(LevelCompleteEffects::kClearedSound), round + 1);
@@ -185,7 +198,12 @@ TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgai
     banner->SetActive(false);
     EXPECT_EQ(text->localScale(), fx->ogVictoryScale);
     EXPECT_TRUE(echo->activeSelf());
+    EXPECT_FALSE(gold->isPlaying() || pink->isPlaying()) << "and stop with it";
   }
+  fx->buffet = true;
+  banner->SetActive(true);
+  Frames(2);
+  EXPECT_FALSE(gold->isPlaying()) << "no doughnuts over a buffet";
 }
 
 }  // namespace
