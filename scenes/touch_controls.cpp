@@ -74,6 +74,8 @@ TouchControls BuildTouchControls(World& world) {
   TouchControls c;
   world.Build([&] {
     c.playerUI = world.CreateObject("Player UI");
+    // The body of a death and the boss endings hide the run's controls by this tag.
+    c.playerUI->SetTag("GameControls");
     c.playerUI->AddComponent<Canvas>()->sortOrder = kPlayerUiOrder;
     c.playerUI->AddComponent<RectTransform>();
     ScreenHalf(world, c.playerUI, "Jump Area", 0.25f);

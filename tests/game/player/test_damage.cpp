@@ -197,6 +197,21 @@ TEST_F(DamageFixture, ADeathIntoAPitCountsAsALanding) {
   EXPECT_TRUE(body->Soul());
 }
 
+TEST_F(DamageFixture, TheRunsControlsHideWhileTheBodyLiesAndComeBackWithTheRevive) {
+  Build();
+  ObjectRef controls = raz->playerUI;
+  ASSERT_TRUE(controls);
+  EXPECT_EQ(world.FindWithTag("GameControls"), controls) << "the touch areas carry the tag";
+  EXPECT_TRUE(controls->activeSelf());
+  Touch(Thing("EnemyThreat"));
+  Frames(2);
+  EXPECT_FALSE(controls->activeSelf()) << "no jumping or throwing from the grave";
+  ASSERT_TRUE(Body());
+  world.Destroy(Body()->gameObject().self());  // what the revive does with the body
+  Frames(1);
+  EXPECT_TRUE(controls->activeSelf());
+}
+
 TEST_F(DamageFixture, ReviveBringsHimBackImmuneForThreeSeconds) {
   Build();
   Touch(Thing("EnemyThreat"));
