@@ -14,6 +14,7 @@
 #include "game/run/transition.h"
 #include "game/world/floor.h"
 #include "scenes/gift_builder.h"
+#include "scenes/hub_reset.h"
 #include "scenes/menu_navigation.h"
 #include "scenes/missions_builder.h"
 #include "scenes/player_builder.h"
@@ -307,6 +308,7 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   ObjectRef creditsText = UiObject(world, "Credits Text", menu->creditsMenu->child(0)->child(1), {0.5f, 0.5f},
                                    {0.0f, 0.0f}, {1200.0f, 500.0f});
   Label(creditsText, words.Translate("credits-text"), 48.0f, HorizontalAlign::Center, kOutline)->outline = false;
+  BuildResetConfirmation(world, panels, menu->creditsMenu, menu);
   menu->achievementsList = BuildPanel(world, panels, "Achievements Panel", words.Translate("achievements"),
                                       back("vault"));
   BuildShopAndGifts(world, f, items, menu, zadoziz, panels, coinLabel, back("doughjo"));

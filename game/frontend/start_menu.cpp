@@ -9,6 +9,7 @@
 #include "game/frontend/vazuz_iro_zazez.h"
 #include "game/options/options.h"
 #include "game/run/preference_keys.h"
+#include "game/run/stat_manager.h"
 #include "game/run/transition.h"
 
 namespace zz {
@@ -230,6 +231,18 @@ void StartMenu::SeeFullCredits() {
 }
 
 void StartMenu::ToggleResetConfirmation(bool on) { Show(resetConfirmation, on); }
+
+void StartMenu::ResetGame() {
+  Show(resetConfirmation, false);
+  auto stats = world().FindComponentWithTag<StatManager>(StatManager::kTag);
+  if (!stats) {
+    world().log().Warning("reset: no statistics manager in this scene, nothing was erased");
+    return;
+  }
+  stats->ResetData();
+  time().SetTimeScale(1.0f);
+  Show(creditsMenu, false);
+}
 
 bool StartMenu::OpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) {

@@ -77,6 +77,8 @@ class StartMenu : public HubMenuControl {
 
   void SeeFullCredits();
   void ToggleResetConfirmation(bool on);
+  // The confirmed full reset: every saved thing but the language goes, back to the first scene.
+  void ResetGame();
   // Only https addresses reach the browser; false when refused.
   bool OpenUrl(const std::string& url);
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/localization.h"
 #include "game/effects/text_flash.h"
 #include "game/effects/white_flash.h"
 #include "game/run/preference_keys.h"
+#include "game/run/transition.h"
 
 namespace zz {
 
@@ -101,6 +104,30 @@ void StatManager::FlashCoins() {
 void StatManager::ResetCoins() {
   prefs().DeleteKey(keys::kTotalCoins.name);
   totalCoins = 0;
+}
+
+void StatManager::ResetData() {
+  PreferenceStore& store = prefs();
+  // A language the localization picked by itself stays unchosen, so it can pick again.
+  const bool languageChosen = store.HasKey(keys::kLanguage.name);
+  const int language = store.GetInt(keys::kLanguage.name, 0);
+  ResetCoins();
+  store.DeleteAll();
+  for (auto [from, to] : {weaponRange, outfitRange, petRange})
+    for (int item = from; item <= to; ++item) store.SetInt(std::to_string(item), 0);
+  Localization& words = Localization::Get(world());
+  if (languageChosen) {
+    store.SetInt(keys::kLanguage.name, language);
+    const std::string name = words.LanguageName(language);
+    words.SetLanguage(name.empty() ? std::string(Localization::kFallbackLanguage) : name);
+  }
+  world().trace().Emit("reset", {{"language", languageChosen ? language : -1}});
+  if (auto door = world().FindComponentWithTag<Transition>("Screendoor"))
+    door->NextScene(kFirstScene);
+  else if (world().HasScene(kFirstScene))
+    world().LoadScene(kFirstScene);
+  if (auto options = world().FindComponentWithTag<OptionsControl>("Options Manager")) options->SetFade(0, false, false);
+  store.Save();
 }
 
 bool StatManager::SaveBuffet() {

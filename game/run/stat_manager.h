@@ -2,6 +2,8 @@
 // The run statistics (tag "Stats Manager"), one object for the whole application: distance, food,
 // kills and kunai hits of the current scene, the level score they make, the revive charge, and the
 // coin total kept in the store.
+#include <utility>
+
 #include "engine/ui/ui_text.h"
 #include "game/run/run_ports.h"
 
@@ -26,6 +28,9 @@ class StatManager : public RunStatistics {
   int totalCoins = 0;
   int maxCoins = 99999;
   int reviveDistanceDifference = 0;
+  // Item numbers a full reset marks as not owned, lower bound first.
+  std::pair<int, int> weaponRange{101, 113}, outfitRange{201, 214}, petRange{301, 312};
+  static constexpr int kFirstScene = 0;
 
   // What a revive costs with a level score of `score` so far: never more than the score.
   static int ReviveCharge(int score, int defaultPenalty);
@@ -60,6 +65,8 @@ class StatManager : public RunStatistics {
   void FlashCoins();
   int GetCoins() const override { return totalCoins; }
   void ResetCoins();
+  // Everything back to a fresh install but the chosen language; then the door to the first scene.
+  void ResetData();
   void ResetStats();
   bool SaveBuffet();
 

@@ -1,9 +1,11 @@
 // The run statistics and the end screen's arithmetic: level score, revive charge, the coin cap, row
 // percentages, medals and the "Rank:" record.
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "engine/anim/animator.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/game_over_effects.h"
@@ -93,6 +95,56 @@ TEST_F(StatsFixture, ALaterScenesCopyRemovesItself) {
   Frames(2);
   EXPECT_FALSE(second);
   EXPECT_TRUE(stats);
+}
+
+struct ResetCase {
+  const char* name;
+  bool stored;   // a language was chosen and stored
+  int language;  // what was stored
+  const char* switchedTo;
+};
+
+class FullReset : public StatsFixture, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(FullReset, ErasesEverythingButTheLanguageAndMarksEveryItemUnowned) {
+  const ResetCase& c = GetParam();
+  PreferenceStore& store = world.prefs();
+  Localization& words = Localization::Get(world);
+  words.SetLanguage("French");  // what was showing before
+  stats->AddCoins(500, false);
+  store.SetInt("Cleared:7", 1);
+  store.SetInt("Rank:3", 3);
+  store.SetInt("212", 1);
+  store.SetInt("CurrentOutfit", 208);
+  if (c.stored) store.SetInt("language", c.language);
+  stats->ResetData();
+  EXPECT_EQ(stats->GetCoins(), 0);
+  EXPECT_FALSE(store.HasKey("TotalCoins"));
+  for (const char* gone : {"Cleared:7", "Rank:3", "CurrentOutfit"}) EXPECT_FALSE(store.HasKey(gone)) << gone;
+  for (auto [from, to] : {stats->weaponRange, stats->outfitRange, stats->petRange})
+    for (int item = from; item <= to; ++item) {
+      EXPECT_TRUE(store.HasKey(std::to_string(item))) << item;
+      EXPECT_EQ(store.GetInt(std::to_string(item), 1), 0) << item;
+    }
+  EXPECT_EQ(store.HasKey("language"), c.stored);
+  if (c.stored) {
+    EXPECT_EQ(store.GetInt("language", -5), c.language);
+  }
+  EXPECT_EQ(words.currentLanguage(), c.switchedTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reset, FullReset,
+                         ::testing::Values(ResetCase{"Japanese", true, 9, "Japanese"},
+                                           ResetCase{"English", true, 0, "English"},
+                                           ResetCase{"UnknownNumberIsEnglish", true, 77, "English"},
+                                           ResetCase{"NeverChosenStaysUnchosen", false, 0, "French"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatsFixture, TheResetRangesCoverEveryShippedItem) {
+  auto inside = [](std::pair<int, int> range, int item) { return item >= range.first && item <= range.second; };
+  for (const auto& w : ShippedItems().weapons()) EXPECT_TRUE(inside(stats->weaponRange, w.item)) << w.item;
+  for (const auto& o : ShippedItems().outfits()) EXPECT_TRUE(inside(stats->outfitRange, o.item)) << o.item;
+  for (const auto& p : ShippedItems().pets()) EXPECT_TRUE(inside(stats->petRange, p.item)) << p.item;
 }
 
 struct PercentCase {
