@@ -11,7 +11,7 @@ void BuildResetConfirmation(World& world, ObjectRef canvas, ObjectRef credits, R
   if (!canvas || !credits || !menu) return;
   Localization& words = Localization::Get(world);
   ObjectRef creditsPanel = credits->FindChild("Panel");
-  MakeButton(world, "Reset Button", creditsPanel ? creditsPanel : credits, {0.5f, 0.0f}, {0.0f, 85.0f},
+  MakeButton(world, "Reset Button", creditsPanel ? creditsPanel : credits, {0.5f, 0.0f}, {0.0f, 105.0f},
              {380.0f, 110.0f}, "ui/button", "", words.Translate("reset-game"), [menu] {
                if (menu) menu->ToggleResetConfirmation(true);
              });
