@@ -88,6 +88,10 @@ void StatManager::ReloadCoins() {
 
 void StatManager::ShowCoins() {
   if (coinCount) coinCount->SetActive(true);
+  // The hub's counter belongs to the hub scene, so it is found again after each load; without this a
+  // gift there left it showing the coins from before.
+  if (!coinText)
+    if (ObjectRef counter = world().FindWithTag(kHubCounterTag)) coinText = counter->GetComponentInChildren<UiText>();
   if (!coinText) return;
   char buf[16];
   std::snprintf(buf, sizeof buf, "%0*d", kCoinDigits, totalCoins);

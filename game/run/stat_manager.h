@@ -14,6 +14,7 @@ class StatManager : public RunStatistics {
   static constexpr const char* kTag = "Stats Manager";
   static constexpr int kHubScene = 1;
   static constexpr int kCoinDigits = 5;
+  static constexpr const char* kHubCounterTag = "DonutCounter";
 
   int currDist = 0;
   int currDonuts = 0;

@@ -85,6 +85,25 @@ TEST_F(StatsFixture, ASceneLoadClearsTheSceneStatisticsButKeepsTheCoins) {
   EXPECT_EQ(stats->GetCoins(), 40);
 }
 
+// A gift in the hub writes the coins and asks the statistics to show them: the hub's own counter follows.
+TEST_F(StatsFixture, TheHubsCounterShowsTheCoinsAfterAGift) {
+  Ref<UiText> label;
+  world.Build([&] {
+    ObjectRef counter = world.CreateObject("Donut Counter");
+    counter->SetTag("DonutCounter");
+    ObjectRef text = world.CreateObject("Coins");
+    text->SetParent(counter);
+    label = text->AddComponent<UiText>();
+    label->text = "00000";
+  });
+  Frames(1);
+  stats->OnSceneLoaded(1);
+  world.prefs().SetInt("TotalCoins", 500);
+  stats->ReloadCoins();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text, "00500");
+}
+
 TEST_F(StatsFixture, ALaterScenesCopyRemovesItself) {
   ObjectRef second;
   world.Build([&] {
