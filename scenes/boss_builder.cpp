@@ -9,6 +9,7 @@
 #include "game/bosses/arrow.h"
 #include "game/bosses/bg_cannonball.h"
 #include "game/bosses/bg_sub.h"
+#include "game/bosses/boss_death_flash.h"
 #include "game/bosses/mine.h"
 #include "game/bosses/mine_detection.h"
 #include "game/bosses/pizza_cutter.h"
@@ -149,6 +150,10 @@ Ref<BossDeath> Sequence(GameObject& o, const BossInfo& b) {
   // Its blasts are for show: the wreck is far from the player.
   d->explosions = {Scaled(SafeExplosion(), 1.4f)};
   d->nuke = Scaled(SafeExplosion(), 3.5f);
+  d->nuke.build = [build = d->nuke.build](GameObject& n) {
+    if (build) build(n);
+    n.AddComponent<BossDeathFlash>();
+  };
   d->explodingTime = b.Num("explodingTime");
   d->ogBoomTime = b.Num("ogBoomTime");
   d->explosionsOffset = b.Num("explosionsOffset");
