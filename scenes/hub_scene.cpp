@@ -23,6 +23,7 @@
 #include "scenes/screen_door.h"
 #include "scenes/shop_builder.h"
 #include "scenes/story_map.h"
+#include "scenes/touch_controls.h"
 #include "scenes/travel_map.h"
 
 namespace zz {
@@ -109,6 +110,13 @@ Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, i
   for (const OutfitItem& o2 : items.outfits()) z->outfitSets.emplace_back(o2.RunSet(), o2.JogSet());
   z->smokeEffect = effects::Smoke();
   z->selfArrow = BuildAimArrow(world, o);
+  const TouchControls touch = BuildTouchControls(world);
+  z->playerUI = touch.playerUI;
+  z->touchPad = touch.touchPad;
+  z->firstJumpImg = touch.firstJumpImg;
+  z->secondJumpImg = touch.secondJumpImg;
+  z->noJumpImg = touch.noJumpImg;
+  z->teleJumpImg = touch.teleJumpImg;
   ObjectRef aura = SpriteObject(world, "Running Aura", "frontend/aura", {0.0f, 0.0f}, kLayer, 7, o);
   aura->SetActive(false);
   z->runningAura = aura;

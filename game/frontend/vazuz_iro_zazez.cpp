@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,7 @@
 #include "game/frontend/start_camera.h"
 #include "game/frontend/start_menu.h"
 #include "game/player/kunai.h"
+#include "game/player/touch_pad.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "game/world/floor.h"
@@ -33,6 +35,7 @@ std::optional<VazuzIroZazez::Location> VazuzIroZazez::LocationFor(int loc) {
 }
 
 void VazuzIroZazez::Start() {
+  if (keys::Get(prefs(), keys::kPcControls) != 0) pcControls = true;
   if (!options) options = world().FindComponentWithTag<OptionsControl>("Options Manager");
   if (floor) {
     ObjectRef self = object();
@@ -110,7 +113,15 @@ void VazuzIroZazez::SpecialJump() {
   if (!(levelSelection && levelSelection->activeInHierarchy())) Play(kJumpSound);
 }
 
-void VazuzIroZazez::Jump() {
+void VazuzIroZazez::Jump() { JumpNow(); }
+
+void VazuzIroZazez::Jump(Vec2 touchPos) {
+  const Prefab* marker = JumpNow();
+  if (pcControls || !marker || !*marker || !playerUI) return;
+  if (ObjectRef shown = world().Spawn(*marker, touchPos, 0.0f, playerUI)) PlaceOnScreen(*shown, touchPos);
+}
+
+const Prefab* VazuzIroZazez::JumpNow() {
   if (throwing) {
     // Aiming: after long enough in slow motion the jump is a teleport straight up, once per jump.
     if (!teleUsed && slowCounter >= teleportTime) {
@@ -122,14 +133,14 @@ void VazuzIroZazez::Jump() {
       inAir = true;
       teleUsed = true;
       world().trace().Emit("hub-teleport");
-    } else {
-      world().trace().Emit("hub-jump", {{"used", false}});
+      return &teleJumpImg;
     }
-    return;
+    world().trace().Emit("hub-jump", {{"used", false}});
+    return &noJumpImg;
   }
   if (usedSecondJump) {
     world().trace().Emit("hub-jump", {{"used", false}});
-    return;
+    return &noJumpImg;
   }
   velocity_ = {0.0f, jumpSpeed};
   if (usedFirstJump) usedSecondJump = true;
@@ -140,6 +151,7 @@ void VazuzIroZazez::Jump() {
   if (jumpDust) world().Spawn(jumpDust, gameObject().position() + Vec2{0.0f, -1.0f});
   if (anim) anim->Play(usedSecondJump ? "Second Jump" : "Jump", true);
   world().trace().Emit("hub-jump", {{"used", true}, {"second", usedSecondJump}});
+  return usedSecondJump ? &secondJumpImg : &firstJumpImg;
 }
 
 void VazuzIroZazez::Attack(Vec2 direction) {
@@ -230,43 +242,111 @@ void VazuzIroZazez::CheckMove(float dt) {
 }
 
 void VazuzIroZazez::CheckControls() {
+  if (pcControls)
+    DesktopControls();
+  else
+    DetectTouch();
+}
+
+void VazuzIroZazez::DesktopControls() {
+  Input& in = input();
+  if (in.GetKeyDown(Key::Space)) Jump();
+  // The mouse is also the interface's first finger: a press on a button is the button's.
+  UiEventSystem& events = EnsureUiEventSystem(world());
+  if (in.GetMouseButtonDown(0) && !events.IsFingerOverUi(0) && !UiPressedThisFrame(world())) {
+    throwing = true;
+    slowDelayCounter = 0.0f;
+  }
+  if (!throwing) return;
+  Ref<Camera> cam = Camera::Main(world());
+  const Vec2 mouse = cam ? cam->ScreenToWorld(in.mousePosition()) : in.mousePosition();
+  const Vec2 aim = mouse - gameObject().position();
+  if (selfArrow) {
+    selfArrow->SetActive(true);
+    selfArrow->SetRotation(std::atan2(aim.y, aim.x) * 57.29578f);
+  }
+  // Facing left belongs to the air; on the ground he throws from his stance.
+  if (sprite && !onFloor) sprite->flipX = aim.x < 0.0f;
+  if (in.GetMouseButtonUp(0) || !in.GetMouseButton(0)) {
+    throwing = false;
+    StopSlowMo();
+    Attack(aim);
+  }
+}
+
+void VazuzIroZazez::DetectTouch() {
   Input& in = input();
   if (in.GetKeyDown(Key::Space)) Jump();
   UiEventSystem& events = EnsureUiEventSystem(world());
   const float half = world().screen().width * 0.5f;
   for (const Touch& t : in.touches()) {
     if (t.fingerId == aimFinger_) {
-      if (selfArrow) {
-        Vec2 drag = t.position - touchStart;
-        const bool aimed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled &&
-                           drag.x * drag.x + drag.y * drag.y > minThrowDist * minThrowDist;
-        selfArrow->SetActive(aimed);
-        if (aimed) selfArrow->SetRotation(std::atan2(drag.y, drag.x) * 57.29578f);
-      }
+      const Vec2 drag = t.position - touchStart;
       if (t.phase == TouchPhase::Ended) {
         aimFinger_ = -1;
         throwing = false;
         StopSlowMo();
-        Vec2 drag = t.position - touchStart;
-        float dist = std::sqrt(drag.x * drag.x + drag.y * drag.y);
-        Attack(dist > minThrowDist ? drag : Vec2{1.0f, 0.0f});
+        const bool aimed = drag.x * drag.x + drag.y * drag.y > minThrowDist * minThrowDist;
+        if (aimed) ShowAim(drag);
+        FinishPad();
+        Attack(aimed ? drag : Vec2{1.0f, 0.0f});
       } else if (t.phase == TouchPhase::Cancelled) {
         aimFinger_ = -1;
         throwing = false;
+        if (currPadScript) currPadScript->SetInvisible();
+        FinishPad();
+      } else {
+        if (currPadScript) currPadScript->IsTouching();
+        ShowAim(drag);
       }
       continue;
     }
     if (t.phase != TouchPhase::Began || events.IsFingerOverUi(t.fingerId) || UiPressedThisFrame(world())) continue;
     if (t.position.x <= half) {
-      Jump();
+      Jump(t.position);
     } else {
       // A new aim on the right replaces one still held.
       aimFinger_ = t.fingerId;
       throwing = true;
       touchStart = t.position;
       slowDelayCounter = 0.0f;
+      CreateTouchPad(t.position);
     }
   }
+}
+
+void VazuzIroZazez::CreateTouchPad(Vec2 at) {
+  FinishPad();
+  if (!touchPad || !playerUI) return;
+  currentTouchPad = world().Spawn(touchPad, at, 0.0f, playerUI);
+  if (!currentTouchPad) return;
+  currentTouchPad->SetActive(true);
+  PlaceOnScreen(*currentTouchPad, at);
+  currPadScript = currentTouchPad->GetComponent<TouchPad>();
+  if (!currPadScript) return;
+  currPadScript->IsTouching();
+  if (currPadScript->pivotPoint) currPadScript->pivotPoint->SetActive(false);
+  if (!playerUI->activeInHierarchy()) currPadScript->SetInvisible();
+}
+
+// Pad pivot and aim arrow point along a drag long enough to aim; shorter, both hide.
+void VazuzIroZazez::ShowAim(Vec2 drag) {
+  const bool aimed = drag.x * drag.x + drag.y * drag.y > minThrowDist * minThrowDist;
+  if (currPadScript && currPadScript->pivotPoint) {
+    currPadScript->pivotPoint->SetActive(aimed);
+    if (aimed) currPadScript->RotatePivot(drag);
+  }
+  if (selfArrow) {
+    selfArrow->SetActive(aimed);
+    if (aimed) selfArrow->SetRotation(std::atan2(drag.y, drag.x) * 57.29578f);
+  }
+}
+
+void VazuzIroZazez::FinishPad() {
+  // The pad fades out by itself once it is done.
+  if (currPadScript) currPadScript->touchDone = true;
+  currPadScript = {};
+  currentTouchPad = {};
 }
 
 void VazuzIroZazez::StartSlowMo() {
@@ -361,6 +441,7 @@ void VazuzIroZazez::Update() {
   } else {
     throwing = false;
     aimFinger_ = -1;
+    FinishPad();
   }
   if (!throwing && selfArrow && selfArrow->activeSelf()) selfArrow->SetActive(false);
   CheckSlowMo();

@@ -1,6 +1,7 @@
 #pragma once
 // Zadoziz in the hub: he jumps (twice in the air) from a tap on the left half, aims with a drag on the
-// right half and throws practice kunai, and walks between the hub's locations on command. A walk is
+// right half (the run's pad under the finger, markers where he jumped) and throws practice kunai; with
+// desktop controls Space jumps and the mouse aims at the world and throws on release, and walks between the hub's locations on command. A walk is
 // staged: he hops, the floor strip sinks, he runs along it, the floor rises at the destination and
 // he hops off it again. While he walks his controls are off; once he has settled the location
 // buttons come back.
@@ -23,6 +24,7 @@ class Animator;
 class Sprite;
 class ItemCatalogue;
 class CheckItOut;
+class TouchPad;
 
 class VazuzIroZazez : public Component {
  public:
@@ -64,6 +66,14 @@ class VazuzIroZazez : public Component {
   Prefab kunai;
   float kunaiLife = 1.5f;
   ObjectRef selfArrow;  // shown along a drag long enough to aim
+  // Touch feedback under the player UI: the pad under the aiming finger, a marker per jump tap.
+  ObjectRef playerUI;
+  Prefab touchPad;
+  Prefab firstJumpImg, secondJumpImg, noJumpImg, teleJumpImg;
+  ObjectRef currentTouchPad;
+  Ref<TouchPad> currPadScript;
+  // Desktop controls: Space jumps, the left mouse button aims at the pointer and throws on release.
+  bool pcControls = false;
   // Slow motion while aiming (real time), and the teleport jump it allows.
   bool slowMo = false;
   float slowFactor = 0.25f;
@@ -119,6 +129,8 @@ class VazuzIroZazez : public Component {
   void CancelSlowMo();
   float GetSlowMoTime() const { return slowDelayTime + slowTime; }
   void Jump();
+  // A jump from a tap: the same jump, with its marker where the screen was touched.
+  void Jump(Vec2 touchPos);
   void SpecialJump();
   void Attack(Vec2 direction);
 
@@ -134,6 +146,12 @@ class VazuzIroZazez : public Component {
   void Fall(float dt);
   void Land();
   void CheckControls();
+  void DetectTouch();
+  void DesktopControls();
+  const Prefab* JumpNow();  // the jump itself; the marker it earned
+  void CreateTouchPad(Vec2 at);
+  void ShowAim(Vec2 drag);
+  void FinishPad();
   void CheckSlowMo();
   void Wear(int outfit);
   void Play(int slot);

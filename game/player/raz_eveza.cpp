@@ -294,7 +294,7 @@ void RazEveza::JumpEffects(bool second) {
 
 void RazEveza::ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCutscene) {
   if (isCutscene || pcControls || !indicator || !playerUI) return;
-  world().Spawn(indicator, touchPos, 0.0f, playerUI);
+  if (ObjectRef shown = world().Spawn(indicator, touchPos, 0.0f, playerUI)) PlaceOnScreen(*shown, touchPos);
 }
 
 void RazEveza::LeaveAfterImage(const std::string& picture) {

@@ -165,7 +165,7 @@ void RazEveza::CreateTouchPad(Vec2 touchPos) {
   currentTouchPad->SetSiblingIndex(std::max(0, static_cast<int>(currentTouchPad->childCount()) - 2));
   currPadScript = currentTouchPad->GetComponent<TouchPad>();
   currentTouchPad->SetActive(true);
-  currentTouchPad->SetPosition(touchPos);
+  PlaceOnScreen(*currentTouchPad, touchPos);
   if (!currPadScript) return;
   currPadScript->zadoziz = SelfAs<RazEveza>();
   currPadScript->IsTouching();

@@ -3,9 +3,18 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/player/raz_eveza.h"
 
 namespace zz {
+
+void PlaceOnScreen(GameObject& element, Vec2 screen) {
+  element.SetPosition(screen);
+  auto rt = element.GetComponent<RectTransform>();
+  if (!rt) return;
+  rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+  rt->anchoredPosition = screen;
+}
 
 void TouchPad::RotatePivot(Vec2 direction) {
   if (pivotPoint) pivotPoint->SetRotation(std::atan2(direction.y, direction.x) * kRadToDeg);

@@ -9,6 +9,11 @@
 namespace zz {
 
 class RazEveza;
+class GameObject;
+
+// Puts an element spawned under the full-screen player interface at a point of the logical screen.
+// Setting its position alone is undone by the element's first layout, which centres it.
+void PlaceOnScreen(GameObject& element, Vec2 screen);
 
 class TouchPad : public Component {
  public:

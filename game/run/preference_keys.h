@@ -59,6 +59,8 @@ inline constexpr IntKey kCurrentOutfit{"CurrentOutfit", 201};
 inline constexpr IntKey kCurrentPet{"CurrentPet", 0};  // 0 = no pet
 inline constexpr IntKey kPowerUp{"PowerUp", 0};
 inline constexpr IntKey kInvincible{"Invincible", 0};
+// 1 = the hub character takes desktop controls (Space, mouse aim); no screen writes it yet.
+inline constexpr IntKey kPcControls{"PCControls", 0};
 inline constexpr int kWeaponBase = 101;
 inline constexpr int kOutfitBase = 201;
 inline constexpr int kPetBase = 301;

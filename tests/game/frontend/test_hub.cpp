@@ -6,7 +6,9 @@
 #include "game/frontend/start_camera.h"
 #include "game/frontend/start_menu.h"
 #include "game/frontend/vazuz_iro_zazez.h"
+#include "game/player/touch_pad.h"
 #include "game/world/floor.h"
+#include "scenes/touch_controls.h"
 #include "tests/game/recording_options.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -306,6 +308,98 @@ TEST_F(HubCharacterTest, AimingSlowsTimeAndAllowsOneTeleportAfterTheDelay) {
   EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
   EXPECT_EQ(options->slowMoOff, 1);
   EXPECT_EQ(options->Count(VazuzIroZazez::kThrowSound), 1);
+}
+
+// The run's touch feedback in the hub: a marker where each jump tap landed, a pad under the aiming finger.
+class HubTouchFeedbackTest : public HubCharacterTest {
+ protected:
+  HubTouchFeedbackTest() {
+    const TouchControls touch = BuildTouchControls(world);
+    z->playerUI = touch.playerUI;
+    z->touchPad = touch.touchPad;
+    z->firstJumpImg = touch.firstJumpImg;
+    z->secondJumpImg = touch.secondJumpImg;
+    z->noJumpImg = touch.noJumpImg;
+    z->teleJumpImg = touch.teleJumpImg;
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    for (ObjectRef c : z->playerUI->children())
+      if (c && c->activeSelf()) names.push_back(c->name());
+    return names;
+  }
+  size_t Count(const std::string& name) {
+    auto names = Shown();
+    return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+  }
+};
+
+TEST_F(HubTouchFeedbackTest, EachJumpTapLeavesItsMarker) {
+  Tap({300.0f, 500.0f});
+  Tap({320.0f, 500.0f});
+  Tap({340.0f, 500.0f});  // both jumps used
+  EXPECT_EQ(Count("First Jump"), 1u);
+  EXPECT_EQ(Count("Second Jump"), 1u);
+  EXPECT_EQ(Count("No Jump"), 1u);
+  for (ObjectRef c : z->playerUI->children())
+    if (c && c->name() == "First Jump") EXPECT_NEAR(c->position().x, 300.0f, 1.0f);
+  z->Jump();  // Space: no tap, no marker
+  EXPECT_EQ(Count("No Jump"), 1u);
+}
+
+TEST_F(HubTouchFeedbackTest, ThePadFollowsTheAimingFingerAndFadesAfterTheThrow) {
+  world.input().QueueTouchDown(7, {1500.0f, 500.0f});
+  Frames(2);
+  ASSERT_TRUE(z->currPadScript);
+  Ref<TouchPad> pad = z->currPadScript;
+  ASSERT_TRUE(pad->pivotPoint);
+  EXPECT_FALSE(pad->pivotPoint->activeSelf());  // no drag yet
+  EXPECT_NEAR(pad->gameObject().position().x, 1500.0f, 1.0f);  // under the finger, not centred
+  EXPECT_NEAR(pad->gameObject().position().y, 500.0f, 1.0f);
+  world.input().QueueTouchMove(7, {1500.0f, 700.0f});
+  Frames(2);
+  EXPECT_TRUE(pad->pivotPoint->activeSelf());
+  EXPECT_NEAR(pad->pivotPoint->rotation(), 90.0f, 0.01f);
+  EXPECT_FALSE(pad->touchDone);  // a finger held still keeps its pad
+  world.input().QueueTouchUp(7, {1500.0f, 700.0f});
+  Frames(1);
+  EXPECT_TRUE(pad->touchDone);
+  EXPECT_FALSE(z->currPadScript);
+  Seconds(1.0f);
+  EXPECT_FALSE(pad);  // faded and gone
+  // Aiming while the player interface is hidden draws nothing.
+  z->playerUI->SetActive(false);
+  world.input().QueueTouchDown(8, {1500.0f, 500.0f});
+  Frames(1);
+  ASSERT_TRUE(z->currPadScript);
+  EXPECT_TRUE(z->currPadScript->invisible);
+}
+
+TEST_F(HubCharacterTest, DesktopControlsAimAtTheMousePointer) {
+  MakeCamera();
+  world.trace().CaptureInMemory();
+  z->pcControls = true;
+  world.input().mouseAsTouch = false;
+  Ref<Camera> camera = Camera::Main(world);
+  ASSERT_TRUE(camera);
+  const Vec2 at = camera->WorldToScreen(z->gameObject().position());
+  // Pointer to his upper left: the throw goes there.
+  world.input().QueueMouseButton(0, true, at + Vec2{-200.0f, 200.0f});
+  Frames(3);
+  EXPECT_TRUE(z->throwing);
+  EXPECT_TRUE(z->selfArrow == ObjectRef{} || z->selfArrow->activeSelf());
+  world.input().QueueMouseButton(0, false, at + Vec2{-200.0f, 200.0f});
+  Frames(1);
+  EXPECT_FALSE(z->throwing);
+  const std::string& t = world.trace().captured();
+  const size_t thrown = t.find("\"hub-throw\"");
+  ASSERT_NE(thrown, std::string::npos);
+  EXPECT_NE(t.find("\"x\":-0.7071", thrown), std::string::npos) << t.substr(thrown, 80);
+  EXPECT_EQ(options->Count(VazuzIroZazez::kThrowSound), 1);
+  // Space still jumps.
+  world.input().QueueKey(Key::Space, true);
+  Frames(1);
+  EXPECT_TRUE(z->usedFirstJump);
 }
 
 TEST_F(HubCharacterTest, StoredAndTestedOutfitsAreBoundsChecked) {
