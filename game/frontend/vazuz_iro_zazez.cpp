@@ -253,7 +253,8 @@ void VazuzIroZazez::DesktopControls() {
   if (in.GetKeyDown(Key::Space)) Jump();
   // The mouse is also the interface's first finger: a press on a button is the button's.
   UiEventSystem& events = EnsureUiEventSystem(world());
-  if (in.GetMouseButtonDown(0) && !events.IsFingerOverUi(0) && !UiPressedThisFrame(world())) {
+  if (in.GetMouseButtonDown(0) && !events.IsPointerOverUi(world(), in.mousePosition()) &&
+      !UiPressedThisFrame(world())) {
     throwing = true;
     slowDelayCounter = 0.0f;
   }

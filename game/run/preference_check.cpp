@@ -21,7 +21,7 @@ constexpr Range kIntKeys[] = {
     {keys::kDodeDefeat.name, 0, 2}, {keys::kVuviDefeat.name, 0, 2}, {keys::kKingDefeat.name, 0, 1},
     {keys::kViriTeaser.name, 0, 2}, {keys::kNoodleUnlock.name, 0, 1 << 30}, {keys::kAYCBUnlocked.name, 0, 2},
     {keys::kTutorial1Done.name, 0, 1}, {keys::kTutorial2Done.name, 0, 1}, {keys::kTotalCoins.name, 0, keys::kMaxCoins},
-    {keys::kHighScore.name, 0, 1 << 30}, {keys::kPowerUp.name, 0, 1 << 30}, {keys::kInvincible.name, 0, 1},
+    {keys::kHighScore.name, 0, 1 << 30}, {keys::kPowerUp.name, 0, 1 << 30}, {keys::kInvincible.name, 0, 1}, {keys::kPcControls.name, 0, 1},
     {keys::kAYCBHiScore.name, 0, 1 << 30}, {keys::kAYCBBossProgress.name, 0, 1 << 30},
     {keys::kAYCBEnemiesProgress.name, 0, 1 << 30}, {keys::kAYCBDonutsProgress.name, 0, 1 << 30},
     {keys::kDarorovWin.name, 0, 1}, {keys::kRovavovWin.name, 0, 1}, {keys::kRavuzerurarWin.name, 0, 1},
