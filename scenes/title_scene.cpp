@@ -7,6 +7,7 @@
 #include "game/frontend/splash_screen_camera.h"
 #include "game/frontend/title.h"
 #include "game/frontend/title_bob.h"
+#include "game/frontend/title_shuriken.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "scenes/menu_navigation.h"
@@ -102,6 +103,12 @@ void BuildTitleScene(World& world, const ItemCatalogue& items) {
   auto bob = ninja->AddComponent<TitleBob>();
   bob->low = 0.85f;
   bob->high = 1.15f;
+
+  ObjectRef shuriken = UiObject(world, "Title Shuriken", canvas, {0.5f, 0.5f}, {-760.0f, 290.0f}, {200.0f, 200.0f});
+  Image(shuriken, "frontend/title_shuriken")->raycastTarget = false;
+  shuriken->AddComponent<Animator>()->SetSet("frontend/title_shuriken");
+  shuriken->AddComponent<TitleShuriken>()->pauseTime = 3.0f;
+  shuriken->AddComponent<TitleBob>();
 
   ObjectRef tap = UiObject(world, "Tap To Start", canvas, {0.5f, 0.0f}, {0.0f, 170.0f}, {1200.0f, 120.0f});
   Label(tap, words.Translate("tap-to-start"), 84.0f);

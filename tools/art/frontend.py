@@ -140,7 +140,35 @@ def map_pieces():
                                       rect(8, 8, 184, 184, None, GOLD, 8, rx=36)])
 
 
+def title_shuriken():
+    # the title's big shuriken; its shine runs round the blades with a sparkle at each tip
+    star = 'M190 100 L127 127 L100 190 L73 127 L10 100 L73 73 L100 10 L127 73 Z'
+    blades = ['M100 100 L190 100 L127 73 Z', 'M100 100 L100 190 L127 127 Z',
+              'M100 100 L10 100 L73 127 Z', 'M100 100 L100 10 L73 73 Z']
+    shade = [path('M100 100 L186 100 L124 124 Z', STEEL_S), path('M100 100 L100 186 L76 124 Z', STEEL_S),
+             path('M100 100 L14 100 L76 76 Z', STEEL_S), path('M100 100 L100 14 L124 76 Z', STEEL_S)]
+    tips = [(178, 100), (100, 178), (22, 100), (100, 22)]
+
+    def sparkle(x, y, r):
+        return path('M%d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z' % (
+            x, y - r, x + r / 4, y - r / 4, x + r, y, x + r / 4, y + r / 4,
+            x, y + r, x - r / 4, y + r / 4, x - r, y, x - r / 4, y - r / 4), '#ffffff', OUTL, 3)
+
+    def frame(name, lit):
+        body = [path(star, STEEL, OUTL, W)] + shade
+        if lit is not None:
+            body.append(g([path(blades[lit], '#ffffff')], opacity=0.8))
+        body += [path(star, None, OUTL, W), circle(100, 100, 20, STEEL_H, OUTL, W), circle(100, 100, 7, OUTL)]
+        if lit is not None:
+            body.append(sparkle(tips[lit][0], tips[lit][1], 22))
+        write('frontend/' + name, 200, 200, body)
+    frame('title_shuriken', None)
+    for i in range(4):
+        frame('title_shuriken_shine_%d' % i, i)
+
+
 def make():
+    title_shuriken()
     badge()
     backdrop()
     floor_strip()

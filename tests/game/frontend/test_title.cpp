@@ -5,6 +5,7 @@
 #include "game/frontend/page_organizer.h"
 #include "game/frontend/splash_screen_camera.h"
 #include "game/frontend/title.h"
+#include "game/frontend/title_shuriken.h"
 #include "tests/game/test_world_fixture.h"
 
 namespace zz::test {
@@ -105,6 +106,25 @@ TEST(PageOrganizerTest, CellsFollowTheModeAndTheCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.i << (c.vertical ? " vertical " : " horizontal ") << c.rows << "x" << c.columns);
     EXPECT_EQ(PageOrganizer::Cell(c.i, c.vertical, c.rows, c.columns), c.cell);
+  }
+}
+
+TEST_F(TitleTest, TheShurikenShinesOncePerPauseAndABadPauseCannotFloodIt) {
+  struct Case {
+    float pauseTime;
+    int shines;  // in 1.6 s of game
+  };
+  for (Case c : {Case{0.5f, 3}, Case{2.0f, 0}, Case{0.0f, 32}, Case{-1.0f, 32}}) {
+    SCOPED_TRACE(c.pauseTime);
+    World w;
+    w.trace().CaptureInMemory();
+    auto shuriken = w.CreateObject("Title Shuriken")->AddComponent<TitleShuriken>();
+    shuriken->pauseTime = c.pauseTime;
+    for (int i = 0; i < 96; ++i) w.Frame(kFrame);
+    const std::string& t = w.trace().captured();
+    int n = 0;
+    for (size_t at = t.find("\"title-shine\""); at != std::string::npos; at = t.find("\"title-shine\"", at + 1)) ++n;
+    EXPECT_NEAR(n, c.shines, 1);
   }
 }
 
