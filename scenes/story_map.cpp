@@ -8,6 +8,7 @@
 #include "game/frontend/level_button.h"
 #include "game/frontend/level_ranks.h"
 #include "game/frontend/level_select_shuriken.h"
+#include "game/frontend/zone.h"
 #include "scenes/scene_kit.h"
 
 namespace zz {
@@ -18,6 +19,7 @@ using namespace kit;
 
 constexpr float kZoneWidth = 1920.0f;
 constexpr int kZoneCount = LevelSelection::kZones;
+constexpr Color kOpeningDark = Color::Hex(0x2B1D2E);
 
 // Where node k of a zone with n nodes sits on that zone's ground: a winding path across it.
 Vec2 NodeSpot(int zone, int k, int n) {
@@ -163,6 +165,14 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
                                        "ui/button", "", words.Translate("buffet"), [sel] {
                                          if (sel) sel->SwitchToBuffet();
                                        });
+  // The map comes up out of the dark each time it opens; the cover above everything takes no presses.
+  ObjectRef cover = UiFill(world, "Fade", panel);
+  Image(cover, "ui/white", kOpeningDark)->raycastTarget = false;
+  auto zone = panel->AddComponent<Zone>();
+  zone->fadeObjects = {cover};
+  zone->startColor = kOpeningDark;
+  zone->endColor = {kOpeningDark.r, kOpeningDark.g, kOpeningDark.b, 0.0f};
+  zone->fadeTime = 0.35f;
   panel->SetActive(false);
   return selection;
 }
