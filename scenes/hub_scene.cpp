@@ -51,13 +51,21 @@ struct Furniture {
   Vec2 giftTv{-28.6f, 0.4f};
 };
 
-// The world: wall, furniture and the floor strip.
-Ref<Floor> BuildRooms(World& world, const Furniture& f) {
+// The glow behind a piece of furniture that can be tapped; the hub menu shows it while nothing is open.
+ObjectRef Outline(World& world, ObjectRef piece, const std::string& picture) {
+  return SpriteObject(world, "Outline", picture + "_outline", {0.0f, 0.0f}, kLayer, -11, piece);
+}
+
+// The world: wall, furniture and the floor strip. The outlines of tappable furniture go to `outlines`.
+Ref<Floor> BuildRooms(World& world, const Furniture& f, std::vector<ObjectRef>& outlines) {
   for (int i = -2; i <= 2; ++i) SpriteObject(world, "Wall", "frontend/wall", {24.0f * static_cast<float>(i), 0.0f}, kLayer, -100);
-  SpriteObject(world, "Shop Counter", "frontend/shop_counter", f.shopCounter, kLayer, -10);
-  SpriteObject(world, "Divider", "frontend/divider", f.divider, kLayer, -10);
+  ObjectRef counter = SpriteObject(world, "Shop Counter", "frontend/shop_counter", f.shopCounter, kLayer, -10);
+  outlines.push_back(Outline(world, counter, "frontend/shop_counter"));
+  ObjectRef divider = SpriteObject(world, "Divider", "frontend/divider", f.divider, kLayer, -10);
+  outlines.push_back(Outline(world, divider, "frontend/divider"));
   SpriteObject(world, "Treadmill", "frontend/treadmill", f.treadmill, kLayer, -5);
-  SpriteObject(world, "Desk", "frontend/desk", f.desk, kLayer, -10);
+  ObjectRef desk = SpriteObject(world, "Desk", "frontend/desk", f.desk, kLayer, -10);
+  outlines.push_back(Outline(world, desk, "frontend/desk"));
   SpriteObject(world, "Vault Door", "frontend/vault", f.vault, kLayer, -10);
   ObjectRef floorObject = world.CreateObject("Floor");
   floorObject->SetLocalPosition({0.0f, kFloorTop});
@@ -210,7 +218,8 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   const bool toMap = !toShop && kept && kept->nextScene == 1 && cameFrom >= 2 && world.HasScene(cameFrom);
   (void)door;
 
-  Ref<Floor> floor = BuildRooms(world, f);
+  std::vector<ObjectRef> outlines;
+  Ref<Floor> floor = BuildRooms(world, f, outlines);
   const float startX = toShop ? kShopX : kDojoX;
   Ref<StartCamera> cam = BuildHubCamera(world, f, toShop ? -34.0f : kDojoX);
   Ref<VazuzIroZazez> zadoziz = BuildHubCharacter(world, items, outfit, floor, startX);
@@ -274,6 +283,8 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   ObjectRef tvObject = SpriteObject(world, "Television", "frontend/tv", f.tv + Vec2{0.0f, 9.0f}, kLayer, -10);
   auto tvAnim = tvObject->AddComponent<Animator>();
   tvAnim->SetSet("frontend/tv");
+  outlines.push_back(Outline(world, tvObject, "frontend/tv"));
+  menu->outlines = outlines;
   auto tvMove = tvObject->AddComponent<MoveToPos>();
   tvMove->targetLocalPos = f.tv;
   tvMove->moveSpeed = 24.0f;

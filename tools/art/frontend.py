@@ -2,6 +2,8 @@
 dojo television, divider, desk, vault door, the moving floor strip), the story map's zone grounds,
 path stones, nodes and locks, and the focus ring of keyboard menus.  No text: the game writes its own
 words."""
+import os
+
 from svgkit import *  # noqa: F401,F403
 
 OUTL = OUT
@@ -167,6 +169,33 @@ def title_shuriken():
         frame('title_shuriken_shine_%d' % i, i)
 
 
+GLOW = '#fff3a8'
+PAD = 14
+
+
+def outline(rel):
+    # the hub's highlight around a tappable piece of furniture: its silhouette grown by a thick glowing
+    # stroke, on a canvas padded so the picture's centre (and so its place in the hub) stays the same
+    import re
+    src = open(os.path.join(ROOT, 'assets', 'sprites', rel + '.svg')).read()
+    m = re.search(r'width="([0-9.]+)" height="([0-9.]+)"', src)
+    w, h = float(m.group(1)), float(m.group(2))
+    body = src[src.index('>', src.index('<svg')) + 1:src.rindex('</svg>')]
+    body = re.sub(r'fill="(?!none)[^"]*"', 'fill="%s"' % GLOW, body)
+    body = re.sub(r'stroke="(?!none)[^"]*"', 'stroke="%s"' % GLOW, body)
+    body = re.sub(r'stroke-width="[^"]*"', 'stroke-width="%d"' % (2 * PAD), body)
+    body = re.sub(r'opacity="[^"]*"', '', body)
+    # shapes without a stroke of their own still grow with the rest
+    body = re.sub(r'<(path|rect|circle|ellipse|polygon)(?![^>]*stroke=)',
+                  r'<\1 stroke="%s" stroke-width="%d" stroke-linejoin="round"' % (GLOW, 2 * PAD), body)
+    out = os.path.join(ROOT, 'assets', 'sprites', rel + '_outline.svg')
+    with open(out, 'w') as fh:
+        fh.write('<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" version="1.1" '
+                 'width="%g" height="%g" viewBox="%g %g %g %g">%s</svg>\n'
+                 % (w + 2 * PAD, h + 2 * PAD, -PAD, -PAD, w + 2 * PAD, h + 2 * PAD, body))
+    WRITTEN.append(rel + '_outline')
+
+
 def make():
     title_shuriken()
     badge()
@@ -179,3 +208,5 @@ def make():
     vault()
     treadmill()
     map_pieces()
+    for piece in ('shop_counter', 'tv', 'divider', 'desk'):
+        outline('frontend/' + piece)

@@ -111,6 +111,26 @@ TEST_F(HubTest, OnlyOnePanelOpensAtATimeAndNoneWhileADialogueShows) {
   EXPECT_EQ(m.OpenPanel(), m.inventoryMenu);
 }
 
+TEST_F(HubTest, FurnitureOutlinesShowOnlyWhileTheHubIsFree) {
+  ObjectRef counter = world.CreateObject("Outline");
+  ObjectRef tv = world.CreateObject("Outline");
+  menu->outlines = {counter, tv, ObjectRef{}};  // a missing entry is skipped
+  menu->ToggleOutlines(true);
+  auto shown = [&] { return counter->activeSelf() && tv->activeSelf(); };
+  auto hidden = [&] { return !counter->activeSelf() && !tv->activeSelf(); };
+  EXPECT_TRUE(shown());
+  menu->ToggleLevelSelection();
+  EXPECT_TRUE(hidden());
+  menu->ToggleLevelSelection();
+  EXPECT_TRUE(shown());
+  menu->ActivateCutscene();
+  EXPECT_TRUE(hidden());
+  menu->ToggleOutlines(true);  // a cutscene keeps them hidden
+  EXPECT_TRUE(hidden());
+  menu->DeactivateCutscene();
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(HubTest, SetLocationFollowsItsTable) {
   struct Row {
     const char* loc;
