@@ -165,6 +165,10 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
                                        "ui/button", "", words.Translate("buffet"), [sel] {
                                          if (sel) sel->SwitchToBuffet();
                                        });
+  selection->leaderboardsButton = MakeButton(world, "Leaderboards", panel, {1.0f, 1.0f}, {-110.0f, -100.0f},
+                                             {130.0f, 130.0f}, "ui/button_round", "ui/icon_leaderboards", "", nullptr);
+  if (ObjectRef icon = selection->leaderboardsButton->gameObject().child(0))
+    selection->leaderboardsImage = icon->GetComponent<UiImage>();
   // The map comes up out of the dark each time it opens; the cover above everything takes no presses.
   ObjectRef cover = UiFill(world, "Fade", panel);
   Image(cover, "ui/white", kOpeningDark)->raycastTarget = false;

@@ -10,6 +10,7 @@
 #include "game/frontend/level_button.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
+#include "game/social/social_ports.h"
 
 namespace zz {
 
@@ -84,6 +85,8 @@ void LevelSelection::Init() {
   if (!transition) transition = world().FindComponentWithTag<Transition>("Screendoor");
   if (!donutCounter) donutCounter = world().FindWithTag("DonutCounter");
   if (!figureAnim && zadozizSelect) figureAnim = zadozizSelect->GetComponent<Animator>();
+  if (!leaderboards) leaderboards = world().FindComponentWithTag<LeaderboardControl>("Leaderboard Manager");
+  CheckLoggedIn();
   prefs().SetInt(keys::ZoneUnlocked(1), 1);
   prefs().SetInt(keys::Cleared(0), 1);
   prefs().SetInt(keys::Cleared(1), 1);
@@ -371,6 +374,25 @@ void LevelSelection::OnEnable() {
   Show(donutCounter, false);
   bgmChecked = false;
   if (started()) CheckBGM();
+}
+
+void LevelSelection::CheckLoggedIn() {
+  if (leaderboardsButton) {
+    leaderboardsButton->interactable = loggedIn;
+    Ref<LevelSelection> self = SelfAs<LevelSelection>();
+    // The click action is replaced, never stacked, however often the state is refreshed.
+    leaderboardsButton->onClick.RemoveAllListeners();
+    leaderboardsButton->onClick.AddListener([self] {
+      if (self) self->ShowLeaderboards();
+    });
+  }
+  if (leaderboardsImage) leaderboardsImage->color = loggedIn ? loggedInColor : loggedOffColor;
+}
+
+void LevelSelection::ShowLeaderboards() {
+  const bool shown = loggedIn && leaderboards;
+  if (shown) leaderboards->ShowLeaderboards();
+  world().trace().Emit("leaderboards", {{"shown", shown}});
 }
 
 void LevelSelection::OnDisable() { Show(donutCounter, true); }

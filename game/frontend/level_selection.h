@@ -19,6 +19,8 @@ namespace zz {
 
 class LevelButton;
 class Transition;
+class UiImage;
+class LeaderboardControl;
 class Animator;
 
 class LevelSelection : public Component {
@@ -60,6 +62,13 @@ class LevelSelection : public Component {
   int currentIndex = 0, nextIndex = 0, targetIndex = 0;
   Vec2 targetPos;
   Ref<Button> leftButton, rightButton, backButton;
+  // The leaderboards button: live only while signed in to the games service (none yet: signed out).
+  Ref<Button> leaderboardsButton;
+  Ref<UiImage> leaderboardsImage;
+  Color loggedInColor = Color::White();
+  Color loggedOffColor{0.55f, 0.55f, 0.6f, 1.0f};
+  bool loggedIn = false;
+  Ref<LeaderboardControl> leaderboards;  // tag "Leaderboard Manager"
   std::array<ObjectRef, 8> zoneLocks{};  // entry z: the lock overlay of zone z (0 has none)
   std::array<bool, 8> zonesUnlocked{};
   ObjectRef donutCounter;
@@ -81,6 +90,10 @@ class LevelSelection : public Component {
   static int ZoneMusic(int zone, bool open);
 
   void SetTargetIndex(int index);
+  // Refreshes the leaderboards button from the sign-in state.
+  void CheckLoggedIn();
+  // The button's action: the service's leaderboards, only while signed in and the service is there.
+  void ShowLeaderboards();
   void MoveLeft();
   void MoveRight();
   void SwitchToBuffet();

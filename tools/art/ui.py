@@ -72,6 +72,9 @@ def icons():
     # next: a bold arrow to the right
     a = shape('M14 38 L48 38 L48 20 L84 48 L48 76 L48 58 L14 58 Z')
     icon('next', [a(OUT, 12), a(None, 0)])
+    # leaderboards: a three-step podium
+    pod = shape('M10 84 L10 54 L34 54 L34 34 L62 34 L62 46 L86 46 L86 84 Z')
+    icon('leaderboards', [pod(OUT, 12), pod(None, 0), path('M48 14 L52 22 L60 23 L54 28 L56 36 L48 32 L40 36 L42 28 L36 23 L44 22 Z', '#ffffff', OUT, 5)])
     # home
     h = shape('M48 14 L86 46 L76 46 L76 82 L56 82 L56 60 L40 60 L40 82 L20 82 L20 46 L10 46 Z')
     icon('home', [h(OUT, 12), h(None, 0)])

@@ -8,6 +8,7 @@
 #include "game/frontend/level_ranks.h"
 #include "game/frontend/level_select_shuriken.h"
 #include "game/frontend/level_selection.h"
+#include "game/social/social_ports.h"
 #include "tests/game/test_world_fixture.h"
 
 namespace zz::test {
@@ -47,6 +48,8 @@ class StoryMapTest : public WorldFixture {
     sel->enemyPictures = {"truck", "sub", "barb", "vuvi", "king"};
     for (ObjectRef& b : sel->brokenBosses) b = world.CreateObject("Beaten Boss", panel);
     sel->runButton = world.CreateObject("Run", panel)->AddComponent<Button>();
+    sel->leaderboardsButton = world.CreateObject("Leaderboards", panel)->AddComponent<Button>();
+    sel->leaderboardsImage = sel->leaderboardsButton->gameObject().AddComponent<UiImage>();
     sel->moveSpeed = 100000.0f;
     sel->scrollSpeed = 1.0e7f;
     sel->nodeOffset = {0.0f, 0.0f};
@@ -150,6 +153,45 @@ TEST_F(StoryMapTest, ABuffetLastLevelOpensTheBuffetSideWithoutCrashing) {
   auto sel = Build();
   EXPECT_TRUE(sel->buffet);
   EXPECT_FALSE(sel->runButton->interactable);  // no buffet scene yet
+}
+
+class FakeLeaderboards : public LeaderboardControl {
+ public:
+  int shown = 0;
+  void ShowLeaderboards() override { ++shown; }
+};
+
+TEST_F(StoryMapTest, TheLeaderboardsButtonWorksOnlyWhileSignedInWithTheServiceThere) {
+  struct Case {
+    bool loggedIn, service;
+    bool shown;
+  };
+  world.trace().CaptureInMemory();
+  Ref<FakeLeaderboards> service;
+  // Without a service first: once one is made, every later map finds it.
+  for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.loggedIn << c.service);
+    if (c.service && !service) {
+      ObjectRef o = world.CreateObject("Leaderboards Service");
+      o->SetTag("Leaderboard Manager");
+      service = o->AddComponent<FakeLeaderboards>();
+    }
+    auto sel = Build();
+    EXPECT_FALSE(sel->leaderboardsButton->interactable);  // nobody signs in yet
+    EXPECT_FALSE(sel->leaderboardsImage->color == sel->loggedInColor);
+    sel->loggedIn = c.loggedIn;
+    sel->CheckLoggedIn();
+    sel->CheckLoggedIn();  // refreshing twice must not stack the action
+    EXPECT_EQ(sel->leaderboardsButton->interactable, c.loggedIn);
+    EXPECT_EQ(sel->leaderboardsImage->color == sel->loggedInColor, c.loggedIn);
+    sel->leaderboardsButton->onClick.Invoke();
+    if (service) EXPECT_EQ(service->shown, c.shown ? 1 : 0);
+    const std::string& t = world.trace().captured();
+    const size_t last = t.rfind("\"leaderboards\"");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(t.substr(last, t.find('}', last) - last), std::string("\"leaderboards\",\"shown\":") + (c.shown ? "true" : "false"));
+    world.Destroy(sel->object());
+  }
 }
 
 TEST_F(StoryMapTest, MedalsShowTheStoredRankAndNothingElse) {
