@@ -362,7 +362,9 @@ TEST_F(HubTouchFeedbackTest, EachJumpTapLeavesItsMarker) {
   EXPECT_EQ(Count("Second Jump"), 1u);
   EXPECT_EQ(Count("No Jump"), 1u);
   for (ObjectRef c : z->playerUI->children())
-    if (c && c->name() == "First Jump") EXPECT_NEAR(c->position().x, 300.0f, 1.0f);
+    if (c && c->name() == "First Jump") {
+      EXPECT_NEAR(c->position().x, 300.0f, 1.0f);
+    }
   z->Jump();  // Space: no tap, no marker
   EXPECT_EQ(Count("No Jump"), 1u);
 }

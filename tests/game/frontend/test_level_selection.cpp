@@ -185,7 +185,9 @@ TEST_F(StoryMapTest, TheLeaderboardsButtonWorksOnlyWhileSignedInWithTheServiceTh
     EXPECT_EQ(sel->leaderboardsButton->interactable, c.loggedIn);
     EXPECT_EQ(sel->leaderboardsImage->color == sel->loggedInColor, c.loggedIn);
     sel->leaderboardsButton->onClick.Invoke();
-    if (service) EXPECT_EQ(service->shown, c.shown ? 1 : 0);
+    if (service) {
+      EXPECT_EQ(service->shown, c.shown ? 1 : 0);
+    }
     const std::string& t = world.trace().captured();
     const size_t last = t.rfind("\"leaderboards\"");
     ASSERT_NE(last, std::string::npos);
