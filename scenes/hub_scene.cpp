@@ -118,13 +118,7 @@ Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, i
   for (const OutfitItem& o2 : items.outfits()) z->outfitSets.emplace_back(o2.RunSet(), o2.JogSet());
   z->smokeEffect = effects::Smoke();
   z->selfArrow = BuildAimArrow(world, o);
-  const TouchControls touch = BuildTouchControls(world);
-  z->playerUI = touch.playerUI;
-  z->touchPad = touch.touchPad;
-  z->firstJumpImg = touch.firstJumpImg;
-  z->secondJumpImg = touch.secondJumpImg;
-  z->noJumpImg = touch.noJumpImg;
-  z->teleJumpImg = touch.teleJumpImg;
+  GiveTouchControls(*z, BuildTouchControls(world));
   ObjectRef aura = SpriteObject(world, "Running Aura", "frontend/aura", {0.0f, 0.0f}, kLayer, 7, o);
   aura->SetActive(false);
   z->runningAura = aura;

@@ -313,13 +313,7 @@ ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue&
     raz->selfArrow = BuildAimArrow(world, player);
     raz->pet = BuildPet(world, items, player, centreY);
 
-    TouchControls touch = BuildTouchControls(world);
-    raz->playerUI = touch.playerUI;
-    raz->touchPad = touch.touchPad;
-    raz->firstJumpImg = touch.firstJumpImg;
-    raz->secondJumpImg = touch.secondJumpImg;
-    raz->noJumpImg = touch.noJumpImg;
-    raz->teleJumpImg = touch.teleJumpImg;
+    GiveTouchControls(*raz, BuildTouchControls(world));
     raz->attackTime = kAttackTime;
     raz->attackCounter = kAttackTime;  // the first throw goes at once
 

@@ -12,6 +12,17 @@ struct TouchControls {
 };
 
 TouchControls BuildTouchControls(World& world);
+
+// Hands the layer to a character that reads touches (the run's player, the hub's Zadoziz).
+template <class Character>
+void GiveTouchControls(Character& who, const TouchControls& c) {
+  who.playerUI = c.playerUI;
+  who.touchPad = c.touchPad;
+  who.firstJumpImg = c.firstJumpImg;
+  who.secondJumpImg = c.secondJumpImg;
+  who.noJumpImg = c.noJumpImg;
+  who.teleJumpImg = c.teleJumpImg;
+}
 Prefab TouchPadTemplate();
 
 }  // namespace zz

@@ -334,13 +334,7 @@ TEST_F(HubCharacterTest, AimingSlowsTimeAndAllowsOneTeleportAfterTheDelay) {
 class HubTouchFeedbackTest : public HubCharacterTest {
  protected:
   HubTouchFeedbackTest() {
-    const TouchControls touch = BuildTouchControls(world);
-    z->playerUI = touch.playerUI;
-    z->touchPad = touch.touchPad;
-    z->firstJumpImg = touch.firstJumpImg;
-    z->secondJumpImg = touch.secondJumpImg;
-    z->noJumpImg = touch.noJumpImg;
-    z->teleJumpImg = touch.teleJumpImg;
+    GiveTouchControls(*z, BuildTouchControls(world));
   }
   std::vector<std::string> Shown() {
     std::vector<std::string> names;
