@@ -10,6 +10,8 @@
 #include "game/bosses/bg_cannonball.h"
 #include "game/bosses/bg_sub.h"
 #include "game/bosses/boss_death_flash.h"
+#include "game/bosses/boss_piece.h"
+#include "game/bosses/engine.h"
 #include "game/bosses/mine.h"
 #include "game/bosses/mine_detection.h"
 #include "game/bosses/pizza_cutter.h"
@@ -104,6 +106,9 @@ Ref<Rigidbody2D> Body(GameObject& o, BodyType type, float gravity = 0.0f) {
   body->SetGravityScale(gravity);
   return body;
 }
+
+// A part of the boss's body that takes no hits itself.
+void Piece(GameObject& o, const BossInfo& b) { o.AddComponent<BossPiece>()->vulnerableTime = b.Num("vulnerableTime"); }
 
 // ---- blasts -----------------------------------------------------------------------------------
 
@@ -255,6 +260,7 @@ Prefab FoodTruck(const BossInfo& b, Prefab barrel) {
 
     ObjectRef top = Child(o, "Truck Top", {0.0f, 2.35f});
     Picture(*top, "bosses/truck_top", kBossOrder - 1, grey);
+    Piece(*top, b);
     truck->top = top;
 
     ObjectRef door = Child(o, "Door", {1.28f, -0.33f});
@@ -458,6 +464,7 @@ Prefab Sub(const BossInfo& b) {
     ObjectRef hull = Child(o, "Hull", {0.1f, -0.4f});
     hull->SetTag("BossHitBox");
     Trigger(*hull, {4.2f, 1.0f});
+    Piece(*hull, b);
 
     ObjectRef hatch = Child(o, "Hatch", {-1.3f, -0.2f});
     Picture(*hatch, "bosses/sub_hatch_0", kBossOrder + 1, b.grey);
@@ -472,6 +479,11 @@ Prefab Sub(const BossInfo& b) {
     Trigger(*prop, {0.9f, 1.1f});
     auto propeller = prop->AddComponent<Propeller>();
     sub->propeller = propeller;
+    // The engine block in the stern that drives it.
+    ObjectRef engine = Child(o, "Engine", {2.2f, -0.3f});
+    auto e = engine->AddComponent<Engine>();
+    e->propeller = prop;
+    e->vulnerableTime = b.Num("vulnerableTime");
     // The arm unfolds leftwards from the propeller, under the hull at the player's height; the blade sits
     // in its hand at the far end.
     constexpr Vec2 kArmRoot{2.75f, -0.6f};
@@ -622,6 +634,7 @@ Prefab DodeFight(const BossInfo& b) {
     ObjectRef body = Child(o, "Body", {0.2f, -0.3f});
     body->SetTag("BossHitBox");
     d->bodyCollider = Trigger(*body, {1.8f, 2.4f});
+    Piece(*body, b);
     ObjectRef charge = Child(o, "Charge Hit Box", {-0.2f, -0.2f});
     charge->SetTag("BossHitBox");
     Trigger(*charge, {2.6f, 2.6f});
@@ -732,6 +745,7 @@ Prefab KingFight(const BossInfo& b) {
 
     ObjectRef carriage = Child(o, "Carriage", b.Point("carriageStart"));
     Picture(*carriage, "bosses/carriage", kBossOrder - 1);
+    Piece(*carriage, b);
     king->carriageMoveToPos = Mover(*carriage, b.Point("carriagePos"), speed);
 
     ObjectRef cannon = Child(*carriage, "Cannon Knight", b.Point("cannonKnightPos"));
