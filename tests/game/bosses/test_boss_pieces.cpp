@@ -1,4 +1,5 @@
 // The recovery clocks of the boss parts that take no hits themselves, and where the fights carry them.
+#include <string>
 #include <vector>
 
 #include "game/bosses/boss_piece.h"
@@ -60,7 +61,12 @@ TEST_P(FightPieces, EachFightsBodyPartsCarryAPiece) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FightPieces,
                          ::testing::Values(PieceCase{"Sushi Vav", {"Truck Top"}}, PieceCase{"Rovavov Doda", {"Hull"}},
-                                           PieceCase{"Dode", {"Body"}}, PieceCase{"King Veradade", {"Carriage"}}));
+                                           PieceCase{"Dode", {"Body"}}, PieceCase{"King Veradade", {"Carriage"}}),
+                         [](const auto& i) {
+                           std::string n = i.param.boss;
+                           std::erase(n, ' ');
+                           return n;
+                         });
 
 TEST_F(BossPieces, TheSubmarinesEngineSitsBesideItsPropeller) {
   ObjectRef sub = SpawnBoss("Rovavov Doda");
