@@ -13,6 +13,7 @@
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "game/world/floor.h"
+#include "scenes/darorov_attack_builder.h"
 #include "scenes/gift_builder.h"
 #include "scenes/hub_reset.h"
 #include "scenes/menu_navigation.h"
@@ -218,6 +219,7 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   Ref<StartCamera> cam = BuildHubCamera(world, f, toShop ? -34.0f : kDojoX);
   Ref<VazuzIroZazez> zadoziz = BuildHubCharacter(world, items, outfit, floor, startX);
   zadoziz->startCamera = cam;
+  BuildDarorovAttack(world);
 
   ObjectRef canvas = BuildCanvas(world, "Hub Canvas", 10);
   ObjectRef menuObject = world.CreateObject("Start Menu", canvas);

@@ -791,6 +791,79 @@ def lightning(k):
     return [path(pts_d(pts), '#fff3a0', OUT, 5), path(pts_d(pts), None, '#ffffff', 2)]
 
 
+# ---------------------------------------------------------------- Darorov's raid on the hub
+
+GOLD, GOLD_S = '#ffd23f', '#e0a81e'
+WOOD, WOOD_S = '#9a623e', '#734529'
+
+
+def zirovir(cx, cy, r):
+    """The golden relic: a glowing ring with a gem in its middle."""
+    o = [circle(cx, cy, r * 1.7, '#fff3a0', opacity=0.35), circle(cx, cy, r * 1.3, '#fff3a0', opacity=0.45)]
+    o.append(path(ring_d(cx, cy, r, r * 0.45), GOLD, OUT, 5))
+    o.append(path(ring_d(cx, cy + r * 0.22, r * 0.9, r * 0.5), GOLD_S))
+    o.append(path(ring_d(cx, cy, r, r * 0.45), None, OUT, 5))
+    o.append(circle(cx, cy, r * 0.3, '#e2473a', OUT, 4))
+    o.append(circle(cx - r * 0.1, cy - r * 0.1, r * 0.1, '#ffffff', opacity=0.8))
+    o.append(path(sparkle_d(cx + r * 0.9, cy - r * 0.8, r * 0.35), '#ffffff', OUT, 3))
+    return o
+
+
+def zirovir_box(lid):
+    """The chest in the vault that keeps the zirovir. lid: 0 open (the relic shows), 1 half shut, 2 shut.
+    260x240, standing on its bottom edge."""
+    o = []
+    if lid == 0:
+        # the lid thrown back behind the box, the relic glowing over it
+        o.append(path('M40 110 L60 30 L200 30 L220 110 Z', WOOD_S, OUT, W))
+        o.append(path('M56 96 L70 44 L190 44 L204 96 Z', '#4a2a1c', OUT, 4))
+        o += zirovir(130, 92, 34)
+    # the box itself
+    o.append(rect(24, 120, 212, 112, WOOD, OUT, W, rx=12))
+    o.append(rect(34, 190, 192, 34, WOOD_S, rx=8))
+    o.append(rect(24, 120, 212, 112, None, OUT, W, rx=12))
+    for x in (52, 192):
+        o.append(rect(x, 120, 16, 112, GOLD, OUT, 4))
+    if lid == 0:
+        o.append(rect(24, 112, 212, 20, '#4a2a1c', OUT, 5, rx=6))
+    elif lid == 1:
+        # the lid on its way down, seen from the front
+        o.append(path('M18 124 L30 60 L230 60 L242 124 Z', WOOD, OUT, W))
+        o.append(path('M30 112 L38 74 L222 74 L230 112 Z', WOOD_S))
+        o.append(path('M18 124 L30 60 L230 60 L242 124 Z', None, OUT, W))
+        o.append(circle(130, 92, 22, '#fff3a0', opacity=0.5))
+    else:
+        o.append(path('M18 128 Q20 70 130 64 Q240 70 242 128 Z', WOOD, OUT, W))
+        o.append(path('M30 122 Q34 96 130 92 Q226 96 230 122 Z', WOOD_S))
+        o.append(path('M18 128 Q20 70 130 64 Q240 70 242 128 Z', None, OUT, W))
+        for x in (60, 200):
+            o.append(path('M%s 128 L%s 70 L%s 68 L%s 128 Z' % (n(x - 8), n(x - 8), n(x + 8), n(x + 8)), GOLD, OUT, 4))
+    # the lock
+    o.append(rect(112, 118, 36, 40, GOLD, OUT, 5, rx=6))
+    o.append(circle(130, 134, 5, OUT))
+    return o
+
+
+def raid_smoke(k):
+    """The smoke bomb's cloud that fills the dojo when Darorov raids it. 900x520, frames 0-2 billow."""
+    rnd = rng(70 + k)
+    puffs = []
+    for i in range(11):
+        t = i / 10.0
+        x = 150 + t * 600 + rnd.uniform(-20, 20)
+        y = 330 - 170 * math.sin(t * math.pi) + rnd.uniform(-25, 25)
+        r = 90 + 40 * math.sin(t * math.pi) + rnd.uniform(-10, 10) + 6 * k
+        puffs.append((x, y, r))
+    for i in range(6):
+        puffs.append((170 + i * 112 + rnd.uniform(-20, 20), 420 + rnd.uniform(-10, 10), 80 + rnd.uniform(-8, 8)))
+    o = [blob(puffs, '#b7afc2', OUT, W)]
+    shade = [(x, y + r * 0.3, r * 0.8) for x, y, r in puffs]
+    o.append(blob(shade, '#948ba3'))
+    hi = [(x - r * 0.25, y - r * 0.3, r * 0.45) for x, y, r in puffs[:11:2]]
+    o.append(blob(hi, '#dcd6e4'))
+    return o
+
+
 def make():
     write('bosses/truck_body', 640, 380, truck_body())
     write('bosses/truck_top', 400, 110, truck_top())
@@ -858,6 +931,10 @@ def make():
     write('bosses/bobaball', 60, 60, bobaball())
     write('bosses/bobabomb', 100, 110, bobabomb())
     write('bosses/money_stack', 100, 70, money_stack())
+    for lid in range(3):
+        write('bosses/zirovir_box_%d' % lid, 260, 240, zirovir_box(lid))
+    for k in range(3):
+        write('bosses/raid_smoke_%d' % k, 900, 520, raid_smoke(k))
     write('bosses/building', 2000, 700, building())
     for k in range(2):
         write('bosses/lightning_%d' % k, 120, 340, lightning(k))
@@ -875,6 +952,11 @@ def make():
         'Fly': A.state(['bosses/vav_throw'], 4),
         'DarorovDeath': A.state(['bosses/vav_dead'], 4),
     })
+    A.write_set('bosses/zirovir_box', 'ZirovirBox', {
+        'ZirovirBox': A.state(['bosses/zirovir_box_0'], 4),
+        'Box Close': A.state(['bosses/zirovir_box_0', 'bosses/zirovir_box_1', 'bosses/zirovir_box_2'], 10, False),
+    })
+    A.loop('bosses/raid_smoke', 'Smoke', ['bosses/raid_smoke_%d' % k for k in range(3)], 6)
     A.write_set('bosses/truck_door', 'Food Truck Door Close', {
         'Food Truck Door Close': A.state(['bosses/truck_door_closed'], 4, False),
         'Door Open': A.state(['bosses/truck_door_open'], 4, False),
