@@ -993,8 +993,9 @@ void BuildBossBar(World& world, ObjectRef canvas, GameManager& run, const BossIn
   for (int k = 0; k < 3; ++k) segment("Knight Segment", -300.0f + 300.0f * static_cast<float>(k), 290.0f);
   ObjectRef icon = UiObject(world, "Boss Icon", bars, {0.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
   Image(icon, "ui/boss_icon")->raycastTarget = false;
-  ObjectRef name = UiObject(world, "Boss Name", bars, {0.5f, 0.0f}, {0.0f, -36.0f}, {900.0f, 60.0f});
-  Label(name, bossName, 44.0f);
+  // On the bar itself: below it sits the doughjutsu meter.
+  ObjectRef name = UiObject(world, "Boss Name", bars, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 60.0f});
+  Label(name, bossName, 40.0f);
   bars->SetActive(false);
   run.bossHealth = bars;
   if (boss.fight == "vuvi") BuildTowerLightning(world, canvas);

@@ -26,6 +26,11 @@ def wheel(cx, cy, r=46):
 
 def truck_body():
     o = []
+    # the roof rack that carries the sign (and the missile hatch) over the box
+    for x in (236, 524):
+        o.append(rect(x - 9, 6, 18, 110, STEEL, OUT, 5, rx=4))
+        o.append(rect(x - 3, 10, 5, 100, '#c3cad6'))
+    o.append(rect(200, 40, 360, 16, STEEL_S, OUT, 5, rx=6))
     # shadowy chassis
     o.append(rect(40, 300, 560, 50, '#3b2b3e', OUT, W, rx=16))
     # cab on the left, facing the player
