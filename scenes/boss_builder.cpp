@@ -233,7 +233,7 @@ Prefab TruckDeath(const BossInfo& b) {
     auto d = Sequence(o, b);
     d->sushiVav = vav;
     d->darorovDeath = VavBody(b.grey);
-    if (b.grey) d->greyDeath = VavBody(true);
+    d->greyDeath = VavBody(b.grey);  // the grey rematch, and any buffet round
   };
   return p;
 }
@@ -424,8 +424,7 @@ Prefab SubDeath(const BossInfo& b) {
   p.name = "Submarine Death";
   p.build = [b](GameObject& o) {
     Picture(o, "bosses/submarine", kBossOrder, b.grey)->color = Color{0.55f, 0.5f, 0.55f, 1.0f};
-    auto d = Sequence(o, b);
-    if (b.grey) d->greyDeath = SafeExplosion();
+    Sequence(o, b)->greyDeath = SafeExplosion();  // the grey rematch, and any buffet round
   };
   return p;
 }
@@ -585,7 +584,7 @@ Prefab DodeDeath(const BossInfo& b) {
     Picture(o, "bosses/dode_smash", kBossOrder, b.grey)->color = Color{0.6f, 0.5f, 0.5f, 1.0f};
     auto d = Sequence(o, b);
     d->darorovDeath = DodeBody(b, false);
-    if (b.grey) d->greyDeath = DodeBody(b, true);
+    d->greyDeath = DodeBody(b, true);  // the grey rematch, and any buffet round
   };
   return p;
 }
