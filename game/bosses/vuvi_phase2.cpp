@@ -55,7 +55,11 @@ bool VuviPhase2::Phase0() {
   gameObject().SetPosition(next);
   if (next.x != targetX) return false;
   // He is in place: the fight is the player's again.
-  if (ObjectRef controls = world().FindWithTag("GameControls")) controls->SetActive(true);
+  // The fall before this phase hid the run's controls, and look-ups by tag skip hidden objects.
+  ObjectRef controls = world().FindWithTag("GameControls");
+  for (ObjectRef r : world().roots())
+    if (!controls && r && r->CompareTag("GameControls")) controls = r;
+  if (controls) controls->SetActive(true);
   if (player)
     if (auto raz = player->GetComponent<RazEveza>()) {
       raz->active = true;

@@ -70,6 +70,11 @@ TEST_F(VuviFight, AReviveInTheFirstPhaseCancelsPendingShotsAndReEntersFromTheRig
 }
 
 TEST_F(VuviFight, TheFirstFallHandsOverToTheFightOnFootWhichRecordsTheDefeat) {
+  ObjectRef controls;
+  world.Build([&] {
+    controls = world.CreateObject("Player UI");
+    controls->SetTag("GameControls");
+  });
   auto health = vuviObject->GetComponent<BossHealth>();
   Frames(1);
   health->TakeDamage(health->currHealth);
@@ -77,6 +82,7 @@ TEST_F(VuviFight, TheFirstFallHandsOverToTheFightOnFootWhichRecordsTheDefeat) {
   EXPECT_FALSE(world.prefs().HasKey("VuviDefeat")) << "the first phase records nothing";
   Seconds(info->Num("explodingTime") + 0.2f);
   EXPECT_FALSE(run->complete) << "the fight goes on";
+  EXPECT_FALSE(controls->activeSelf()) << "the fall hides the touch controls";
   ObjectRef foot = world.Find("Vuvi On Foot");
   ASSERT_TRUE(foot);
   EXPECT_TRUE(em->GetTmpBoss() == foot) << "revives now address the second phase";
@@ -86,6 +92,7 @@ TEST_F(VuviFight, TheFirstFallHandsOverToTheFightOnFootWhichRecordsTheDefeat) {
   for (int i = 0; i < 60 * 10 && phase2->phase == 0; ++i) Frames(1);
   EXPECT_NE(phase2->phase, 0);
   EXPECT_TRUE(footHealth->enabled());
+  EXPECT_TRUE(controls->activeSelf()) << "in place, he gives the player the controls back";
   Seconds(3.0f);
   EXPECT_GT(phase2->stacksThrown, 0);
 }
