@@ -261,6 +261,29 @@ TEST_P(DeathEnding, SlowsTheWorldToAStopThenEndsTheLevelOrHandsOver) {
   }
 }
 
+// No blast templates and a first frame at t = 0 (where the blast interval would divide by zero).
+TEST_F(BossFixture, ASequenceWithoutBlastsStillRunsItsCourse) {
+  Ref<FakeScenery> scenery;
+  Ref<BossDeath> death;
+  world.Build([&] {
+    ObjectRef s = world.CreateObject("Setting");
+    s->SetTag("Setting");
+    scenery = s->AddComponent<FakeScenery>();
+    death = world.CreateObject("Death")->AddComponent<BossDeath>();
+    death->explodingTime = 1.0f;
+    death->ogBoomTime = 0.1f;
+  });
+  const size_t objects = world.objectCount();
+  Frames(1);
+  EXPECT_TRUE(death);
+  Seconds(0.7f);
+  EXPECT_EQ(world.objectCount(), objects) << "nothing to spawn, nothing spawned";
+  Seconds(0.5f);
+  EXPECT_FALSE(death);
+  EXPECT_FLOAT_EQ(scenery->current, 0.0f);
+  EXPECT_TRUE(run->complete);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Endings, DeathEnding,
     ::testing::Values(EndingCase{"StoryWithCutsceneHandsOver", false, true, true, false, "Cutscene"},
