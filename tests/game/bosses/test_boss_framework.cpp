@@ -226,17 +226,21 @@ Prefab Named(const char* name) {
   return p;
 }
 
+// The level's setting, whose speed a death sequence winds down, and the sequence itself.
+Ref<BossDeath> SettingAndDeath(World& world, Ref<FakeScenery>& scenery) {
+  ObjectRef s = world.CreateObject("Setting");
+  s->SetTag("Setting");
+  scenery = s->AddComponent<FakeScenery>();
+  return world.CreateObject("Death")->AddComponent<BossDeath>();
+}
+
 TEST_P(DeathEnding, SlowsTheWorldToAStopThenEndsTheLevelOrHandsOver) {
   const EndingCase& c = GetParam();
   Ref<FakeScenery> scenery;
   Ref<BossDeath> death;
   world.Build([&] {
-    ObjectRef s = world.CreateObject("Setting");
-    s->SetTag("Setting");
-    scenery = s->AddComponent<FakeScenery>();
-    ObjectRef d = world.CreateObject("Death");
-    d->SetPosition({4.0f, 0.0f});
-    death = d->AddComponent<BossDeath>();
+    death = SettingAndDeath(world, scenery);
+    death->gameObject().SetPosition({4.0f, 0.0f});
     death->explodingTime = 2.0f;
     death->targetPosition = {8.0f, 0.0f};
     death->playerTargetX = -3.0f;
@@ -266,10 +270,7 @@ TEST_F(BossFixture, ASequenceWithoutBlastsStillRunsItsCourse) {
   Ref<FakeScenery> scenery;
   Ref<BossDeath> death;
   world.Build([&] {
-    ObjectRef s = world.CreateObject("Setting");
-    s->SetTag("Setting");
-    scenery = s->AddComponent<FakeScenery>();
-    death = world.CreateObject("Death")->AddComponent<BossDeath>();
+    death = SettingAndDeath(world, scenery);
     death->explodingTime = 1.0f;
     death->ogBoomTime = 0.1f;
   });
