@@ -1015,9 +1015,10 @@ def make():
     A.loop('bosses/charge_fire', 'Charge Fire', ['bosses/charge_fire_0', 'bosses/charge_fire_1'], 12)
     A.loop('bosses/bbq_bomb', 'Fuse', ['bosses/bbq_bomb_0', 'bosses/bbq_bomb_1'], 10)
     A.loop('bosses/bg_dode', 'Run', ['bosses/bg_dode_0', 'bosses/bg_dode_1'], 8)
+    # 0.8 s: a double jump made as he smashes stays over them until they sink
     A.write_set('bosses/rock_spikes', 'Rise', {
         'Rise': A.state(['bosses/rock_spikes_0', 'bosses/rock_spikes_1', 'bosses/rock_spikes_2', 'bosses/rock_spikes_2',
-                         'bosses/rock_spikes_2', 'bosses/rock_spikes_2', 'bosses/rock_spikes_1', 'bosses/rock_spikes_0'], 8, False),
+                         'bosses/rock_spikes_2', 'bosses/rock_spikes_2', 'bosses/rock_spikes_1', 'bosses/rock_spikes_0'], 10, False),
     })
     A.write_set('bosses/cannon_knight', 'Idle', {
         'Idle': A.state(['bosses/cannon_knight_idle'], 4),
