@@ -7,9 +7,13 @@
 #include "game/bosses/boss_health.h"
 #include "game/bosses/boss_hurtbox.h"
 #include "game/bosses/dode.h"
+#include "game/bosses/dode_falling.h"
 #include "game/camera/camera_shake.h"
 #include "game/enemies/enemy_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/rigidbody2d.h"
 #include "scenes/boss_builder.h"
+#include "tests/game/recording_options.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace zz::test {
@@ -129,6 +133,36 @@ TEST_F(DodeFight, AReviveSendsHimBackInFromTheRightWithTheGrillShownAndEnemiesOf
   for (int i = 0; i < 600 && dode->phase == 0; ++i) Frames(1);
   EXPECT_EQ(dode->phase, 1) << "he starts again with a throw";
   EXPECT_EQ(dodeObject->position(), info->Point("rightPos"));
+}
+
+// His body in the defeat lands once: the thud and the stop come with the first touch of the floor, and a
+// bounce after it is not a second landing.
+TEST_F(BossFixture, DodesFallingBodyLandsOnItsFirstFloorContactOnly) {
+  Ref<RecordingOptions> options;
+  Ref<Rigidbody2D> body;
+  Ref<DodeFalling> falling;
+  ObjectRef floor;
+  world.Build([&] {
+    options = world.CreateObject("Options")->AddComponent<RecordingOptions>();
+    run->optionsManager = options;
+    ObjectRef o = world.CreateObject("Dode Falling");
+    body = o->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(1.0f);
+    o->AddComponent<Animator>()->SetSet("bosses/dode");
+    falling = o->AddComponent<DodeFalling>();
+    floor = Hitter("Floor");
+  });
+  Frames(1);
+  body->SetVelocity({-2.0f, -6.0f});
+  falling->OnCollisionEnter(From(floor));
+  EXPECT_EQ(options->Count(DodeFalling::kThudSound), 1);
+  EXPECT_EQ(body->velocity(), Vec2(0.0f, 0.0f)) << "he stops where he lands";
+  EXPECT_FLOAT_EQ(body->gravityScale(), 0.0f);
+  EXPECT_TRUE(falling->gameObject().GetComponent<Animator>()->IsPlaying(falling->animPassout));
+  body->SetVelocity({1.0f, 3.0f});  // knocked up again
+  falling->OnTriggerEnter(From(floor));
+  EXPECT_EQ(options->Count(DodeFalling::kThudSound), 1) << "one thud";
+  EXPECT_EQ(body->velocity(), Vec2(1.0f, 3.0f)) << "a bounce is not a second landing";
 }
 
 }  // namespace
