@@ -20,12 +20,23 @@ using namespace kit;
 constexpr float kZoneWidth = 1920.0f;
 constexpr int kZoneCount = LevelSelection::kZones;
 constexpr Color kOpeningDark = Color::Hex(0x2B1D2E);
+constexpr float kPathHalfWidth = 560.0f;  // the last node's boss keeps clear of the zone arrow
+constexpr Vec2 kFigureOffset{0.0f, 95.0f};
+// The boss stands behind and right of its node; in Vuvi's zones he hovers higher, clear of the grey boss.
+constexpr Vec2 kBossSpot{120.0f, 50.0f};
+constexpr Vec2 kVuviSpot{120.0f, 215.0f};
+constexpr Vec2 kBossBox{250.0f, 170.0f};
+constexpr Color kGreyBoss{0.72f, 0.72f, 0.8f, 1.0f};
+constexpr Color kBeaten{0.82f, 0.8f, 0.85f, 1.0f};
+constexpr Color kGreyBeaten{0.62f, 0.62f, 0.7f, 1.0f};
 
-// Where node k of a zone with n nodes sits on that zone's ground: a winding path across it.
+// Where node k of a zone with n nodes sits on that zone's ground: a path zigzagging across it, each node
+// well above or below its neighbours so that their name signs never meet.
 Vec2 NodeSpot(int zone, int k, int n) {
-  float x = n <= 1 ? 0.0f : -620.0f + 1240.0f * static_cast<float>(k) / static_cast<float>(n - 1);
-  float y = -40.0f + 150.0f * std::sin(static_cast<float>(k) * 1.7f + static_cast<float>(zone));
-  return {kZoneWidth * static_cast<float>(zone) + x, y};
+  float x = n <= 1 ? 0.0f : -kPathHalfWidth + 2.0f * kPathHalfWidth * static_cast<float>(k) / static_cast<float>(n - 1);
+  float swing = 0.7f + 0.3f * std::abs(std::sin(static_cast<float>(k) * 1.3f + static_cast<float>(zone)));
+  float side = (k + zone) % 2 == 0 ? -1.0f : 1.0f;
+  return {kZoneWidth * static_cast<float>(zone) + x, n <= 1 ? -40.0f : -40.0f + side * 140.0f * swing};
 }
 
 Prefab LockTemplate() {
@@ -39,6 +50,17 @@ Prefab LockTemplate() {
     img->raycastTarget = false;
   };
   return p;
+}
+
+// A boss picture on the map: an animation set, or one picture, fitted into the boss box.
+ObjectRef BossArt(World& world, const std::string& name, ObjectRef parent, Vec2 at, const std::string& set,
+                  const std::string& picture, Color tint) {
+  ObjectRef o = UiObject(world, name, parent, {0.5f, 0.5f}, at, kBossBox);
+  auto img = Image(o, picture, tint);
+  img->raycastTarget = false;
+  img->preserveAspect = true;
+  if (!set.empty()) o->AddComponent<Animator>()->SetSet(set);
+  return o;
 }
 
 }  // namespace
@@ -86,6 +108,40 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
     }
   }
 
+  // Bosses, behind the nodes: the one to beat on the furthest open node, each beaten one beside its
+  // node, the grey rematches waiting on theirs.
+  selection->mapTruck = "frontend/map_truck";
+  selection->mapSub = "frontend/map_sub";
+  selection->mapBarb = "frontend/map_barb";
+  selection->mapVuvi = "frontend/map_vuvi";
+  selection->mapKing = "frontend/map_king";
+  selection->nodeOffset = kFigureOffset;
+  selection->enemyOffset = kBossSpot - kFigureOffset;
+  selection->greyOffset = kVuviSpot - kFigureOffset;
+  ObjectRef bosses = UiObject(world, "Bosses", map, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+  auto bossNode = [&](size_t z) {
+    size_t node = static_cast<size_t>(selection->zoneLastLevelIndices[z]);
+    return node < spots.size() ? spots[node] + kBossSpot : kBossSpot;
+  };
+  struct Beaten {
+    const char* picture;
+    Color tint;
+  };
+  const Beaten beaten[8] = {{"frontend/map_truck_beaten", kBeaten}, {"frontend/map_sub_beaten", kBeaten},
+                            {"bosses/dode_passout", kBeaten},       {"frontend/map_truck_beaten", kGreyBeaten},
+                            {"frontend/map_sub_beaten", kGreyBeaten}, {"bosses/dode_passout", kGreyBeaten},
+                            {"frontend/map_vuvi_beaten", kBeaten},  {"frontend/map_king_beaten", kBeaten}};
+  // Beaten boss i lies by the last node of zone i.
+  for (size_t i = 0; i < selection->brokenBosses.size(); ++i)
+    selection->brokenBosses[i] = BossArt(world, "Beaten Boss", bosses, bossNode(std::min<size_t>(i, kZoneCount - 1)),
+                                         "", beaten[i].picture, beaten[i].tint);
+  const std::pair<const std::string*, const char*> grey[3] = {{&selection->mapTruck, "frontend/map_truck_0"},
+                                                              {&selection->mapSub, "bosses/submarine"},
+                                                              {&selection->mapBarb, "bosses/dode_run0"}};
+  for (size_t i = 0; i < selection->aliveGreyBosses.size(); ++i)
+    selection->aliveGreyBosses[i] = BossArt(world, "Grey Boss", bosses, bossNode(i + 3), *grey[i].first, grey[i].second, kGreyBoss);
+  selection->enemy = BossArt(world, "Boss", bosses, {0.0f, 0.0f}, selection->mapTruck, "frontend/map_truck_0", Color::White());
+
   // Nodes, in node order: the map's children order is its node list.
   ObjectRef container = UiObject(world, "Nodes", map, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
   auto ranks = map->AddComponent<LevelRanks>();
@@ -102,7 +158,7 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
     lb->levelButton = select;
     ObjectRef sign = UiObject(world, "Sign", node, {0.5f, 0.5f}, {0.0f, -96.0f}, {300.0f, 56.0f});
     lb->signText = Label(sign, lb->levelName, 34.0f);
-    ObjectRef medal = UiObject(world, "Medal", node, {0.5f, 0.5f}, {52.0f, 52.0f}, {64.0f, 64.0f});
+    ObjectRef medal = UiObject(world, "Medal", node, {0.5f, 0.5f}, {60.0f, -28.0f}, {64.0f, 64.0f});
     Image(medal, "ui/medal_bronze")->raycastTarget = false;
     medal->AddComponent<Animator>()->SetSet("frontend/medals");
     lb->levelSelectShuriken = medal->AddComponent<LevelSelectShuriken>();
@@ -111,20 +167,13 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
   selection->locksContainer = UiObject(world, "Locks", map, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
   selection->levelLock = LockTemplate();
 
-  // Boss art on the furthest open node, and the figure.
-  ObjectRef boss = UiObject(world, "Boss", map, {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
-  Image(boss, "enemies/street_runner_0")->raycastTarget = false;
-  selection->enemy = boss;
-  selection->enemyOffset = {110.0f, -40.0f};
-  selection->enemyPictures = {"enemies/street_runner_0", "enemies/water_runner_0", "enemies/canyon_runner_0",
-                              "enemies/canyon_flyer_0", "enemies/noodle_knight_0"};
+  // The figure.
   ObjectRef figure = UiObject(world, "Map Zadoziz", map, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
   Image(figure, "zadoziz/celebrate_0")->raycastTarget = false;
   selection->zadozizSelect = figure;
   selection->figureAnim = figure->AddComponent<Animator>();
   for (const OutfitItem& o : items.outfits()) selection->zadozizOutfits.push_back(o.RunSet());
   selection->outfitIndex = outfit;
-  selection->nodeOffset = {0.0f, 95.0f};
   selection->smokeUI.name = "Smoke";
   selection->smokeUI.build = [](GameObject& o) {
     o.AddComponent<RectTransform>()->sizeDelta = {220.0f, 220.0f};
@@ -157,11 +206,13 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
                                       "ui/button_round", "ui/icon_next", "", [sel] {
                                         if (sel) sel->MoveRight();
                                       });
-  selection->storyButton = MakeButton(world, "Story", panel, {0.5f, 1.0f}, {-170.0f, -200.0f}, {300.0f, 100.0f},
+  selection->storyButton = MakeButton(world, "Story", panel, {0.0f, 0.0f}, {210.0f, 100.0f}, {300.0f, 100.0f},
                                       "ui/button", "", words.Translate("story"), [sel] {
                                         if (sel) sel->SwitchToNorm();
                                       });
-  selection->buffetButton = MakeButton(world, "Buffet", panel, {0.5f, 1.0f}, {170.0f, -200.0f}, {300.0f, 100.0f},
+  // The mode shown is the lit one: its switch is not pressable, yet it must not look switched off.
+  selection->storyButton->disabledColor = Color::White();
+  selection->buffetButton = MakeButton(world, "Buffet", panel, {0.0f, 0.0f}, {530.0f, 100.0f}, {300.0f, 100.0f},
                                        "ui/button", "", words.Translate("buffet"), [sel] {
                                          if (sel) sel->SwitchToBuffet();
                                        });

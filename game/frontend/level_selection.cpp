@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/frontend/anchored.h"
 #include "game/frontend/level_button.h"
+#include "game/frontend/vazuz_iro_zazez.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "game/social/social_ports.h"
@@ -134,17 +135,24 @@ void LevelSelection::LoadButtons() {
   ChooseEnemy(highest);
 }
 
+const std::string& LevelSelection::EnemySet(int h) const {
+  const std::string* sets[] = {&mapTruck, &mapSub, &mapBarb, &mapVuvi, &mapKing};
+  return *sets[EnemyGroup(h)];
+}
+
 void LevelSelection::ChooseEnemy(int h) {
   if (keys::Get(prefs(), keys::kVuviDefeat) != 0) prefs().SetInt(keys::ZoneUnlocked(8), 1);
+  const bool kingBeaten = keys::Get(prefs(), keys::kKingDefeat) != 0;
   if (enemy && h >= 0 && h < static_cast<int>(levelPos.size())) {
-    Place(enemy, levelPos[static_cast<size_t>(h)] + enemyOffset + nodeOffset);
-    if (auto img = enemy->GetComponent<UiImage>()) {
-      img->picture = enemyPictures[static_cast<size_t>(EnemyGroup(h))];
-      img->color = keys::Get(prefs(), keys::kKingDefeat) != 0 ? Color{1, 1, 1, 0} : Color::White();
-    }
+    // Vuvi hovers over the grey rematches' zones, clear of the grey boss waiting on its node.
+    const bool vuvi = EnemyGroup(h) == 3;
+    Place(enemy, levelPos[static_cast<size_t>(h)] + (vuvi ? greyOffset : enemyOffset) + nodeOffset);
+    if (auto a = enemy->GetComponent<Animator>(); a && !EnemySet(h).empty()) a->SetSet(EnemySet(h));
+    if (auto img = enemy->GetComponent<UiImage>()) img->color = kingBeaten ? Color{1, 1, 1, 0} : Color::White();
   }
-  const bool shown[8] = {h > 6, h > 12, h > 18, h > 22, h > 26, h > 30, h >= 32,
-                         keys::Get(prefs(), keys::kKingDefeat) != 0};
+  const bool alive[3] = {h < 23, h < 27, h <= 30};
+  for (size_t i = 0; i < aliveGreyBosses.size(); ++i) Show(aliveGreyBosses[i], alive[i]);
+  const bool shown[8] = {h > 6, h > 12, h > 18, h > 22, h > 26, h > 30, h >= 32, kingBeaten};
   for (size_t i = 0; i < brokenBosses.size(); ++i) Show(brokenBosses[i], shown[i]);
 }
 
@@ -366,6 +374,8 @@ void LevelSelection::SwitchToNorm() {
 }
 
 void LevelSelection::OnEnable() {
+  // The figure wears what the hub's Zadoziz wears now: the wardrobe may have changed it since the start.
+  if (auto hub = world().FindComponentWithTag<VazuzIroZazez>("Player")) outfitIndex = hub->GetOutfitIndex();
   if (figureAnim && !zadozizOutfits.empty()) {
     size_t o = outfitIndex >= 0 && outfitIndex < static_cast<int>(zadozizOutfits.size()) ? static_cast<size_t>(outfitIndex) : 0;
     figureAnim->SetSet(zadozizOutfits[o]);

@@ -37,7 +37,9 @@ class LevelSelection : public Component {
   float spaceBetweenZones = 1920.0f;
   Vec2 nodeOffset{0.0f, 70.0f};
   Vec2 enemyOffset{0.0f, 40.0f};
-  std::array<ObjectRef, 8> brokenBosses{};
+  Vec2 greyOffset{0.0f, 120.0f};  // where the boss art hovers in Vuvi's zones
+  std::array<ObjectRef, 8> brokenBosses{};     // each beaten boss, beside its node
+  std::array<ObjectRef, 3> aliveGreyBosses{};  // the grey rematches still to beat
   ObjectRef normalMap, buffetMap;
   Ref<Button> storyButton, buffetButton;
   bool buffet = false;
@@ -52,7 +54,8 @@ class LevelSelection : public Component {
   Ref<OptionsControl> options;
   Ref<Transition> transition;
   ObjectRef enemy;  // boss art on the furthest open node
-  std::array<std::string, 5> enemyPictures;  // truck, submarine, barbarian, Vuvi, king
+  // Its animation set per group of nodes.
+  std::string mapTruck, mapSub, mapBarb, mapVuvi, mapKing;
   Ref<Button> runButton;
   ObjectRef zadozizSelect;
   Ref<Animator> figureAnim;
@@ -86,6 +89,7 @@ class LevelSelection : public Component {
   static Opening ForLastLevel(int lastLevel);
   // Boss art group of the furthest open node: 0 truck, 1 submarine, 2 barbarian, 3 Vuvi, 4 king.
   static int EnemyGroup(int highestIndex);
+  const std::string& EnemySet(int highestIndex) const;
   // Music of a zone on the map: -1 is silence.
   static int ZoneMusic(int zone, bool open);
 

@@ -5,6 +5,7 @@ words."""
 import os
 
 from svgkit import *  # noqa: F401,F403
+import animsets as A
 
 OUTL = OUT
 WOOD, WOOD_S, WOOD_H = '#a8683a', '#7f4a26', '#c88a56'
@@ -196,8 +197,43 @@ def outline(rel):
     WRITTEN.append(rel + '_outline')
 
 
+def dizzy(x, y, r=18):
+    # the stars round a beaten boss's head
+    return [path(sparkle_d(x, y, r), GOLD, OUTL, 4), path(sparkle_d(x + r * 1.8, y - r * 0.9, r * 0.7), GOLD, OUTL, 4)]
+
+
+def map_bosses():
+    """The story map's bosses, from the bosses' own pictures: the one to beat standing on the furthest
+    open node (Sushi Vav in his truck's door; the submarine, Dode, Vuvi and the king's carriage play
+    their own pictures) and each beaten one lying beside its node (the game dims those)."""
+    import bosses as B
+    for f, pose in enumerate(('idle0', 'idle1')):
+        write('frontend/map_truck_%d' % f, 640, 380,
+              B.truck_body() + [g(B.sushi_vav(pose), transform='translate(369 150) scale(0.75)')])
+    write('frontend/map_truck_beaten', 640, 380,
+          [g(B.truck_body() + [g(B.sushi_vav('dead'), transform='translate(369 150) scale(0.75)')],
+             transform='rotate(-4 320 340)'),
+           g(B.smoke(1), transform='translate(30 50)'), g(B.smoke(2), transform='translate(100 0) scale(0.8)')]
+          + dizzy(400, 150))
+    write('frontend/map_sub_beaten', 600, 380,
+          [g(B.submarine(), transform='translate(20 50) rotate(-14 280 150)'),
+           g(B.bubbles(1), transform='translate(10 80)'), g(B.bubbles(2), transform='translate(90 60) scale(0.8)'),
+           g(B.smoke(2), transform='translate(420 60) scale(0.9)')] + dizzy(300, 120))
+    write('frontend/map_vuvi_beaten', 320, 260,
+          [g(B.vuvi('fall', False), transform='translate(20 292) rotate(-90)')] + dizzy(50, 116, 16))
+    write('frontend/map_king_beaten', 640, 400,
+          [g(B.carriage(), transform='translate(20 0) rotate(8 300 330)'), g(B.smoke(1), transform='translate(60 60)'),
+           g(B.smoke(2), transform='translate(540 250) scale(0.7)')] + dizzy(410, 40))
+    A.loop('frontend/map_truck', 'Idle', ['frontend/map_truck_0', 'frontend/map_truck_1'], 3)
+    A.loop('frontend/map_sub', 'Idle', ['bosses/submarine'], 1)
+    A.loop('frontend/map_barb', 'Idle', ['bosses/dode_run0', 'bosses/dode_run1'], 4)
+    A.loop('frontend/map_vuvi', 'Idle', ['bosses/vuvi_fly_idle0', 'bosses/vuvi_fly_idle1'], 4)
+    A.loop('frontend/map_king', 'Idle', ['bosses/carriage'], 1)
+
+
 def make():
     title_shuriken()
+    map_bosses()
     badge()
     backdrop()
     floor_strip()

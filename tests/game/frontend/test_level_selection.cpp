@@ -8,6 +8,7 @@
 #include "game/frontend/level_ranks.h"
 #include "game/frontend/level_select_shuriken.h"
 #include "game/frontend/level_selection.h"
+#include "game/frontend/vazuz_iro_zazez.h"
 #include "game/social/social_ports.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -45,8 +46,16 @@ class StoryMapTest : public WorldFixture {
     sel->zadozizSelect = world.CreateObject("Figure", sel->normalMap);
     sel->enemy = world.CreateObject("Boss", sel->normalMap);
     sel->enemy->AddComponent<UiImage>();
-    sel->enemyPictures = {"truck", "sub", "barb", "vuvi", "king"};
+    sel->enemy->AddComponent<Animator>();
+    sel->mapTruck = "frontend/map_truck";
+    sel->mapSub = "frontend/map_sub";
+    sel->mapBarb = "frontend/map_barb";
+    sel->mapVuvi = "frontend/map_vuvi";
+    sel->mapKing = "frontend/map_king";
+    sel->enemyOffset = {10.0f, 40.0f};
+    sel->greyOffset = {20.0f, 150.0f};
     for (ObjectRef& b : sel->brokenBosses) b = world.CreateObject("Beaten Boss", panel);
+    for (ObjectRef& b : sel->aliveGreyBosses) b = world.CreateObject("Grey Boss", panel);
     sel->runButton = world.CreateObject("Run", panel)->AddComponent<Button>();
     sel->leaderboardsButton = world.CreateObject("Leaderboards", panel)->AddComponent<Button>();
     sel->leaderboardsImage = sel->leaderboardsButton->gameObject().AddComponent<UiImage>();
@@ -220,20 +229,62 @@ TEST_F(StoryMapTest, MedalsShowTheStoredRankAndNothingElse) {
 
 TEST_F(StoryMapTest, BossArtStandsOnTheFurthestOpenNode) {
   struct Case {
+    int highest;  // the last node opened by "Cleared:" (0 and 1 are always open)
+    bool kingBeaten;
+    const char* set;
+    Vec2 at;  // node x 100 apart; Vuvi's zones use the grey offset
+    bool beaten[8];
+    bool greyAlive[3];
+  };
+  const Case cases[] = {
+      {1, false, "frontend/map_truck", {110, 40}, {}, {true, true, true}},
+      {6, false, "frontend/map_truck", {610, 40}, {}, {true, true, true}},
+      {9, false, "frontend/map_sub", {910, 40}, {true}, {true, true, true}},
+      {13, false, "frontend/map_barb", {1310, 40}, {true, true}, {true, true, true}},
+      {19, false, "frontend/map_vuvi", {1920, 150}, {true, true, true}, {true, true, true}},
+      {23, false, "frontend/map_vuvi", {2320, 150}, {true, true, true, true}, {false, true, true}},
+      {30, false, "frontend/map_vuvi", {3020, 150}, {true, true, true, true, true}, {false, false, true}},
+      {31, false, "frontend/map_vuvi", {3120, 150}, {true, true, true, true, true, true}, {false, false, false}},
+      {37, true, "frontend/map_king", {3710, 40}, {true, true, true, true, true, true, true, true}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.highest);
+    world.prefs().DeleteAll();
+    world.prefs().SetInt("Cleared:" + std::to_string(c.highest), 1);
+    if (c.kingBeaten) world.prefs().SetInt("KingDefeat", 1);
+    auto sel = Build();
+    EXPECT_EQ(sel->enemy->GetComponent<Animator>()->setName(), c.set);
+    EXPECT_EQ(sel->enemy->localPosition(), c.at);
+    // The king beaten: no boss left to show.
+    EXPECT_FLOAT_EQ(sel->enemy->GetComponent<UiImage>()->color.a, c.kingBeaten ? 0.0f : 1.0f);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(sel->brokenBosses[i]->activeSelf(), c.beaten[i]) << "beaten " << i;
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sel->aliveGreyBosses[i]->activeSelf(), c.greyAlive[i]) << "grey " << i;
+    world.Destroy(sel->object());
+    Frames(1);
+  }
+  struct Group {
     int highest, group;
   };
-  for (Case c : {Case{0, 0}, Case{6, 0}, Case{7, 1}, Case{13, 2}, Case{19, 3}, Case{31, 3}, Case{32, 4}, Case{39, 0}})
+  for (Group c : {Group{0, 0}, Group{6, 0}, Group{7, 1}, Group{13, 2}, Group{19, 3}, Group{31, 3}, Group{32, 4},
+                  Group{39, 0}})
     EXPECT_EQ(LevelSelection::EnemyGroup(c.highest), c.group) << c.highest;
-  world.prefs().SetInt("Cleared:9", 1);
-  world.prefs().SetInt("KingDefeat", 1);
+}
+
+TEST_F(StoryMapTest, TheFigureWearsWhatTheHubsZadozizWearsWhenTheMapOpens) {
+  ObjectRef hub = world.CreateObject("Zadoziz");
+  hub->SetTag("Player");
+  auto z = hub->AddComponent<VazuzIroZazez>();
+  for (const OutfitItem& o : ShippedItems().outfits()) z->outfitSets.emplace_back(o.RunSet(), o.JogSet());
   auto sel = Build();
-  auto art = sel->enemy->GetComponent<UiImage>();
-  EXPECT_EQ(art->picture, "sub");
-  EXPECT_EQ(sel->enemy->localPosition(), (Vec2{900.0f, 40.0f}));
-  EXPECT_FLOAT_EQ(art->color.a, 0.0f);  // the king beaten: no boss left to show
-  EXPECT_TRUE(sel->brokenBosses[0]->activeSelf());
-  EXPECT_FALSE(sel->brokenBosses[1]->activeSelf());
-  EXPECT_TRUE(sel->brokenBosses[7]->activeSelf());
+  for (const OutfitItem& o : ShippedItems().outfits()) sel->zadozizOutfits.push_back(o.RunSet());
+  auto figure = sel->zadozizSelect->AddComponent<Animator>();
+  sel->figureAnim = figure;
+  // Equipped in the wardrobe while the hub runs, then the map opens again.
+  world.prefs().SetInt("CurrentOutfit", 205);
+  z->UpdateOutfit();
+  sel->gameObject().SetActive(false);
+  sel->gameObject().SetActive(true);
+  EXPECT_EQ(figure->setName(), ShippedItems().outfits()[4].RunSet());
 }
 
 }  // namespace
