@@ -1,6 +1,7 @@
 #include "scenes/hub_scene.h"
 
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/localization.h"
 #include "game/effects/move_to_pos.h"
@@ -10,6 +11,8 @@
 #include "game/frontend/start_menu.h"
 #include "game/frontend/vazuz_iro_zazez.h"
 #include "game/frontend/world_anchor.h"
+#include "game/player/outfit_manager.h"
+#include "game/player/pet.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
 #include "game/world/floor.h"
@@ -45,7 +48,7 @@ struct Furniture {
   Vec2 shopCounter{-33.2f, -0.4f};
   Vec2 divider{-13.0f, -0.2f};
   Vec2 tv{-3.2f, 0.9f};
-  Vec2 treadmill{-9.5f, -2.2f};
+  Vec2 treadmill{-7.2f, 1.3f};  // on the floor strip: the belt's top is the floor's walking surface
   Vec2 desk{23.5f, -0.85f};
   Vec2 vault{33.6f, 0.1f};
   Vec2 missionsBoard{0.6f, 1.3f};
@@ -64,7 +67,6 @@ Ref<Floor> BuildRooms(World& world, const Furniture& f, std::vector<ObjectRef>& 
   outlines.push_back(Outline(world, counter, "frontend/shop_counter"));
   ObjectRef divider = SpriteObject(world, "Divider", "frontend/divider", f.divider, kLayer, -10);
   outlines.push_back(Outline(world, divider, "frontend/divider"));
-  SpriteObject(world, "Treadmill", "frontend/treadmill", f.treadmill, kLayer, -5);
   ObjectRef desk = SpriteObject(world, "Desk", "frontend/desk", f.desk, kLayer, -10);
   outlines.push_back(Outline(world, desk, "frontend/desk"));
   SpriteObject(world, "Vault Door", "frontend/vault", f.vault, kLayer, -10);
@@ -72,6 +74,14 @@ Ref<Floor> BuildRooms(World& world, const Furniture& f, std::vector<ObjectRef>& 
   floorObject->SetLocalPosition({0.0f, kFloorTop});
   for (int i = -3; i <= 2; ++i)
     SpriteObject(world, "Strip", "frontend/floor", {20.0f * static_cast<float>(i) + 10.0f, 0.0f}, kLayer, 5, floorObject);
+  // The dojo's treadmill stands on the floor and sinks with it; the area above its belt is where he runs.
+  ObjectRef treadmill = SpriteObject(world, "Treadmill", "frontend/treadmill_0", f.treadmill, kLayer, 6, floorObject);
+  treadmill->SetTag(VazuzIroZazez::kTreadmillTag);
+  treadmill->AddComponent<Animator>()->SetSet("frontend/treadmill");
+  auto area = treadmill->AddComponent<BoxCollider2D>();
+  area->SetTrigger(true);
+  area->SetSize({3.6f, 4.0f});
+  area->SetOffset({-0.2f, 1.1f});
   auto floor = floorObject->AddComponent<Floor>();
   floor->topY = kFloorTop;
   floor->bottomY = kFloorBottom;
@@ -99,7 +109,28 @@ Ref<StartCamera> BuildHubCamera(World& world, const Furniture& f, float startX) 
   return cam;
 }
 
-Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, int outfit, Ref<Floor> floor, float x) {
+// The equipped pet, standing by him on a treadmill of its own; shown by him when a pet is equipped.
+void BuildHubPet(World& world, const ItemCatalogue& items, VazuzIroZazez& z) {
+  ObjectRef o = world.CreateObject("Pet");
+  auto s = o->AddComponent<Sprite>();
+  s->picture = items.pets().front().Picture();
+  s->sortingLayer = kLayer;
+  s->sortingOrder = 7;
+  o->AddComponent<Animator>()->SetSet(items.pets().front().Set());
+  auto pet = o->AddComponent<Pet>();
+  pet->start = true;
+  for (const PetItem& p : items.pets()) pet->pets.push_back(p.Set());
+  pet->smoke = effects::Smoke();
+  pet->smokeScale = 1.4f;
+  o->SetActive(false);
+  z.pet = pet;
+  ObjectRef mini = SpriteObject(world, "Mini Treadmill", "frontend/mini_treadmill_0", {0.0f, 0.0f}, kLayer, 6);
+  mini->AddComponent<Animator>()->SetSet("frontend/mini_treadmill");
+  mini->SetActive(false);
+  z.miniTreadmill = mini;
+}
+
+Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, Ref<Floor> floor, float x) {
   ObjectRef o = world.CreateObject("Zadoziz");
   o->SetTag("Player");
   o->SetPosition({x, kFloorTop + kStandHeight});
@@ -108,15 +139,19 @@ Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, i
   sprite->sortingLayer = kLayer;
   sprite->sortingOrder = 8;
   auto anim = o->AddComponent<Animator>();
+  auto outfits = o->AddComponent<OutfitManager>();
+  FillOutfits(*outfits, items);
+  outfits->CheckCurrOutfit();
+  anim->SetSet(outfits->GetCurrRunAnim());
   auto z = o->AddComponent<VazuzIroZazez>();
-  anim->SetSet(items.outfits()[static_cast<size_t>(outfit)].RunSet());
   z->anim = anim;
+  z->outfitManager = outfits;
+  z->afterImage = effects::AfterImage(7);
   z->sprite = sprite;
   z->floor = floor;
   z->floorSurface = kStandHeight;
-  z->outfitIndex = outfit;
   z->kunai = KunaiTemplate(items);
-  for (const OutfitItem& o2 : items.outfits()) z->outfitSets.emplace_back(o2.RunSet(), o2.JogSet());
+  BuildHubPet(world, items, *z);
   z->smokeEffect = effects::Smoke();
   z->selfArrow = BuildAimArrow(world, o);
   GiveTouchControls(*z, BuildTouchControls(world));
@@ -165,6 +200,9 @@ void BuildShopAndGifts(World& world, const Furniture& f, const ItemCatalogue& it
   Ref<PurchaseScreen> reward = BuildPurchaseScreen(world, rewards);
   Ref<ShopMannequin> look = DressFigure(world, zadoziz->object(), items, kLayer, 9, reward);
   look->character = zadoziz;
+  // He keeps his own pet on its treadmill: the figure's stand-in pet goes.
+  if (look->pet) world.Destroy(look->pet->object());
+  look->pet = {};
   // The zoomed shop leaves a narrow strip beside the panels: the demonstrations keep close to him.
   look->previewOffset = {-0.4f, 2.7f};
   look->weaponPreview->throwTo = {1.5f, 0.1f};
@@ -217,7 +255,7 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   Ref<Floor> floor = BuildRooms(world, f, outlines);
   const float startX = toShop ? kShopX : kDojoX;
   Ref<StartCamera> cam = BuildHubCamera(world, f, toShop ? -34.0f : kDojoX);
-  Ref<VazuzIroZazez> zadoziz = BuildHubCharacter(world, items, outfit, floor, startX);
+  Ref<VazuzIroZazez> zadoziz = BuildHubCharacter(world, items, floor, startX);
   zadoziz->startCamera = cam;
   BuildDarorovAttack(world);
 

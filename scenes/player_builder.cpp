@@ -111,18 +111,6 @@ ObjectRef BuildDust(World& world, ObjectRef player) {
   return dust;
 }
 
-void FillOutfits(OutfitManager& outfits, const ItemCatalogue& items) {
-  for (const OutfitItem& o : items.outfits()) {
-    outfits.runningAnims.push_back(o.RunSet());
-    outfits.joggingAnims.push_back(o.JogSet());
-    outfits.ballModes.push_back(o.BallSet());
-    outfits.firstJumpSprites.push_back(o.Picture("jump_1"));
-    outfits.secondJumpSprites.push_back(o.Picture("jump_2"));
-    outfits.leftThrowSprites.push_back(o.Picture("throw_left"));
-    outfits.rightThrowSprites.push_back(o.Picture("throw_right"));
-  }
-}
-
 Ref<Pet> BuildPet(World& world, const ItemCatalogue& items, ObjectRef player, float centreY) {
   ObjectRef o = world.CreateObject("Pet");
   o->SetTag("Pet");
@@ -210,6 +198,18 @@ void FillBall(World& world, const ItemCatalogue& items, RazEveza& raz) {
 }  // namespace
 
 Prefab FloorShadow() { return ShadowTemplate(); }
+
+void FillOutfits(OutfitManager& outfits, const ItemCatalogue& items) {
+  for (const OutfitItem& o : items.outfits()) {
+    outfits.runningAnims.push_back(o.RunSet());
+    outfits.joggingAnims.push_back(o.JogSet());
+    outfits.ballModes.push_back(o.BallSet());
+    outfits.firstJumpSprites.push_back(o.Picture("jump_1"));
+    outfits.secondJumpSprites.push_back(o.Picture("jump_2"));
+    outfits.leftThrowSprites.push_back(o.Picture("throw_left"));
+    outfits.rightThrowSprites.push_back(o.Picture("throw_right"));
+  }
+}
 
 ObjectRef BuildAimArrow(World& world, ObjectRef player) {
   ObjectRef arrow = world.CreateObject("Aim Arrow", player);

@@ -17,6 +17,10 @@ Prefab KunaiTemplate(const ItemCatalogue& items);
 // The aiming arrow under a player object, pivoted at his centre; hidden.
 ObjectRef BuildAimArrow(World& world, ObjectRef player);
 
+// Every outfit's sets and pictures in catalogue order (the run's player and the hub's Zadoziz wear them).
+class OutfitManager;
+void FillOutfits(OutfitManager& outfits, const ItemCatalogue& items);
+
 ObjectRef BuildPlayer(World& world, const LevelInfo& level, const ItemCatalogue& items);
 
 }  // namespace zz

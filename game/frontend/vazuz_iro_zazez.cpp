@@ -6,15 +6,20 @@
 
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/effects/after_image.h"
 #include "game/frontend/check_it_out.h"
 #include "game/frontend/start_camera.h"
 #include "game/frontend/start_menu.h"
 #include "game/player/kunai.h"
+#include "game/player/outfit_manager.h"
+#include "game/player/pet.h"
 #include "game/player/touch_pad.h"
 #include "game/run/preference_keys.h"
 #include "game/run/transition.h"
@@ -45,6 +50,7 @@ void VazuzIroZazez::Start() {
     };
   }
   UpdateOutfit();
+  UpdatePet();
   ToggleAura(auraOn);
   // Back from a run toward the shop he starts in it, the camera already there; else at the dojo.
   auto door = world().FindComponentWithTag<Transition>("Screendoor");
@@ -111,6 +117,13 @@ void VazuzIroZazez::SpecialJump() {
   inAir = true;
   if (jumpDust) world().Spawn(jumpDust, gameObject().position() + Vec2{0.0f, -1.0f});
   if (!(levelSelection && levelSelection->activeInHierarchy())) Play(kJumpSound);
+  MakeAfterImage(outfitManager ? outfitManager->GetSecondJumpSprite() : std::string{}, false, sprite && sprite->flipX);
+}
+
+void VazuzIroZazez::MakeAfterImage(const std::string& picture, bool animation, bool flippedX) {
+  const std::string set = animation && anim ? anim->setName() : std::string{};
+  if (SpawnAfterImage(world(), afterImage, gameObject(), {picture, flippedX, set, afterImageLife}))
+    world().trace().Emit("hub-afterimage", {{"picture", picture}});
 }
 
 void VazuzIroZazez::Jump() { JumpNow(); }
@@ -150,6 +163,9 @@ const Prefab* VazuzIroZazez::JumpNow() {
   Play(kJumpSound);
   if (jumpDust) world().Spawn(jumpDust, gameObject().position() + Vec2{0.0f, -1.0f});
   if (anim) anim->Play(usedSecondJump ? "Second Jump" : "Jump", true);
+  if (outfitManager)
+    MakeAfterImage(usedSecondJump ? outfitManager->GetSecondJumpSprite() : outfitManager->GetFirstJumpSprite(), false,
+                   sprite && sprite->flipX);
   world().trace().Emit("hub-jump", {{"used", true}, {"second", usedSecondJump}});
   return usedSecondJump ? &secondJumpImg : &firstJumpImg;
 }
@@ -160,6 +176,9 @@ void VazuzIroZazez::Attack(Vec2 direction) {
   leftThrow_ = !leftThrow_;
   if (anim) anim->Play(leftThrow_ ? "Left Throw" : "Right Throw", true);
   if (sprite) sprite->flipX = d.x < 0.0f;
+  if (outfitManager)
+    MakeAfterImage(leftThrow_ ? outfitManager->GetLeftThrowSprite() : outfitManager->GetRightThrowSprite(), false,
+                   d.x < 0.0f);
   Play(kThrowSound);
   world().trace().Emit("hub-throw", {{"x", d.x}, {"y", d.y}});
   if (!kunai) return;
@@ -354,7 +373,7 @@ void VazuzIroZazez::StartSlowMo() {
   if (slowMo) return;
   slowMo = true;
   slowCounter = 0.0f;
-  time().SetTimeScale(slowFactor);
+  if (!stalling) time().SetTimeScale(slowFactor);
   if (options) options->SlowMoOn();
 }
 
@@ -362,7 +381,7 @@ void VazuzIroZazez::StopSlowMo() {
   if (!slowMo) return;
   slowMo = false;
   slowCounter = slowDelayCounter = 0.0f;
-  time().SetTimeScale(1.0f);
+  if (!stalling) time().SetTimeScale(1.0f);
   if (options) options->SlowMoOff();
 }
 
@@ -384,29 +403,88 @@ void VazuzIroZazez::CheckSlowMo() {
   if (slowDelayCounter >= slowDelayTime) StartSlowMo();
   if (!slowMo) return;
   slowCounter += real;
-  time().SetTimeScale(Lerp(1.0f, slowFactor, slowTime > 0.0f ? slowCounter / slowTime : 1.0f));
+  if (!stalling) time().SetTimeScale(Lerp(1.0f, slowFactor, slowTime > 0.0f ? std::min(slowCounter / slowTime, 1.0f) : 1.0f));
 }
 
-void VazuzIroZazez::Wear(int outfit) {
-  if (outfitSets.empty()) return;
-  if (outfit < 0 || outfit >= static_cast<int>(outfitSets.size())) outfit = 0;
-  runSet = outfitSets[static_cast<size_t>(outfit)].first;
-  jogSet = outfitSets[static_cast<size_t>(outfit)].second;
+int VazuzIroZazez::GetOutfitIndex() const { return outfitManager ? outfitManager->GetOutfitIndex() : 0; }
+
+void VazuzIroZazez::WearOutfit() {
+  if (!outfitManager) return;
+  runSet = outfitManager->GetCurrRunAnim();
+  jogSet = outfitManager->GetCurrJogAnim();
   SetJogging(isJogging);
 }
 
 void VazuzIroZazez::UpdateOutfit() {
-  int outfit = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentOutfit), keys::kOutfitBase, outfitSets.size());
-  if (outfit < 0) outfit = 0;
-  outfitIndex = outfit;
-  Wear(outfit);
+  if (!outfitManager) return;
+  outfitManager->CheckCurrOutfit();  // a stored number the catalogue lacks is the plain outfit
+  WearOutfit();
 }
 
 bool VazuzIroZazez::TestOutfit(int itemIndex) {
-  const int outfit = keys::ItemOffset(itemIndex, keys::kOutfitBase, outfitSets.size());
-  if (outfit < 0) return false;
-  Wear(outfit);
+  if (!outfitManager || keys::ItemOffset(itemIndex, keys::kOutfitBase, outfitManager->runningAnims.size()) < 0)
+    return false;
+  outfitManager->SetTestOutfitIndex(itemIndex);
+  WearOutfit();
   return true;
+}
+
+bool VazuzIroZazez::UpdatePet() {
+  const int number = keys::Get(prefs(), keys::kCurrentPet);
+  const bool shown = pet && number != 0 && keys::ItemOffset(number, keys::kPetBase, pet->pets.size()) >= 0;
+  if (pet) {
+    ObjectRef o = pet->object();
+    if (!shown) {
+      o->SetActive(false);
+    } else if (!o->activeSelf()) {
+      PlacePet();
+      o->SetActive(true);  // it reads its kind and puffs as it shows
+    } else if (number != shownPet_) {
+      pet->CheckPet();  // another pet: a puff and the new kind
+    }
+  }
+  shownPet_ = shown ? number : 0;
+  if (miniTreadmill) miniTreadmill->SetActive(shown && !isMoving);
+  world().trace().Emit("hub-pet", {{"shown", shown}, {"pet", number}});
+  return shown;
+}
+
+// The pet stands on the floor behind him (behind as he walks, on its treadmill while he stands).
+void VazuzIroZazez::PlacePet() {
+  if (!pet) return;
+  const bool walkingLeft = isMoving && targetPos < gameObject().position().x;
+  const bool onItsTreadmill = miniTreadmill && miniTreadmill->activeSelf();
+  const Vec2 at{gameObject().position().x + (walkingLeft ? -petOffset.x : petOffset.x),
+                Ground() + petOffset.y + (onItsTreadmill ? miniTreadmillLift : 0.0f)};
+  pet->gameObject().SetPosition(at);
+  if (auto s = pet->gameObject().GetComponent<Sprite>()) s->flipX = walkingLeft;
+  if (miniTreadmill) miniTreadmill->SetPosition({at.x, at.y - miniTreadmillDrop});
+}
+
+void VazuzIroZazez::CheckTreadmill() {
+  bool on = false;
+  const Vec2 feet = gameObject().position() - Vec2{0.0f, feetDepth};
+  for (const Ref<Collider2D>& c : PhysicsWorld::Get(world()).OverlapPoint(feet))
+    if (c && c->isTrigger() && c->gameObject().CompareTag(kTreadmillTag)) on = true;
+  if (on == onTreadmill) return;
+  onTreadmill = on;
+  world().trace().Emit("hub-treadmill", {{"on", on}});
+}
+
+void VazuzIroZazez::Stall(float seconds, float scale) {
+  stallTime = seconds;
+  stallScale = scale;
+}
+
+Sequence VazuzIroZazez::StallSequence(float seconds, float scale) {
+  stalling = true;
+  world().trace().Emit("hub-stall", {{"time", seconds}, {"scale", scale}});
+  time().SetTimeScale(scale);
+  co_await WaitRealSeconds{seconds};
+  stalling = false;
+  stallTime = 0.0f;
+  // Aiming still, he is back in slow motion; otherwise time runs on at full speed.
+  time().SetTimeScale(slowMo ? slowFactor : 1.0f);
 }
 
 void VazuzIroZazez::ToggleAura(bool on) {
@@ -425,6 +503,7 @@ void VazuzIroZazez::OnApplicationPause(bool paused) {
 void VazuzIroZazez::OnDisable() { StopSlowMo(); }
 
 void VazuzIroZazez::Update() {
+  if (stallTime > 0.0f && !stalling) StartSequence(StallSequence(stallTime, stallScale));
   const float dt = time().deltaTime();
   CheckMove(dt);
   Fall(dt);
@@ -433,9 +512,13 @@ void VazuzIroZazez::Update() {
     anim->SetBool("In Air", inAir);
     anim->SetBool("Falling", inAir && velocity_.y < 0.0f);
   }
+  CheckTreadmill();
   if (onFloor) {
     const bool jog = !isMoving && (!floor || floor->moveDone) && !onTreadmill;
     if (jog != isJogging) SetJogging(jog);
+    // On the treadmill he runs facing its way.
+    if (onTreadmill && !isMoving && sprite && !throwing && !(anim && (anim->IsPlaying("Left Throw") || anim->IsPlaying("Right Throw"))))
+      sprite->flipX = false;
   }
   if (active && !mapOpen && !isMoving) {
     CheckControls();
@@ -446,6 +529,10 @@ void VazuzIroZazez::Update() {
   }
   if (!throwing && selfArrow && selfArrow->activeSelf()) selfArrow->SetActive(false);
   CheckSlowMo();
+  if (pet && pet->gameObject().activeSelf()) {
+    if (miniTreadmill) miniTreadmill->SetActive(!isMoving);
+    PlacePet();
+  }
 }
 
 }  // namespace zz

@@ -1,10 +1,12 @@
 #pragma once
 // Zadoziz in the hub: he jumps (twice in the air) from a tap on the left half, aims with a drag on the
 // right half (the run's pad under the finger, markers where he jumped) and throws practice kunai; with
-// desktop controls Space jumps and the mouse aims at the world and throws on release, and walks between the hub's locations on command. A walk is
-// staged: he hops, the floor strip sinks, he runs along it, the floor rises at the destination and
-// he hops off it again. While he walks his controls are off; once he has settled the location
-// buttons come back.
+// desktop controls Space jumps and the mouse aims at the world and throws on release, and walks
+// between the hub's locations on command. A walk is staged: he hops, the floor strip sinks, he runs
+// along it, the floor rises at the destination and he hops off it again. While he walks his controls
+// are off; once he has settled the location buttons come back. On the dojo's treadmill he runs, away
+// from it he jogs in place; the equipped pet keeps him company on a treadmill of its own. Jumps and
+// throws leave fading afterimages of the outfit's pictures.
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +27,8 @@ class Sprite;
 class ItemCatalogue;
 class CheckItOut;
 class TouchPad;
+class OutfitManager;
+class Pet;
 
 class VazuzIroZazez : public Component {
  public:
@@ -37,6 +41,7 @@ class VazuzIroZazez : public Component {
   static constexpr int kThrowSound = 13;
   static constexpr int kLandSound = 14;
   static constexpr int kTeleportSound = 26;
+  static constexpr const char* kTreadmillTag = "Treadmill";
 
   // The hub's location table; empty for a number it does not have.
   static std::optional<Location> LocationFor(int loc);
@@ -50,6 +55,7 @@ class VazuzIroZazez : public Component {
   bool onFloor = true;
   bool inAir = false;
   bool onTreadmill = false;
+  float feetDepth = 0.7f;  // his feet below his centre: where the treadmill's area is felt
   Ref<Floor> floor;
   float floorSurface = 0.0f;  // height of the floor's walking surface above the floor object
   float maxYVelocity = 14.0f;
@@ -83,6 +89,9 @@ class VazuzIroZazez : public Component {
   Vec2 teleJumpDist{0.0f, 5.0f};
   bool teleUsed = false;
   Prefab smokeEffect;
+  // A short change of the time scale for stallTime real seconds (a hit on a practice target).
+  bool stalling = false;
+  float stallTime = 0.0f, stallScale = 0.0f;
   // Gating.
   bool active = true;
   bool UIMove = false;
@@ -92,14 +101,21 @@ class VazuzIroZazez : public Component {
   Ref<Animator> anim;
   Ref<Sprite> sprite;
   std::string runSet, jogSet;
+  Ref<OutfitManager> outfitManager;  // the outfits' sets and pictures; the worn one from "CurrentOutfit"
+  Prefab afterImage;
+  float afterImageLife = 0.35f;
+  // The equipped pet ("CurrentPet"; none for 0 or a number the catalogue lacks) on its mini treadmill,
+  // behind him on the floor; the mini treadmill hides while he walks.
+  Ref<Pet> pet;
+  ObjectRef miniTreadmill;
+  Vec2 petOffset{-2.8f, -0.35f};  // from where he stands
+  float miniTreadmillLift = 0.15f;  // the pet stands this much higher on its treadmill
+  float miniTreadmillDrop = 0.25f;  // the mini treadmill's centre below the pet's
   Ref<StartCamera> startCamera;
   Ref<StartMenu> startMenu;
   ObjectRef levelSelection;
   Ref<CheckItOut> checkItOut;  // a story walk waiting for him to arrive
   Ref<OptionsControl> options;
-  int outfitIndex = 0;  // outfit number, always inside outfitSets
-  // Per outfit number: its running and jogging sets. The worn outfit comes from "CurrentOutfit".
-  std::vector<std::pair<std::string, std::string>> outfitSets;
   ObjectRef runningAura;  // shown while a roulette power-up waits for the next run
   bool auraOn = false;
   int walkOrder = 20, standOrder = 8;
@@ -118,12 +134,17 @@ class VazuzIroZazez : public Component {
     active = false;
     throwing = false;
   }
-  int GetOutfitIndex() const { return outfitIndex; }
+  int GetOutfitIndex() const;
   // Wears the stored outfit again (an index out of range is the plain outfit).
   void UpdateOutfit();
   // Wears an outfit by item index until UpdateOutfit; false (nothing changes) when out of range.
   bool TestOutfit(int itemIndex);
   void ToggleAura(bool on);
+  // Shows the equipped pet (with a puff) or hides it and its treadmill; true when one shows.
+  bool UpdatePet();
+  // Requests a stall: the next frame sets the time scale to `scale` for `seconds` of real time.
+  void Stall(float seconds, float scale);
+  void MakeAfterImage(const std::string& sprite, bool animation, bool flippedX);
   void StartSlowMo();
   void StopSlowMo();
   void CancelSlowMo();
@@ -153,12 +174,16 @@ class VazuzIroZazez : public Component {
   void ShowAim(Vec2 drag);
   void FinishPad();
   void CheckSlowMo();
-  void Wear(int outfit);
+  void WearOutfit();
+  void CheckTreadmill();
+  void PlacePet();
+  Sequence StallSequence(float seconds, float scale);
   void Play(int slot);
   float Ground() const;
   Vec2 velocity_;
   bool leftThrow_ = false;
   int aimFinger_ = -1;
+  int shownPet_ = 0;
 };
 
 }  // namespace zz

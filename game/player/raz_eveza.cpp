@@ -8,6 +8,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/effects/after_image.h"
 #include "game/effects/color_fade.h"
 #include "game/run/countdown.h"
 #include "game/run/game_manager.h"
@@ -298,16 +299,9 @@ void RazEveza::ShowIndicator(const Prefab& indicator, Vec2 touchPos, bool isCuts
 }
 
 void RazEveza::LeaveAfterImage(const std::string& picture) {
-  if (!afterImage || doughjutsuMode) return;  // the ball leaves none
-  GameObject& o = gameObject();
-  ObjectRef image = world().Spawn(afterImage, o.position());
-  if (!image) return;
-  image->SetLocalScale(o.lossyScale());
-  if (auto s = image->GetComponent<Sprite>()) {
-    // Without an outfit's picture the afterimage copies what he shows now.
-    s->picture = !picture.empty() ? picture : sr ? sr->picture : s->picture;
-    s->flipX = sr && sr->flipX;
-  }
+  if (doughjutsuMode) return;  // the ball leaves none
+  // Without an outfit's picture the afterimage copies what he shows now.
+  SpawnAfterImage(world(), afterImage, gameObject(), {picture, sr && sr->flipX, {}, 0.0f});
 }
 
 void RazEveza::PlaySound(int slot) {

@@ -77,6 +77,10 @@ void ShopMannequin::UpdateOutfit() {
 }
 
 void ShopMannequin::UpdatePet() {
+  if (character) {
+    character->UpdatePet();  // the hub's Zadoziz keeps his own pet
+    return;
+  }
   if (!pet) return;
   std::string set = At(petSets, keys::Get(prefs(), keys::kCurrentPet), keys::kPetBase);
   pet->gameObject().SetActive(!set.empty());

@@ -105,10 +105,36 @@ def vault():
     write('frontend/vault', 580, 660, o)
 
 
+def treadmill_frames(name, w, h, belt_y, belt_h, post_h, frames=3):
+    """A treadmill facing right: a belt whose stripes run back toward the left frame by frame, rollers
+    at both ends, an upright post with its console at the front.  The belt's top edge is at belt_y,
+    where the runner's feet go."""
+    k = w / 440.0
+    sw = max(4, int(8 * k))
+    for f in range(frames):
+        o = [rect(10 * k, belt_y, w - 20 * k, belt_h, '#3b2a40', OUTL, sw, rx=belt_h / 2)]
+        step = 60 * k
+        x = 30 * k + (frames - 1 - f) * step / frames
+        while x < w - 40 * k:
+            o.append(rect(x, belt_y + belt_h * 0.22, 22 * k, belt_h * 0.26, '#8a7a96', rx=4 * k))
+            x += step
+        for cx in (30 * k, w - 30 * k):
+            o += [circle(cx, belt_y + belt_h / 2, belt_h * 0.42, STEEL, OUTL, max(3, int(5 * k))),
+                  circle(cx, belt_y + belt_h / 2, belt_h * 0.14, OUTL)]
+        px = w - 74 * k
+        o += [rect(px, belt_y - post_h, 20 * k, post_h + 4 * k, STEEL_S, OUTL, sw, rx=6 * k),
+              rect(px - 110 * k, belt_y - post_h + 24 * k, 126 * k, 14 * k, STEEL, OUTL, max(3, int(6 * k)), rx=7 * k),
+              rect(px - 38 * k, belt_y - post_h - 26 * k, 96 * k, 44 * k, RED, OUTL, sw, rx=10 * k),
+              rect(px - 26 * k, belt_y - post_h - 16 * k, 56 * k, 24 * k, '#8cf07a', OUTL, max(2, int(4 * k)), rx=5 * k),
+              circle(px + 42 * k, belt_y - post_h - 4 * k, 7 * k, GOLD, OUTL, max(2, int(3 * k)))]
+        write('frontend/%s_%d' % (name, f), w, h, o)
+    A.loop('frontend/' + name, 'Run', ['frontend/%s_%d' % (name, f) for f in range(frames)], 14)
+
+
 def treadmill():
-    o = [rect(10, 40, 380, 50, '#3b2a40', OUTL, 8, rx=24), circle(40, 65, 20, STEEL, OUTL, 6),
-         circle(360, 65, 20, STEEL, OUTL, 6), rect(340, 0, 20, 50, STEEL_S, OUTL, 6)]
-    write('frontend/treadmill', 400, 100, o)
+    # his treadmill in the dojo (the belt's top on the floor line) and the pet's small one
+    treadmill_frames('treadmill', 440, 200, 150, 36, 110)
+    treadmill_frames('mini_treadmill', 150, 80, 56, 16, 40)
 
 
 ZONES = [('#ffd8a8', '#f59e6b'), ('#bfe8ff', '#6fb7e8'), ('#ffe0a0', '#e8a05a'), ('#d0d8e0', '#9aa6b4'),

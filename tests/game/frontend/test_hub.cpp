@@ -6,6 +6,7 @@
 #include "game/frontend/start_camera.h"
 #include "game/frontend/start_menu.h"
 #include "game/frontend/vazuz_iro_zazez.h"
+#include "game/player/outfit_manager.h"
 #include "game/player/touch_pad.h"
 #include "game/world/floor.h"
 #include "scenes/touch_controls.h"
@@ -419,7 +420,10 @@ TEST_F(HubCharacterTest, DesktopControlsAimAtTheMousePointer) {
 }
 
 TEST_F(HubCharacterTest, StoredAndTestedOutfitsAreBoundsChecked) {
-  z->outfitSets = {{"plain_run", "plain_jog"}, {"red_run", "red_jog"}};
+  auto outfits = z->gameObject().AddComponent<OutfitManager>();
+  outfits->runningAnims = {"plain_run", "red_run"};
+  outfits->joggingAnims = {"plain_jog", "red_jog"};
+  z->outfitManager = outfits;
   struct Case {
     int stored;
     int worn;

@@ -9,6 +9,7 @@
 #include "game/frontend/level_select_shuriken.h"
 #include "game/frontend/level_selection.h"
 #include "game/frontend/vazuz_iro_zazez.h"
+#include "game/player/outfit_manager.h"
 #include "game/social/social_ports.h"
 #include "tests/game/test_world_fixture.h"
 
@@ -273,8 +274,10 @@ TEST_F(StoryMapTest, BossArtStandsOnTheFurthestOpenNode) {
 TEST_F(StoryMapTest, TheFigureWearsWhatTheHubsZadozizWearsWhenTheMapOpens) {
   ObjectRef hub = world.CreateObject("Zadoziz");
   hub->SetTag("Player");
+  auto outfits = hub->AddComponent<OutfitManager>();
+  for (const OutfitItem& o : ShippedItems().outfits()) outfits->runningAnims.push_back(o.RunSet());
   auto z = hub->AddComponent<VazuzIroZazez>();
-  for (const OutfitItem& o : ShippedItems().outfits()) z->outfitSets.emplace_back(o.RunSet(), o.JogSet());
+  z->outfitManager = outfits;
   auto sel = Build();
   for (const OutfitItem& o : ShippedItems().outfits()) sel->zadozizOutfits.push_back(o.RunSet());
   auto figure = sel->zadozizSelect->AddComponent<Animator>();
