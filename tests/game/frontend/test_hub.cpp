@@ -1,12 +1,19 @@
 // The hub: one panel at a time, the camera's locations and moves, the character's walks and jumps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/frontend/start_camera.h"
 #include "game/frontend/start_menu.h"
 #include "game/frontend/vazuz_iro_zazez.h"
+#include "game/effects/fade_away.h"
 #include "game/player/outfit_manager.h"
+#include "game/player/pet.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/anim/animator.h"
+#include "engine/render/sprite.h"
 #include "game/player/touch_pad.h"
 #include "game/world/floor.h"
 #include "scenes/touch_controls.h"
@@ -440,6 +447,177 @@ TEST_F(HubCharacterTest, StoredAndTestedOutfitsAreBoundsChecked) {
   EXPECT_EQ(z->runSet, "red_run");
   z->UpdateOutfit();
   EXPECT_EQ(z->runSet, "plain_run");
+}
+
+
+// The dojo's treadmill, the pet on its own one, the afterimages and the stall.
+class HubCharacterLookTest : public HubCharacterTest {
+ protected:
+  HubCharacterLookTest() {
+    ObjectRef t = world.CreateObject("Treadmill");
+    t->SetTag(VazuzIroZazez::kTreadmillTag);
+    t->SetPosition({-7.5f, -1.0f});
+    auto area = t->AddComponent<BoxCollider2D>();
+    area->SetTrigger(true);
+    area->SetSize({4.0f, 4.0f});
+    auto outfits = z->gameObject().AddComponent<OutfitManager>();
+    outfits->runningAnims = {"run", "red_run"};
+    outfits->joggingAnims = {"jog", "red_jog"};
+    outfits->firstJumpSprites = {"jump_1", "red_jump_1"};
+    outfits->secondJumpSprites = {"jump_2", "red_jump_2"};
+    outfits->leftThrowSprites = {"throw_left", "red_throw_left"};
+    outfits->rightThrowSprites = {"throw_right", "red_throw_right"};
+    z->outfitManager = outfits;
+    z->UpdateOutfit();
+    z->sprite = z->gameObject().AddComponent<Sprite>();
+    z->afterImage.name = "After Image";
+    z->afterImage.build = [](GameObject& o) {
+      o.AddComponent<Sprite>();
+      o.AddComponent<FadeAway>()->fading = true;
+    };
+    z->afterImageLife = 0.3f;
+    ObjectRef p = world.CreateObject("Pet");
+    p->AddComponent<Sprite>();
+    p->AddComponent<Animator>();
+    pet = p->AddComponent<Pet>();
+    pet->start = true;
+    pet->pets = {"pets/puppy", "pets/kitten"};
+    p->SetActive(false);
+    z->pet = pet;
+    z->miniTreadmill = world.CreateObject("Mini Treadmill");
+    z->miniTreadmill->SetActive(false);
+    Frames(2);
+  }
+  std::vector<ObjectRef> AfterImages() {
+    std::vector<ObjectRef> found;
+    for (const Ref<FadeAway>& f : world.FindObjectsOfType<FadeAway>())
+      if (f) found.push_back(f->object());
+    return found;
+  }
+  Ref<Pet> pet;
+};
+
+TEST_F(HubCharacterLookTest, HeRunsOnTheTreadmillAndJogsEverywhereElse) {
+  struct Row {
+    int loc;
+    bool onTreadmill, jogging;
+  };
+  for (Row r : {Row{1, true, false}, Row{0, false, true}, Row{3, false, true}, Row{2, false, true},
+                Row{4, true, false}, Row{1, true, false}}) {
+    SCOPED_TRACE(r.loc);
+    ASSERT_TRUE(z->SetTargetLocation(r.loc, false));
+    if (z->GetIsMoving()) {
+      Seconds(0.8f);  // on the sunk floor, under way
+      EXPECT_FALSE(z->isJogging);
+      EXPECT_FALSE(z->onTreadmill);
+    }
+    Seconds(4.0f);
+    EXPECT_EQ(z->onTreadmill, r.onTreadmill);
+    EXPECT_EQ(z->isJogging, r.jogging);
+    EXPECT_EQ(z->runSet, "run");
+  }
+  // Standing on the treadmill, the table's location 4 is ignored.
+  ASSERT_TRUE(z->onTreadmill);
+  z->gameObject().SetPosition({-6.0f, z->gameObject().position().y});  // still on the belt
+  Frames(1);
+  z->SetTargetLocation(4, false);
+  EXPECT_FALSE(z->GetIsMoving());
+}
+
+TEST_F(HubCharacterLookTest, ThePetAndItsTreadmillShowOnlyForAPetTheCatalogueHas) {
+  struct Case {
+    int stored;  // "CurrentPet"; -1 leaves the key out
+    bool shown;
+    const char* set;
+  };
+  for (Case c : {Case{-1, false, ""}, Case{0, false, ""}, Case{301, true, "pets/puppy"},
+                 Case{302, true, "pets/kitten"}, Case{303, false, ""}, Case{300, false, ""}, Case{-301, false, ""},
+                 Case{101, false, ""}}) {
+    SCOPED_TRACE(c.stored);
+    if (c.stored == -1)
+      world.prefs().DeleteKey("CurrentPet");
+    else
+      world.prefs().SetInt("CurrentPet", c.stored);
+    EXPECT_EQ(z->UpdatePet(), c.shown);
+    Frames(1);
+    EXPECT_EQ(pet->gameObject().activeSelf(), c.shown);
+    EXPECT_EQ(z->miniTreadmill->activeSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(pet->gameObject().GetComponent<Animator>()->setName(), c.set);
+      // Behind him, a little higher on its treadmill than on the floor.
+      EXPECT_FLOAT_EQ(pet->gameObject().position().x, z->gameObject().position().x + z->petOffset.x);
+      EXPECT_LT(z->miniTreadmill->position().y, pet->gameObject().position().y);
+    }
+  }
+  // During a walk the pet runs beside him on the floor; its treadmill waits for him to settle.
+  world.prefs().SetInt("CurrentPet", 301);
+  z->UpdatePet();
+  z->SetTargetLocation(2, false);
+  Seconds(1.0f);
+  EXPECT_TRUE(pet->gameObject().activeSelf());
+  EXPECT_FALSE(z->miniTreadmill->activeSelf());
+  EXPECT_NEAR(pet->gameObject().position().x, z->gameObject().position().x + z->petOffset.x, 0.01f);
+  Seconds(4.0f);
+  EXPECT_TRUE(z->miniTreadmill->activeSelf());
+}
+
+TEST_F(HubCharacterLookTest, JumpsAndThrowsLeaveTheOutfitsPicturesFading) {
+  world.prefs().SetInt("CurrentOutfit", 202);
+  z->UpdateOutfit();
+  struct Step {
+    std::function<void()> act;
+    const char* picture;
+    bool flipped;
+  };
+  const Step steps[] = {
+      {[&] { z->Jump(); }, "red_jump_1", false},
+      {[&] { z->Jump(); }, "red_jump_2", false},
+      {[&] { z->Attack({-1.0f, 0.5f}); }, "red_throw_left", true},
+      {[&] { z->Attack({1.0f, 0.0f}); }, "red_throw_right", false},
+      {[&] { z->SpecialJump(); }, "red_jump_2", false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.picture);
+    s.act();
+    auto images = AfterImages();
+    ASSERT_EQ(images.size(), 1u);  // the one before has faded
+    ObjectRef image = images.front();
+    auto sprite = image->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->picture, s.picture);
+    EXPECT_EQ(sprite->flipX, s.flipped);
+    EXPECT_FLOAT_EQ(image->GetComponent<FadeAway>()->fadeTime, 0.3f);
+    EXPECT_EQ(image->position(), z->gameObject().position());
+    Seconds(0.5f);
+    EXPECT_FALSE(image);  // faded and gone
+  }
+}
+
+TEST_F(HubCharacterLookTest, AStallHoldsTimeForItsRealSecondsAndHandsBackToSlowMotion) {
+  z->Stall(0.5f, 0.0f);
+  Frames(1);
+  EXPECT_TRUE(z->stalling);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
+  Seconds(0.45f);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
+  Seconds(0.1f);
+  EXPECT_FALSE(z->stalling);
+  EXPECT_FLOAT_EQ(z->stallTime, 0.0f);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+  // Aiming in slow motion: the stall freezes time and slow motion comes back after it.
+  z->slowDelayTime = 0.05f;
+  z->slowTime = 0.1f;
+  world.input().QueueTouchDown(4, {1500.0f, 500.0f});
+  Seconds(0.5f);
+  ASSERT_TRUE(z->slowMo);
+  z->Stall(0.2f, 0.1f);
+  Frames(2);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.1f);
+  Seconds(0.3f);
+  EXPECT_FALSE(z->stalling);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), z->slowFactor);
+  world.input().QueueTouchUp(4, {1500.0f, 500.0f});
+  Frames(2);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
 }
 
 }  // namespace
