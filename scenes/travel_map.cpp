@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/localization.h"
 #include "scenes/scene_kit.h"
 
@@ -49,16 +50,21 @@ Ref<Map> BuildTravelMap(World& world, ObjectRef canvas) {
   map->rovavov = {-kArea, 0.0f};
   map->ravuzerurar = {-2.0f * kArea, 0.0f};
   map->vuviPos = {-3.0f * kArea, 0.0f};
-  auto marker = [&](const char* name, const char* picture) {
-    ObjectRef m = UiObject(world, name, strip, {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f});
-    Image(m, picture)->raycastTarget = false;
+  // The bosses ahead play the story map's boss sets.
+  auto marker = [&](const char* name, const char* picture, const char* set, Vec2 size) {
+    ObjectRef m = UiObject(world, name, strip, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    auto img = Image(m, picture);
+    img->raycastTarget = false;
+    img->preserveAspect = true;
+    if (set) m->AddComponent<Animator>()->SetSet(set);
     return m;
   };
-  map->truck = marker("Truck", "enemies/street_runner_0");
-  map->sub = marker("Submarine", "enemies/water_runner_0");
-  map->barb = marker("Barbarian", "enemies/canyon_runner_0");
-  map->vuvi = marker("Vuvi", "enemies/canyon_flyer_0");
-  map->zadoziz = marker("Zadoziz", "zadoziz/celebrate_0");
+  constexpr Vec2 kBoss{230.0f, 160.0f};
+  map->truck = marker("Truck", "frontend/map_truck_0", "frontend/map_truck", kBoss);
+  map->sub = marker("Submarine", "bosses/submarine", "frontend/map_sub", kBoss);
+  map->barb = marker("Barbarian", "bosses/dode_run0", "frontend/map_barb", kBoss);
+  map->vuvi = marker("Vuvi", "bosses/vuvi_fly_idle0", "frontend/map_vuvi", kBoss);
+  map->zadoziz = marker("Zadoziz", "zadoziz/celebrate_0", nullptr, {140.0f, 140.0f});
   for (const ObjectRef& child : strip->children())
     if (child->name() == "Area") map->fadeInObjs.push_back(child);
   map->runOff = 1400.0f;  // off the screen to the right

@@ -462,10 +462,12 @@ void VazuzIroZazez::PlacePet() {
 }
 
 void VazuzIroZazez::CheckTreadmill() {
+  // Walking he runs past the treadmill on the sunk floor, never on it.
   bool on = false;
   const Vec2 feet = gameObject().position() - Vec2{0.0f, feetDepth};
-  for (const Ref<Collider2D>& c : PhysicsWorld::Get(world()).OverlapPoint(feet))
-    if (c && c->isTrigger() && c->gameObject().CompareTag(kTreadmillTag)) on = true;
+  if (!isMoving)
+    for (const Ref<Collider2D>& c : PhysicsWorld::Get(world()).OverlapPoint(feet))
+      if (c && c->isTrigger() && c->gameObject().CompareTag(kTreadmillTag)) on = true;
   if (on == onTreadmill) return;
   onTreadmill = on;
   world().trace().Emit("hub-treadmill", {{"on", on}});

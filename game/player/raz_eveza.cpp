@@ -41,6 +41,8 @@ void RazEveza::Awake() {
 
 void RazEveza::Start() {
   if (!testing) testing = keys::Get(prefs(), keys::kInvincible) == 1;
+  // The desktop controls: the developer's switch in the store (the hub's Zadoziz reads it too).
+  if (keys::Get(prefs(), keys::kPcControls) != 0) pcControls = true;
   if (anim) maxAnimSpeed = anim->speed;
   if (!options) options = world().FindComponentWithTag<OptionsControl>("Options Manager");
   if (!gameManager) gameManager = world().FindComponentWithTag<GameManager>("Game Manager");
