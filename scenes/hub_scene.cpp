@@ -402,8 +402,9 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
       zoomOut("vault");
     return true;
   });
-  // On the travel map Enter plays as soon as the figure has arrived; in the hub it opens the map.
-  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), mapButton};
+  // On the travel map Enter plays as soon as the figure has arrived; on the story map it plays the node
+  // the figure stands on; in the hub it opens the map.
+  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), selection->runButton, mapButton};
   // Picking a node by keys hands the focus on to the run button once the figure stands there.
   Ref<MenuNavigator> n = nav;
   selection->onArrived = [n, selection] {
