@@ -48,7 +48,7 @@ struct Furniture {
   Vec2 shopCounter{-33.2f, -0.4f};
   Vec2 divider{-13.0f, -0.2f};
   Vec2 tv{-3.2f, 0.9f};
-  Vec2 treadmill{-7.2f, 1.3f};  // on the floor strip: the belt's top is the floor's walking surface
+  Vec2 treadmill{-6.75f, 1.3f};  // on the floor strip: the belt's top is the floor's walking surface
   Vec2 desk{23.5f, -0.85f};
   Vec2 vault{33.6f, 0.1f};
   Vec2 missionsBoard{0.6f, 1.3f};
@@ -80,8 +80,8 @@ Ref<Floor> BuildRooms(World& world, const Furniture& f, std::vector<ObjectRef>& 
   treadmill->AddComponent<Animator>()->SetSet("frontend/treadmill");
   auto area = treadmill->AddComponent<BoxCollider2D>();
   area->SetTrigger(true);
-  area->SetSize({3.6f, 4.0f});
-  area->SetOffset({-0.2f, 1.1f});
+  area->SetSize({2.8f, 4.0f});
+  area->SetOffset({-0.1f, 1.1f});
   auto floor = floorObject->AddComponent<Floor>();
   floor->topY = kFloorTop;
   floor->bottomY = kFloorBottom;

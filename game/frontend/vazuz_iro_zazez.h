@@ -108,7 +108,7 @@ class VazuzIroZazez : public Component {
   // behind him on the floor; the mini treadmill hides while he walks.
   Ref<Pet> pet;
   ObjectRef miniTreadmill;
-  Vec2 petOffset{-2.8f, -0.35f};  // from where he stands
+  Vec2 petOffset{-1.5f, -0.35f};  // from where he stands
   float miniTreadmillLift = 0.15f;  // the pet stands this much higher on its treadmill
   float miniTreadmillDrop = 0.25f;  // the mini treadmill's centre below the pet's
   Ref<StartCamera> startCamera;

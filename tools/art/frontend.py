@@ -105,11 +105,10 @@ def vault():
     write('frontend/vault', 580, 660, o)
 
 
-def treadmill_frames(name, w, h, belt_y, belt_h, post_h, frames=3):
+def treadmill_frames(name, w, h, belt_y, belt_h, post_h, k, frames=3):
     """A treadmill facing right: a belt whose stripes run back toward the left frame by frame, rollers
     at both ends, an upright post with its console at the front.  The belt's top edge is at belt_y,
-    where the runner's feet go."""
-    k = w / 440.0
+    where the runner's feet go; k scales the rollers, the post and the console."""
     sw = max(4, int(8 * k))
     for f in range(frames):
         o = [rect(10 * k, belt_y, w - 20 * k, belt_h, '#3b2a40', OUTL, sw, rx=belt_h / 2)]
@@ -133,8 +132,8 @@ def treadmill_frames(name, w, h, belt_y, belt_h, post_h, frames=3):
 
 def treadmill():
     # his treadmill in the dojo (the belt's top on the floor line) and the pet's small one
-    treadmill_frames('treadmill', 440, 200, 150, 36, 110)
-    treadmill_frames('mini_treadmill', 150, 80, 56, 16, 40)
+    treadmill_frames('treadmill', 330, 200, 150, 36, 110, 1.0)
+    treadmill_frames('mini_treadmill', 110, 80, 56, 16, 40, 0.3)
 
 
 ZONES = [('#ffd8a8', '#f59e6b'), ('#bfe8ff', '#6fb7e8'), ('#ffe0a0', '#e8a05a'), ('#d0d8e0', '#9aa6b4'),
