@@ -402,9 +402,10 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
       zoomOut("vault");
     return true;
   });
-  // On the travel map Enter plays as soon as the figure has arrived; on the story map it plays the node
-  // the figure stands on; in the hub it opens the map.
-  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), selection->runButton, mapButton};
+  // On the travel map Enter plays as soon as the figure has arrived; in the hub it opens the map. On the
+  // story map Enter plays the node the figure stands on, while the arrows start from the nodes.
+  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), mapButton};
+  nav->enterButtons = {selection->runButton};
   // Picking a node by keys hands the focus on to the run button once the figure stands there.
   Ref<MenuNavigator> n = nav;
   selection->onArrived = [n, selection] {

@@ -52,12 +52,14 @@ std::vector<MenuNavigator::Candidate> MenuNavigator::Candidates() const {
   return out;
 }
 
-Ref<Button> MenuNavigator::Default(const std::vector<Candidate>& all) const {
-  for (const Ref<Button>& d : defaultButtons)
+Ref<Button> MenuNavigator::FirstOf(const std::vector<Ref<Button>>& list, const std::vector<Candidate>& all) {
+  for (const Ref<Button>& d : list)
     for (const Candidate& c : all)
       if (d && c.button == d) return d;
   return {};
 }
+
+Ref<Button> MenuNavigator::Default(const std::vector<Candidate>& all) const { return FirstOf(defaultButtons, all); }
 
 void MenuNavigator::Focus(const Ref<Button>& b) {
   focused_ = b;
@@ -117,7 +119,8 @@ void MenuNavigator::LateUpdate() {
       from = c.centre;
     }
   if (activate) {
-    Ref<Button> target = focusLive ? focused_ : Default(all);
+    Ref<Button> target = focusLive ? focused_ : FirstOf(enterButtons, all);
+    if (!target) target = Default(all);
     if (target) {
       world().trace().Emit("activate", {{"name", target->gameObject().name()}});
       target->onClick.Invoke();

@@ -21,6 +21,8 @@ class MenuNavigator : public Component {
   };
   ObjectRef ring;  // the focus ring: on a canvas above the menus, anchored at the lower-left corner
   std::vector<Ref<Button>> defaultButtons;  // the first one that can be pressed is the default
+  // Pressed by Enter with nothing focused, before the defaults; the first move of the ring ignores them.
+  std::vector<Ref<Button>> enterButtons;
   std::function<bool()> onBack;  // true when it closed something
   float ringMargin = 18.0f;
 
@@ -38,6 +40,7 @@ class MenuNavigator : public Component {
  private:
   void ShowRing();
   Ref<Button> Default(const std::vector<Candidate>& all) const;
+  static Ref<Button> FirstOf(const std::vector<Ref<Button>>& list, const std::vector<Candidate>& all);
   Ref<Button> focused_;
 };
 

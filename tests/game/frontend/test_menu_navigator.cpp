@@ -112,5 +112,25 @@ TEST_F(MenuNavigatorTest, EnterPressesTheDefaultAndBackRunsTheBackAction) {
   EXPECT_FALSE(nav->focused());
 }
 
+TEST_F(MenuNavigatorTest, AnEnterButtonGoesBeforeTheDefaultsButTheRingStartsElsewhere) {
+  int plays = 0, nodes = 0, opens = 0;
+  Add("Node", {-400, 0}, &nodes);
+  auto play = Add("Play", {400, -300}, &plays);
+  auto open = Add("Open", {400, 300}, &opens);
+  nav->defaultButtons = {open};
+  nav->enterButtons = {play};
+  Frames(1);
+  Press(Key::Enter);  // nothing focused: the enter button, not the default
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(opens, 0);
+  Press(Key::Left);  // the first move shows the ring on the default
+  EXPECT_EQ(nav->focused(), open);
+  play->gameObject().SetActive(false);  // out of reach: Enter falls back to the focus and the defaults
+  nav->Focus({});
+  Press(Key::Enter);
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(nodes, 0);
+}
+
 }  // namespace
 }  // namespace zz::test
