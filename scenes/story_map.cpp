@@ -156,7 +156,7 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
     auto select = MakeButton(world, "Level " + std::to_string(lb->levelIndex), node, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}, "frontend/node", "",
                              std::to_string(lb->levelIndex), nullptr);
     lb->levelButton = select;
-    ObjectRef sign = UiObject(world, "Sign", node, {0.5f, 0.5f}, {0.0f, -96.0f}, {300.0f, 56.0f});
+    ObjectRef sign = UiObject(world, "Sign", node, {0.5f, 0.5f}, {0.0f, -96.0f}, {360.0f, 56.0f});
     lb->signText = Label(sign, lb->levelName, 34.0f);
     ObjectRef medal = UiObject(world, "Medal", node, {0.5f, 0.5f}, {60.0f, -28.0f}, {64.0f, 64.0f});
     Image(medal, "ui/medal_bronze")->raycastTarget = false;
