@@ -537,5 +537,27 @@ TEST_F(PlayerFixture, ReviveBringsHimBackToHisSpotWithFreshJumps) {
   EXPECT_EQ(raz->lastIndicator, Indicator::FirstJump);
 }
 
+// "PCControls" is the developer's switch for the desktop controls: the mouse aims and throws, Space jumps.
+TEST_F(PlayerFixture, TheStoredDesktopSwitchTurnsOnMouseThrows) {
+  for (int stored : {0, 1}) {
+    SCOPED_TRACE(stored);
+    world.prefs().SetInt("PCControls", stored);
+    world.Build([&] {
+      world.Destroy(raz->object());
+      raz = BuildPlayer(world, LevelInfo{}, ShippedItems())->GetComponent<RazEveza>();
+    });
+    world.input().mouseAsTouch = false;
+    Settle();
+    EXPECT_EQ(raz->pcControls, stored == 1);
+    world.input().QueueMouseButton(0, true, {1800.0f, 300.0f});
+    Frames(1);
+    world.input().QueueMouseButton(0, false, {1800.0f, 300.0f});
+    Frames(2);
+    EXPECT_EQ(world.FindAllWithTag("Kunai").empty(), stored == 0);
+    for (ObjectRef k : world.FindAllWithTag("Kunai")) world.Destroy(k);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace zz::test
