@@ -190,8 +190,10 @@ Ref<Button> ZoomIn(World& world, ObjectRef parent, const std::string& name, Vec2
   return b;
 }
 
-// The shop, the wardrobe, the daily missions board, the prize wheel and the television.
-void BuildShopAndGifts(World& world, const Furniture& f, const ItemCatalogue& items, Ref<StartMenu> menu,
+// The shop, the wardrobe, the daily missions board, the prize wheel and the television. Returns the
+// buttons of the gift screens that cover the hub while they show (the wheel's spin and close, the reward's
+// close), for Enter to press before anything under them.
+std::vector<Ref<Button>> BuildShopAndGifts(World& world, const Furniture& f, const ItemCatalogue& items, Ref<StartMenu> menu,
                        Ref<VazuzIroZazez> zadoziz, ObjectRef panels, Ref<UiText> coinLabel,
                        std::function<void()> closeMissions) {
   Localization& words = Localization::Get(world);
@@ -232,6 +234,8 @@ void BuildShopAndGifts(World& world, const Furniture& f, const ItemCatalogue& it
   Ref<TVCanvas> tv = BuildTelevision(world, menu->gameObject().parent(), {0.0f, 0.0f}, {0.0f, 0.0f}, 150.0f, reward);
   tv->gameObject().AddComponent<WorldAnchor>()->worldPoint = f.giftTv;
   tv->startMenu = menu;
+  auto button = [](ObjectRef o) { return o ? o->GetComponent<Button>() : Ref<Button>{}; };
+  return {button(wheel->spinButton), button(wheel->closeButton), button(reward->exitButton)};
 }
 
 }  // namespace
@@ -364,7 +368,8 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   BuildResetConfirmation(world, panels, menu->creditsMenu, menu);
   menu->achievementsList = BuildPanel(world, panels, "Achievements Panel", words.Translate("achievements"),
                                       back("vault"));
-  BuildShopAndGifts(world, f, items, menu, zadoziz, panels, coinLabel, back("doughjo"));
+  std::vector<Ref<Button>> giftButtons =
+      BuildShopAndGifts(world, f, items, menu, zadoziz, panels, coinLabel, back("doughjo"));
 
   Ref<LevelSelection> selection = BuildStoryMap(world, panels, levels, items, outfit);
   menu->levelSelection = selection->object();
@@ -404,7 +409,10 @@ void BuildHubScene(World& world, const LevelCatalogue& levels, const ItemCatalog
   });
   // On the travel map Enter plays as soon as the figure has arrived; in the hub it opens the map. On the
   // story map Enter plays the node the figure stands on, while the arrows start from the nodes.
-  nav->defaultButtons = {travel->skipButton->GetComponent<Button>(), mapButton};
+  // A gift screen over the hub (the wheel that opens by itself, its reward) takes Enter first.
+  nav->defaultButtons = giftButtons;
+  nav->defaultButtons.push_back(travel->skipButton->GetComponent<Button>());
+  nav->defaultButtons.push_back(mapButton);
   nav->enterButtons = {selection->runButton};
   // Picking a node by keys hands the focus on to the run button once the figure stands there.
   Ref<MenuNavigator> n = nav;
