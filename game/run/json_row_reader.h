@@ -18,8 +18,13 @@ class JsonRowReader {
     if (!row_.contains(name)) return required ? Fail("is missing") : true;
     const nlohmann::json& v = row_[name];
     if (!v.is_number_integer()) return Fail("must be a whole number");
+    const std::string range = "must be from " + std::to_string(lo) + " to " + std::to_string(hi);
+    // Above 2^63 the parser keeps the number unsigned: read as signed it would wrap round to a
+    // negative value that a range such as -1..n lets through.
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi > 0 ? hi : 0))
+      return Fail(range);
     long long n = v.get<long long>();
-    if (n < lo || n > hi) return Fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    if (n < lo || n > hi) return Fail(range);
     out = static_cast<int>(n);
     return true;
   }

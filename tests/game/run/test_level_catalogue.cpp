@@ -67,6 +67,10 @@ TEST(LevelCatalogue, MalformedRowsNameTheFileTheRowAndTheField) {
       {"{\"levels\": [" + WithChange("playTime", "\"long\"") + "]}", "field 'playTime' must be a number"},
       {"{\"levels\": [" + WithChange("zone", "9") + "]}", "field 'zone' must be from 0 to 7"},
       {"{\"levels\": [" + WithChange("name", "") + "]}", "field 'name' is missing"},
+      // Unsigned numbers past the signed range must not wrap round into an allowed -1.
+      {"{\"levels\": [" + WithChange("waterLevelType", "18446744073709551615") + "]}",
+       "field 'waterLevelType' must be from -1"},
+      {"{\"levels\": [" + WithChange("bossIndex", "9223372036854775808") + "]}", "field 'bossIndex' must be from -1"},
       {"{\"levels\": [" + WithChange("level", "1.5") + "]}", "field 'level' must be a whole number"},
       {"{\"levels\": [" + WithChange("build", "33") + "]}", "credits"},
       {"{\"levels\": [" + WithChange("bossIndex", "2") + "]}", "field 'bossIndex'"},
