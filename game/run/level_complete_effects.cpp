@@ -60,10 +60,11 @@ void LevelCompleteEffects::Update() {
 }
 
 void LevelCompleteEffects::OnDisable() {
-  // The doughnuts stop with the banner; those in the air finish their flight.
+  // The doughnuts belong to the banner and go with it: the end screen that follows dims the world, and
+  // doughnuts still falling behind that dimming read as dirt on the panel.
   for (ObjectRef o : {goldDonutsParticles, pinkDonutsParticles})
     if (o)
-      if (auto ps = o->GetComponent<ParticleSystem>()) ps->Stop();
+      if (auto ps = o->GetComponent<ParticleSystem>()) ps->StopAndClear();
   pauseCounter = victoryShrinkCounter = afterImageCounter = flashCounter = 0.0f;
   soundPlayed = false;
   if (victoryAfterImage) {

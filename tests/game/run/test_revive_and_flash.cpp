@@ -179,6 +179,7 @@ TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgai
       ObjectRef p = world.CreateObject("Donuts");
       *ps = p->AddComponent<ParticleSystem>();
       (*ps)->playOnAwake = false;
+      (*ps)->startLifetime = {5.0f, 5.0f};  // still in the air when the banner goes
     }
     fx->goldDonutsParticles = gold->gameObject().self();
     fx->pinkDonutsParticles = pink->gameObject().self();
@@ -199,6 +200,7 @@ TEST_F(RunFixture, TheBannerSoundsOnceShrinksItsTextAndIsReadyAgainWhenShownAgai
     EXPECT_EQ(text->localScale(), fx->ogVictoryScale);
     EXPECT_TRUE(echo->activeSelf());
     EXPECT_FALSE(gold->isPlaying() || pink->isPlaying()) << "and stop with it";
+    EXPECT_EQ(gold->particleCount() + pink->particleCount(), 0) << "none left falling behind the end screen";
   }
   fx->buffet = true;
   banner->SetActive(true);
