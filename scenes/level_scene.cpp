@@ -187,10 +187,12 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   Localization& words = Localization::Get(world);
   ObjectRef screen = UiFill(world, "End Screen", canvas);
   Dim(world, screen, 0.5f);
-  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {900.0f, 700.0f});
+  // The sign covers the panel's top; the level's name sits just under the sign, above the hero and the
+  // rows, and the buttons along the foot.
+  ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, -70.0f}, {900.0f, 770.0f});
   Image(panel, "ui/panel");
-  ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -240.0f}, {800.0f, 80.0f});
-  Label(name, level.name, 56.0f);
+  ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -250.0f}, {800.0f, 64.0f});
+  Label(name, level.name, 52.0f);
 
   auto sign = [&](const char* objectName, const char* picture, const std::string& text) {
     // Low enough that its stars stay clear of the progress bar above.
@@ -204,14 +206,14 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   gm.victorySign = sign("Victory Sign", "ui/sign_victory", words.Translate("victory"));
   gm.gameOverSign = sign("Game Over Sign", "ui/sign_gameover", words.Translate("game-over"));
 
-  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {-250.0f, 40.0f}, {240.0f, 240.0f});
+  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {-250.0f, -15.0f}, {210.0f, 210.0f});
   Image(hero, "zadoziz/celebrate_0")->raycastTarget = false;
   auto heroAnim = hero->AddComponent<Animator>();
   if (heroSet) heroAnim->SetSet(heroSet);
   heroAnim->useUnscaledTime = true;
   gm.zadozizHandle = hero;
 
-  ObjectRef controls = UiObject(world, "Controls", panel, {0.5f, 0.0f}, {0.0f, 135.0f}, {820.0f, 140.0f});
+  ObjectRef controls = UiObject(world, "Controls", panel, {0.5f, 0.0f}, {0.0f, 115.0f}, {820.0f, 140.0f});
   MakeButton(world, "Restart", controls, {0.5f, 0.5f}, {-270.0f, 0.0f}, {140.0f, 140.0f}, "ui/button_round",
              "ui/icon_restart", "", [run] {
                if (run) run->Restart();

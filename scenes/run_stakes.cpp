@@ -264,14 +264,14 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
     if (auto r = panel->GetComponent<RectTransform>()) fx->endPosition = r->anchoredPosition;
 
   // The coin total, counting up by the level score.
-  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-350.0f, -125.0f}, {72.0f, 72.0f});
+  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-300.0f, -162.0f}, {64.0f, 64.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-175.0f, -125.0f}, {260.0f, 80.0f});
-  fx->coinsText = Label(coins, "00000", 60.0f, HorizontalAlign::Left, kGold);
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-150.0f, -162.0f}, {214.0f, 70.0f});
+  fx->coinsText = Label(coins, "00000", 56.0f, HorizontalAlign::Left, kGold);
   auto coinsFlash = coins->AddComponent<TextFlash>();
   coinsFlash->dontFlashStart = true;
-  // The pile beside the counter grows while the rows pay out.
-  ObjectRef pile = UiObject(world, "Coin Pile", panel, {0.5f, 0.5f}, {-440.0f, -118.0f}, {110.0f, 90.0f});
+  // The pile beside the counter grows while the rows pay out; it stays inside the panel's border.
+  ObjectRef pile = UiObject(world, "Coin Pile", panel, {0.5f, 0.5f}, {-385.0f, -157.0f}, {84.0f, 68.0f});
   Image(pile, "ui/coin_pile_0")->raycastTarget = false;
   fx->coinExpAnim = pile->AddComponent<Animator>();
   fx->coinExpAnim->useUnscaledTime = true;
@@ -289,9 +289,9 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
                       {"Kills", "ui/row_kills", &fx->killsText, &fx->killExp},
                       {"Hits", "ui/row_hits", &fx->shurikensText, &fx->shurikensExp}};
   for (int i = 0; i < 4; ++i) {
-    const float y = 85.0f - 72.0f * static_cast<float>(i);
-    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {130.0f, y}, {360.0f, 68.0f});
-    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {62.0f, 62.0f});
+    const float y = 58.0f - 64.0f * static_cast<float>(i);
+    ObjectRef row = UiObject(world, rows[i].name, panel, {0.5f, 0.5f}, {150.0f, y}, {360.0f, 60.0f});
+    ObjectRef icon = UiObject(world, "Icon", row, {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f});
     Image(icon, rows[i].icon)->raycastTarget = false;
     // Each row pays its coins out of its icon into the counter.
     auto burst = icon->AddComponent<CoinExplosion>();
@@ -300,8 +300,8 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
     burst->textFlash = coinsFlash;
     burst->coin = CoinParticlePrefab();
     *rows[i].burst = burst;
-    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 68.0f});
-    *rows[i].text = Label(value, "0%", 54.0f, HorizontalAlign::Left, kOutline);
+    ObjectRef value = UiObject(world, "Value", row, {0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 60.0f});
+    *rows[i].text = Label(value, "0%", 50.0f, HorizontalAlign::Left, kOutline);
     value->AddComponent<TextFlash>()->dontFlashStart = true;
   }
   // The medal at the top right, over a puff.

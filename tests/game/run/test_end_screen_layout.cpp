@@ -1,0 +1,159 @@
+// The end screen as the level scene builds it, after its count-up: the level's name, the hero, the
+// four rows, the coin counter and the buttons each keep a place of their own inside the panel, under
+// the sign, for a clear and a game over, and every level's name fits on its line.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/text_engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "game/run/game_manager.h"
+#include "game/run/game_over_effects.h"
+#include "game/run/level_catalogue.h"
+#include "scenes/scene_registry.h"
+#include "tests/game/options/test_options_fixture.h"
+
+namespace zz::test {
+namespace {
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+}
+
+struct LayoutCase {
+  const char* name;
+  int scene;
+  bool clear;
+};
+
+class EndScreenLayout : public OptionsTest, public ::testing::WithParamInterface<LayoutCase> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(RegisterScenes(*world, error)) << error;
+  }
+  static Box BoxOf(ObjectRef o) {
+    auto r = o->GetComponent<RectTransform>();
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (Vec2 c : r->ScreenCorners()) {
+      b.x0 = std::min(b.x0, c.x);
+      b.y0 = std::min(b.y0, c.y);
+      b.x1 = std::max(b.x1, c.x);
+      b.y1 = std::max(b.y1, c.y);
+    }
+    return b;
+  }
+};
+
+TEST_P(EndScreenLayout, EveryPieceHasAPlaceOfItsOwnInsideThePanelUnderTheSign) {
+  const LayoutCase& c = GetParam();
+  world->LoadSceneNow(c.scene);
+  Frames(2);
+  auto gm = world->FindComponentWithTag<GameManager>("Game Manager");
+  ASSERT_TRUE(gm);
+  auto fx = gm->gameOverScreen->GetComponent<GameOverEffects>();
+  ASSERT_TRUE(fx);
+  if (c.clear) {
+    gm->LevelClear();
+  } else {
+    gm->SetGameOver(true);
+    gm->GameOver();
+  }
+  // The panel slides in, the rows count up, the buttons come.
+  for (int i = 0; i < 600 && fx->Phase() < 3; ++i) Frames(1);
+  ASSERT_EQ(fx->Phase(), 3);
+  Frames(30);  // the buttons settle where the outcome puts them
+  for (const Ref<Canvas>& canvas : world->FindObjectsOfType<Canvas>())
+    if (canvas->IsRoot()) canvas->Layout();
+
+  ObjectRef screen = gm->gameOverScreen;
+  ObjectRef panel = screen->FindChild("Panel");
+  ObjectRef sign = c.clear ? gm->victorySign : gm->gameOverSign;
+  ASSERT_TRUE(panel && sign && sign->activeSelf());
+  const Box panelBox = BoxOf(panel);
+  const Box view{0.0f, 0.0f, 1920.0f, 1080.0f};
+  EXPECT_TRUE(panelBox.Inside(view)) << panelBox;
+
+  // What the player reads and presses; each must stand clear of all the others.
+  std::vector<std::pair<std::string, ObjectRef>> pieces = {{"Level Name", panel->FindChild("Level Name")},
+                                                           {"Hero", panel->FindChild("Hero")},
+                                                           {"Coin Icon", panel->FindChild("Coin Icon")},
+                                                           {"Coins", panel->FindChild("Coins")},
+                                                           {"Coin Pile", panel->FindChild("Coin Pile")}};
+  for (const char* row : {"Distance", "Food", "Kills", "Hits"}) {
+    ObjectRef r = panel->FindChild(row);
+    ASSERT_TRUE(r) << row;
+    pieces.push_back({std::string(row) + " icon", r->FindChild("Icon")});
+    pieces.push_back({std::string(row) + " value", r->FindChild("Value")});
+  }
+  int buttons = 0;
+  for (ObjectRef b : {fx->retryButton, fx->nextButton, fx->shopButton, fx->homeButton})
+    if (b && b->activeSelf()) {
+      pieces.push_back({b->name(), b});
+      ++buttons;
+    }
+  EXPECT_EQ(buttons, c.clear ? 4 : 3);
+
+  const Box signBox = BoxOf(sign);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    ASSERT_TRUE(pieces[i].second) << pieces[i].first;
+    const Box a = BoxOf(pieces[i].second);
+    EXPECT_TRUE(a.Inside(panelBox)) << pieces[i].first << " " << a << " leaves the panel " << panelBox;
+    EXPECT_FALSE(a.Overlaps(signBox)) << pieces[i].first << " " << a << " under the sign " << signBox;
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Box b = BoxOf(pieces[j].second);
+      EXPECT_FALSE(a.Overlaps(b)) << pieces[i].first << " " << a << " overlaps " << pieces[j].first << " " << b;
+    }
+  }
+  if (c.clear) {
+    const Box medal = BoxOf(panel->FindChild("Medal"));
+    for (const auto& [name, o] : pieces) EXPECT_FALSE(BoxOf(o).Overlaps(medal)) << name << " under the medal";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, EndScreenLayout,
+                         ::testing::Values(LayoutCase{"ClearOfTheFirstLevel", 2, true},
+                                           LayoutCase{"GameOverOfTheFirstLevel", 2, false},
+                                           LayoutCase{"GameOverOfTheLongestName", 27, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The end screen shows the name in one line of its box: no level's name may wrap out of it.
+TEST(EndScreenLevelName, EveryLevelsNameFitsOnItsLine) {
+  LevelCatalogue levels;
+  std::string error;
+  ASSERT_TRUE(LevelCatalogue::Load(std::string(ZZ_SOURCE_ROOT) + "/data/levels.json", levels, error)) << error;
+  World world{[] {
+    Services s;
+    s.contentRoot = ZZ_SOURCE_ROOT;
+    return s;
+  }()};
+  std::string error2;
+  ASSERT_TRUE(RegisterScenes(world, error2)) << error2;
+  world.LoadSceneNow(2);
+  world.Frame(1.0f / 60.0f);
+  auto gm = world.FindComponentWithTag<GameManager>("Game Manager");
+  ASSERT_TRUE(gm);
+  ObjectRef name = gm->gameOverScreen->FindChild("Level Name");
+  ASSERT_TRUE(name);
+  auto label = name->GetComponent<UiText>();
+  const Vec2 box = name->GetComponent<RectTransform>()->sizeDelta;
+  Log log;
+  TextEngine engine{log};
+  for (const LevelInfo& l : levels.levels()) {
+    TTF_Font* font = engine.Font(engine.ResolveFont(label->font, l.name), static_cast<int>(label->fontSize));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(engine.BreakLines(font, l.name, static_cast<int>(box.x)).size(), 1u) << l.name;
+    EXPECT_LE(static_cast<float>(TTF_FontLineSkip(font)), box.y) << l.name;
+  }
+}
+
+}  // namespace
+}  // namespace zz::test
