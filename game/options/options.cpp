@@ -70,10 +70,6 @@ void Options::Start() {
   }
   world().DontDestroyOnLoad(object());
 
-  bgmOn_ = keys::Get(prefs(), keys::kBGMOn) == 1;
-  sfxOn_ = keys::Get(prefs(), keys::kSFXOn) == 1;
-  vibrateOn_ = keys::Get(prefs(), keys::kVibrations) == 1;
-  CheckVibrationImg(vibrationImg);
   if (vibrateButton) {
     Ref<Options> self = SelfAs<Options>();
     vibrateButton->onClick.RemoveAllListeners();
@@ -81,9 +77,17 @@ void Options::Start() {
       if (self) self->ToggleVibrations(self->vibrationImg);
     });
   }
+  ReloadStored();
+  SetMixer(slowMix_);
+}
+
+void Options::ReloadStored() {
+  bgmOn_ = keys::Get(prefs(), keys::kBGMOn) == 1;
+  sfxOn_ = keys::Get(prefs(), keys::kSFXOn) == 1;
+  vibrateOn_ = keys::Get(prefs(), keys::kVibrations) == 1;
+  CheckVibrationImg(vibrationImg);
   SetBGM(bgmImg, bgmOn_);
   SetSFX(sfxImg, sfxOn_);
-  SetMixer(slowMix_);
 }
 
 bool Options::IsDuplicate() const {

@@ -18,7 +18,7 @@ namespace zz {
 
 class OptionsMenu;
 
-class Options : public OptionsControl {
+class Options : public OptionsControl, public StoredValues {
  public:
   // Shop music outside and inside: they run together all the time and are switched by volume only.
   static constexpr int kShopOutsideTrack = 3;
@@ -92,6 +92,9 @@ class Options : public OptionsControl {
   void CheckVibrationImg(Ref<UiImage> vibrate) const;
   void ToggleButtons(bool active);
   void ToggleOptions();
+
+  // The three switches read again from the store (after a full reset) and put in force.
+  void ReloadStored() override;
 
   // ---- lifecycle ------------------------------------------------------------------------------
   void Awake() override;

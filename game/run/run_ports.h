@@ -50,6 +50,15 @@ class RunPlayerControl : public Component {
   virtual void DoughjutsuHit() {}
 };
 
+// A component kept across scene loads that holds values read from the store. The full reset erases the
+// store under it and then asks it to read them again, so nothing from before the reset is shown or
+// written back.
+class StoredValues {
+ public:
+  virtual ~StoredValues() = default;
+  virtual void ReloadStored() = 0;
+};
+
 // The run statistics (tag "Stats Manager").
 class RunStatistics : public Component {
  public:

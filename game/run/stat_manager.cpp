@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/localization.h"
@@ -125,6 +126,15 @@ void StatManager::ResetData() {
     const std::string name = words.LanguageName(language);
     words.SetLanguage(name.empty() ? std::string(Localization::kFallbackLanguage) : name);
   }
+  // Managers kept across scenes still hold what they read before: each reads the fresh store now,
+  // before the door or any later write can use an old value.
+  std::vector<Ref<Component>> holders;
+  world().ForEach<Component>([&](Component& c) {
+    if (dynamic_cast<StoredValues*>(&c)) holders.push_back(c.SelfAs<Component>());
+  });
+  for (const Ref<Component>& c : holders)
+    if (c)
+      if (auto* held = dynamic_cast<StoredValues*>(c.get())) held->ReloadStored();
   world().trace().Emit("reset", {{"language", languageChosen ? language : -1}});
   if (auto door = world().FindComponentWithTag<Transition>("Screendoor"))
     door->NextScene(kFirstScene);

@@ -9,7 +9,7 @@
 
 namespace zz {
 
-class StatManager : public RunStatistics {
+class StatManager : public RunStatistics, public StoredValues {
  public:
   static constexpr const char* kTag = "Stats Manager";
   static constexpr int kHubScene = 1;
@@ -49,6 +49,7 @@ class StatManager : public RunStatistics {
   void FinishLevel() override;
   void ChargeRevive() override { Revive(); }
   void ReloadCoins() override;
+  void ReloadStored() override { ReloadCoins(); }
 
   // ---- the statistics' own operations -------------------------------------------------------
   int GetDistance() const { return currDist + reviveDistanceDifference; }
@@ -66,7 +67,8 @@ class StatManager : public RunStatistics {
   void FlashCoins();
   int GetCoins() const override { return totalCoins; }
   void ResetCoins();
-  // Everything back to a fresh install but the chosen language; then the door to the first scene.
+  // Everything back to a fresh install but the chosen language; every kept manager reads the store
+  // again; then the door to the first scene.
   void ResetData();
   void ResetStats();
   bool SaveBuffet();

@@ -9,7 +9,7 @@
 
 namespace zz {
 
-class DailyMissionsManager : public MissionProgress {
+class DailyMissionsManager : public MissionProgress, public StoredValues {
  public:
   static constexpr int kSlots = 3;
   std::vector<Ref<DailyMission>> dailyMissions;
@@ -26,6 +26,8 @@ class DailyMissionsManager : public MissionProgress {
 
   // Adds to every drawn, unfinished mission that counts this goal.
   void ReportProgress(MissionGoal goal, int amount) override;
+  // After a full reset: the day's missions are drawn afresh, as on a first start.
+  void ReloadStored() override { CheckDaily(); }
   void Awake() override;
 };
 
