@@ -143,13 +143,15 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
                          });
   quit->interactable = hub;
 
-  // Sound, music and vibration switches; the level run binds them to the options manager.
-  const float y = -250.0f;
-  gm.sfxButton = MakeButton(world, "Sound", panel, {0.5f, 0.5f}, {-170.0f, y}, {110.0f, 110.0f}, "ui/button_round",
-                            "ui/icon_sound", "", nullptr);
-  gm.bgmButton = MakeButton(world, "Music", panel, {0.5f, 0.5f}, {0.0f, y}, {110.0f, 110.0f}, "ui/button_round",
-                            "ui/icon_music", "", nullptr);
-  gm.vibrationButton = MakeButton(world, "Vibration", panel, {0.5f, 0.5f}, {170.0f, y}, {110.0f, 110.0f},
+  // Sound, music and vibration switches; the level run binds them to the options manager. The
+  // reduced-flashing switch takes the fourth place of the row (kPauseSwitchRow).
+  const float y = kPauseSwitchRow.y;
+  const float step = kPauseSwitchStep;
+  gm.sfxButton = MakeButton(world, "Sound", panel, {0.5f, 0.5f}, {-1.5f * step, y}, {110.0f, 110.0f},
+                            "ui/button_round", "ui/icon_sound", "", nullptr);
+  gm.bgmButton = MakeButton(world, "Music", panel, {0.5f, 0.5f}, {-0.5f * step, y}, {110.0f, 110.0f},
+                            "ui/button_round", "ui/icon_music", "", nullptr);
+  gm.vibrationButton = MakeButton(world, "Vibration", panel, {0.5f, 0.5f}, {0.5f * step, y}, {110.0f, 110.0f},
                                   "ui/button_round", "ui/icon_vibrate", "", nullptr);
   // Live only with an options manager to switch; the level run shows its states on the icons.
   const bool switchable = static_cast<bool>(world.FindWithTag("Options Manager"));

@@ -366,7 +366,9 @@ void BuildFlashingSwitch(World& world, GameManager& gm) {
   if (!gm.pauseMenu) return;
   ObjectRef panel = FindChild(gm.pauseMenu, "Panel");
   if (!panel) return;
-  auto button = MakeButton(world, "Reduce Flashing", panel, {0.5f, 0.5f}, {340.0f, -290.0f}, {110.0f, 110.0f},
+  // The last of the pause menu's row of round switches.
+  auto button = MakeButton(world, "Reduce Flashing", panel, {0.5f, 0.5f},
+                           {kPauseSwitchRow.x + 1.5f * kPauseSwitchStep, kPauseSwitchRow.y}, {110.0f, 110.0f},
                            "ui/button_round", "ui/icon_flash", "", nullptr);
   Ref<FlashingSwitch> toggle = button->gameObject().AddComponent<FlashingSwitch>();
   toggle->image = button->gameObject().child(0)->GetComponent<UiImage>();

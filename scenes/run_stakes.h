@@ -11,6 +11,11 @@ namespace zz {
 class GameManager;
 class RazEveza;
 
+// The pause menu's row of round switches (sound, music, vibration, reduced flashing): the row's
+// centre in the panel and the distance between two neighbours.
+inline constexpr Vec2 kPauseSwitchRow{0.0f, -250.0f};
+inline constexpr float kPauseSwitchStep = 170.0f;
+
 // The long-lived statistics; a later scene's copy removes itself.
 void BuildStatManager(World& world);
 // The player's auras, body, soul and rings; inside the player's build.

@@ -1,11 +1,14 @@
-// The end screen as the level scene builds it, after its count-up: the level's name, the hero, the
-// four rows, the coin counter and the buttons each keep a place of their own inside the panel, under
-// the sign, for a clear and a game over, and every level's name fits on its line.
+// The run's screens as the level scene builds them. The end screen after its count-up: the level's
+// name, the hero, the four rows, the coin counter and the buttons each keep a place of their own
+// inside the panel, under the sign, for a clear and a game over, and every level's name fits on its
+// line. The pause menu once its buttons have fanned out: every button inside the panel, none on
+// another, the round switches in one row.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/render/text_engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
@@ -34,7 +37,7 @@ struct LayoutCase {
   bool clear;
 };
 
-class EndScreenLayout : public OptionsTest, public ::testing::WithParamInterface<LayoutCase> {
+class RunScreensLayout : public OptionsTest {
  protected:
   void SetUp() override {
     std::string error;
@@ -52,6 +55,8 @@ class EndScreenLayout : public OptionsTest, public ::testing::WithParamInterface
     return b;
   }
 };
+
+class EndScreenLayout : public RunScreensLayout, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(EndScreenLayout, EveryPieceHasAPlaceOfItsOwnInsideThePanelUnderTheSign) {
   const LayoutCase& c = GetParam();
@@ -116,6 +121,39 @@ TEST_P(EndScreenLayout, EveryPieceHasAPlaceOfItsOwnInsideThePanelUnderTheSign) {
   if (c.clear) {
     const Box medal = BoxOf(panel->FindChild("Medal"));
     for (const auto& [name, o] : pieces) EXPECT_FALSE(BoxOf(o).Overlaps(medal)) << name << " under the medal";
+  }
+}
+
+TEST_F(RunScreensLayout, ThePauseMenusButtonsStayInsideItsPanelAndTheSwitchesInOneRow) {
+  world->LoadSceneNow(2);
+  Seconds(5.0f);  // past the count
+  auto gm = world->FindComponentWithTag<GameManager>("Game Manager");
+  ASSERT_TRUE(gm);
+  gm->Pause();
+  ASSERT_TRUE(gm->GetPaused());
+  Seconds(2.0f);  // the buttons fan out in real time
+  for (const Ref<Canvas>& canvas : world->FindObjectsOfType<Canvas>())
+    if (canvas->IsRoot()) canvas->Layout();
+  ObjectRef panel = gm->pauseMenu->FindChild("Panel");
+  ASSERT_TRUE(panel);
+  const Box panelBox = BoxOf(panel);
+  // The panel's picture has a border: buttons stay inside it.
+  const Box inner{panelBox.x0 + 30.0f, panelBox.y0 + 30.0f, panelBox.x1 - 30.0f, panelBox.y1 - 30.0f};
+  std::vector<ObjectRef> buttons;
+  for (const Ref<Button>& b : world->FindObjectsOfType<Button>())
+    if (b->gameObject().IsChildOf(panel)) buttons.push_back(b->object());
+  ASSERT_GE(buttons.size(), 7u) << "resume, restart, quit and four switches";
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const Box a = BoxOf(buttons[i]);
+    EXPECT_TRUE(a.Inside(inner)) << buttons[i]->name() << " " << a << " outside " << inner;
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(a.Overlaps(BoxOf(buttons[j]))) << buttons[i]->name() << " on " << buttons[j]->name();
+  }
+  const float row = BoxOf(gm->sfxButton->object()).y0;
+  for (const char* name : {"Music", "Vibration", "Reduce Flashing"}) {
+    ObjectRef b = panel->FindChild(name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_FLOAT_EQ(BoxOf(b).y0, row) << name;
   }
 }
 
