@@ -102,6 +102,7 @@ void ReviveScreen::AttemptRevive() {
   // A second click, or the close button in the same frame, changes nothing once this ran.
   if (attemptingRevive || ended_) return;
   attemptingRevive = true;
+  world().trace().Emit("revive-offer-end", {{"revived", true}});
   StartSequence(Revive());
 }
 

@@ -50,6 +50,7 @@ TEST_F(ReviveFixture, TheOfferTimesOutIntoTheEndScreen) {
   EXPECT_FALSE(offer->gameObject().activeSelf());
   EXPECT_TRUE(end->activeSelf());
   EXPECT_EQ(Count("\"ev\":\"gameover\""), 1);
+  EXPECT_EQ(Count("\"ev\":\"revive-offer-end\",\"revived\":false"), 1);
   EXPECT_EQ(stats->finished, 1) << "the level score goes to the coins";
   EXPECT_EQ(player->revives, 0);
 }
@@ -66,6 +67,8 @@ TEST_F(ReviveFixture, ReviveRunsOnceEvenWhenClickedTwiceOrClosedInTheSameFrame) 
   EXPECT_FALSE(end->activeSelf()) << "the close in the same frame was ignored";
   EXPECT_EQ(Count("\"ev\":\"gameover\""), 0);
   EXPECT_EQ(Count("\"ev\":\"revive\""), 1);
+  EXPECT_EQ(Count("\"ev\":\"revive-offer-end\""), 1) << "the offer ends once, taken";
+  EXPECT_EQ(Count("\"revived\":true"), 1);
   EXPECT_FALSE(offer->gameObject().activeSelf());
   // A second death: no offer this time.
   gm->SetGameOver(true);
