@@ -208,7 +208,7 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   gm.victorySign = sign("Victory Sign", "ui/sign_victory", words.Translate("victory"));
   gm.gameOverSign = sign("Game Over Sign", "ui/sign_gameover", words.Translate("game-over"));
 
-  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {-250.0f, -15.0f}, {210.0f, 210.0f});
+  ObjectRef hero = UiObject(world, "Hero", panel, {0.5f, 0.5f}, {-250.0f, -15.0f}, {200.0f, 200.0f});
   Image(hero, "zadoziz/celebrate_0")->raycastTarget = false;
   auto heroAnim = hero->AddComponent<Animator>();
   if (heroSet) heroAnim->SetSet(heroSet);

@@ -264,14 +264,14 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
     if (auto r = panel->GetComponent<RectTransform>()) fx->endPosition = r->anchoredPosition;
 
   // The coin total, counting up by the level score.
-  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-300.0f, -162.0f}, {64.0f, 64.0f});
+  ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-300.0f, -152.0f}, {64.0f, 64.0f});
   Image(coinIcon, "ui/coin")->raycastTarget = false;
-  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-150.0f, -162.0f}, {214.0f, 70.0f});
+  ObjectRef coins = UiObject(world, "Coins", panel, {0.5f, 0.5f}, {-150.0f, -152.0f}, {214.0f, 70.0f});
   fx->coinsText = Label(coins, "00000", 56.0f, HorizontalAlign::Left, kGold);
   auto coinsFlash = coins->AddComponent<TextFlash>();
   coinsFlash->dontFlashStart = true;
   // The pile beside the counter grows while the rows pay out; it stays inside the panel's border.
-  ObjectRef pile = UiObject(world, "Coin Pile", panel, {0.5f, 0.5f}, {-385.0f, -157.0f}, {84.0f, 68.0f});
+  ObjectRef pile = UiObject(world, "Coin Pile", panel, {0.5f, 0.5f}, {-385.0f, -150.0f}, {84.0f, 68.0f});
   Image(pile, "ui/coin_pile_0")->raycastTarget = false;
   fx->coinExpAnim = pile->AddComponent<Animator>();
   fx->coinExpAnim->useUnscaledTime = true;
