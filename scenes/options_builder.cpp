@@ -117,6 +117,7 @@ ObjectRef BuildOptionsManager(World& world, const std::vector<BankEntry>& sounds
   world.Build([&] {
     BuildDifficulty(world);
     if (root) return;
+    Options::LoadLanguage(world);  // the first scene's texts are made after this
     root = world.CreateObject("OptionsManager");
     root->SetTag("Options Manager");
     ObjectRef musicHolder = world.CreateObject("Music", root);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/localization.h"
 #include "game/run/game_manager.h"
 #include "game/run/preference_keys.h"
 #include "game/effects/auto_destroy_sound.h"
@@ -79,6 +80,14 @@ void Options::Start() {
   }
   ReloadStored();
   SetMixer(slowMix_);
+}
+
+void Options::LoadLanguage(World& world) {
+  const int chosen = keys::Get(world.prefs(), keys::kLanguage);
+  if (chosen == keys::kLanguage.defaultValue) return;
+  Localization& words = Localization::Get(world);
+  const std::string name = words.LanguageName(chosen);
+  words.SetLanguage(name.empty() ? std::string(Localization::kFallbackLanguage) : name);
 }
 
 void Options::ReloadStored() {

@@ -95,6 +95,9 @@ class Options : public OptionsControl, public StoredValues {
 
   // The three switches read again from the store (after a full reset) and put in force.
   void ReloadStored() override;
+  // Puts the chosen language ("language" 0-12; any other number English) in force; never chosen (-1)
+  // leaves the localization's own. Before the first scene's texts are made, so they are made in it.
+  static void LoadLanguage(World& world);
 
   // ---- lifecycle ------------------------------------------------------------------------------
   void Awake() override;

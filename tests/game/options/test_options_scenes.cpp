@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_text.h"
 #include "game/run/game_manager.h"
 #include "game/run/preference_keys.h"
 #include "scenes/scene_registry.h"
@@ -84,6 +86,35 @@ TEST_F(GameScenesTest, TheLevelsPauseMenuSwitchesTheOptionsAndShowsTheirState) {
   EXPECT_EQ(run->sfxImage->picture, "ui/icon_sound");
   EXPECT_TRUE(Manager()->sfxOn());
 }
+
+struct LanguageCase {
+  const char* name;
+  int stored;  // -1: nothing stored
+  const char* shown;
+};
+
+class StoredLanguage : public GameScenesTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+// The chosen language is in force from the first scene on, and that scene's texts are made in it.
+TEST_P(StoredLanguage, IsInForceFromTheFirstScenesTexts) {
+  const LanguageCase& c = GetParam();
+  if (c.stored != -1) world->prefs().SetInt("language", c.stored);
+  world->LoadSceneNow(2);
+  Frames(1);
+  Localization& words = Localization::Get(*world);
+  EXPECT_EQ(words.currentLanguage(), c.shown);
+  auto gm = world->FindComponentWithTag<GameManager>("Game Manager");
+  ASSERT_TRUE(gm);
+  ObjectRef banner = gm->levelCompleteScreen->FindChild("Text");
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->GetComponent<UiText>()->text, words.Translate("level-complete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguage,
+                         ::testing::Values(LanguageCase{"French", 2, "French"}, LanguageCase{"Japanese", 9, "Japanese"},
+                                           LanguageCase{"UnknownNumberIsEnglish", 77, "English"},
+                                           LanguageCase{"NeverChosenLeavesTheDefault", -1, "English"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zz::test
