@@ -112,7 +112,7 @@ void BuildHud(World& world, ObjectRef canvas, GameManager& gm, Ref<GameManager> 
   ObjectRef banner = UiObject(world, "Level Complete", canvas, {0.5f, 0.5f}, {0.0f, 180.0f}, {1000.0f, 220.0f});
   Image(banner, "ui/banner")->raycastTarget = false;
   ObjectRef bannerText = UiObject(world, "Text", banner, {0.5f, 0.5f}, {0.0f, 18.0f}, {800.0f, 120.0f});
-  Label(bannerText, words.Translate("level-complete"), 76.0f);
+  FitToWidth(Label(bannerText, words.Translate("level-complete"), 76.0f), 780.0f);
   banner->SetActive(false);
   gm.levelCompleteScreen = banner;
 }
@@ -127,7 +127,7 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   ObjectRef panel = UiObject(world, "Panel", menu, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f});
   Image(panel, "ui/panel");
   ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -95.0f}, {700.0f, 110.0f});
-  Label(title, words.Translate("paused"), 84.0f);
+  FitToWidth(Label(title, words.Translate("paused"), 84.0f), 680.0f);
 
   auto resume = MakeButton(world, "Resume", panel, {0.5f, 0.5f}, {0.0f, 160.0f}, {460.0f, 120.0f}, "ui/button",
                            "ui/icon_play", words.Translate("resume"), [run] {
@@ -142,6 +142,7 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
                            if (run) run->ToggleQuitConfirmation(true);
                          });
   quit->interactable = hub;
+  for (const Ref<Button>& b : {resume, restart, quit}) FitButtonLabel(b);
 
   // Sound, music and vibration switches; the level run binds them to the options manager. The
   // reduced-flashing switch takes the fourth place of the row (kPauseSwitchRow).
@@ -170,16 +171,18 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   Dim(world, confirm, 0.4f);
   ObjectRef box = UiObject(world, "Panel", confirm, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 420.0f});
   Image(box, "ui/panel");
-  ObjectRef question = UiObject(world, "Question", box, {0.5f, 0.5f}, {0.0f, 70.0f}, {700.0f, 140.0f});
-  Label(question, words.Translate("quit-confirm"), 64.0f);
-  MakeButton(world, "Yes", box, {0.5f, 0.5f}, {-170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
-             words.Translate("yes"), [run] {
-               if (run) run->Quit(false);
-             });
-  MakeButton(world, "No", box, {0.5f, 0.5f}, {170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
-             words.Translate("no"), [run] {
-               if (run) run->ToggleQuitConfirmation(false);
-             });
+  // Room for two lines above the buttons: the question is long in some languages.
+  ObjectRef question = UiObject(world, "Question", box, {0.5f, 0.5f}, {0.0f, 70.0f}, {700.0f, 190.0f});
+  FitToWidth(Label(question, words.Translate("quit-confirm"), 64.0f), 680.0f, 2);
+  auto yes = MakeButton(world, "Yes", box, {0.5f, 0.5f}, {-170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
+                        words.Translate("yes"), [run] {
+                          if (run) run->Quit(false);
+                        });
+  auto no = MakeButton(world, "No", box, {0.5f, 0.5f}, {170.0f, -100.0f}, {280.0f, 110.0f}, "ui/button", "",
+                       words.Translate("no"), [run] {
+                         if (run) run->ToggleQuitConfirmation(false);
+                       });
+  for (const Ref<Button>& b : {yes, no}) FitButtonLabel(b);
   confirm->SetActive(false);
   gm.quitConfirmation = confirm;
 }
@@ -194,14 +197,14 @@ void BuildEndScreen(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, -70.0f}, {900.0f, 770.0f});
   Image(panel, "ui/panel");
   ObjectRef name = UiObject(world, "Level Name", panel, {0.5f, 1.0f}, {0.0f, -250.0f}, {800.0f, 64.0f});
-  Label(name, level.name, 52.0f);
+  FitToWidth(Label(name, level.name, 52.0f), 780.0f);
 
   auto sign = [&](const char* objectName, const char* picture, const std::string& text) {
     // Low enough that its stars stay clear of the progress bar above.
     ObjectRef s = UiObject(world, objectName, screen, {0.5f, 0.5f}, {0.0f, 250.0f}, {700.0f, 300.0f});
     Image(s, picture)->raycastTarget = false;
     ObjectRef t = UiObject(world, "Text", s, {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 130.0f});
-    Label(t, text, 80.0f);
+    FitToWidth(Label(t, text, 80.0f), 540.0f);
     s->SetActive(false);
     return s;
   };
@@ -253,6 +256,7 @@ void BuildCountdown(World& world, ObjectRef canvas, GameManager& gm) {
   for (int i = 0; i < 4; ++i) {
     ObjectRef t = UiObject(world, names[i], c, {0.5f, 0.5f}, {-1290.0f, 60.0f}, {900.0f, 320.0f});
     *slots[i] = Label(t, texts[i], i == 3 ? 190.0f : 260.0f, HorizontalAlign::Center, Color::Hex(0xFFD23F));
+    FitToWidth(*slots[i], 860.0f);
   }
   gm.countdown = c;
 }

@@ -198,7 +198,7 @@ void BuildReviveOffer(World& world, ObjectRef hud, GameManager& gm) {
   ObjectRef panel = UiObject(world, "Panel", screen, {0.5f, 0.5f}, {0.0f, 170.0f}, {720.0f, 480.0f});
   Image(panel, "ui/panel");
   ObjectRef title = UiObject(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -95.0f}, {640.0f, 110.0f});
-  Label(title, words.Translate("revive-question"), 84.0f);
+  FitToWidth(Label(title, words.Translate("revive-question"), 84.0f), 620.0f);
 
   ObjectRef clock = UiObject(world, "Count", panel, {0.5f, 0.5f}, {-170.0f, 5.0f}, {150.0f, 150.0f});
   Image(clock, "ui/revive_clock")->raycastTarget = false;
@@ -221,6 +221,7 @@ void BuildReviveOffer(World& world, ObjectRef hud, GameManager& gm) {
                           words.Translate("no"), [self] {
                             if (self) self->EndReviveScreen();
                           });
+  FitButtonLabel(close);
   offer->reviveButton = revive->object();
   offer->closeButton = close->object();
 

@@ -1,7 +1,9 @@
 #pragma once
 // Small builders the scene files share: sprites, interface elements, labels, buttons.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
@@ -25,8 +27,17 @@ ObjectRef UiFill(World& world, std::string name, ObjectRef parent);
 Ref<UiImage> Image(ObjectRef o, std::string picture, Color color = Color::White());
 Ref<UiText> Label(ObjectRef o, std::string text, float size, HorizontalAlign align = HorizontalAlign::Center,
                   Color color = kCream);
+// Width of `text` on one line at font size `size` in the default bold face, estimated from the usual
+// advances of its characters (a full em for CJK ones), outline included. On the safe side.
+float EstimatedWidth(std::string_view text, float size);
+// Shrinks a label (and its outline) until its text is estimated to fit `lines` lines of `width`
+// canvas units; a text that fits keeps its size.
+void FitToWidth(const Ref<UiText>& label, float width, int lines = 1);
 // A button with a picture, an optional icon and an optional label, running `onClick`.
 Ref<Button> MakeButton(World& world, std::string name, ObjectRef parent, Vec2 anchor, Vec2 position, Vec2 size,
                        std::string picture, std::string icon, std::string label, std::function<void()> onClick);
+// Shrinks a button's label (of MakeButton) to one line in the room its icon leaves; centred there,
+// it stays clear of the icon.
+void FitButtonLabel(const Ref<Button>& button);
 
 }  // namespace zz::kit

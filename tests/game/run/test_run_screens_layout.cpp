@@ -4,12 +4,14 @@
 // line. The pause menu once its buttons have fanned out: every button inside the panel, none on
 // another, the round switches in one row.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/text_engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/game_manager.h"
@@ -162,6 +164,77 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, EndScreenLayout,
                                            LayoutCase{"GameOverOfTheFirstLevel", 2, false},
                                            LayoutCase{"GameOverOfTheLongestName", 27, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every text of the level scene (HUD, count, banner, pause menu, quit question, revive offer, end
+// screen) in every language: its lines fit the height of its box, and no word is cut in two.
+TEST(RunScreensText, EveryTextFitsItsBoxInEveryLanguage) {
+  Log log;
+  TextEngine engine{log};
+  std::vector<std::pair<int, std::string>> languages;
+  {
+    World probe{[] {
+      Services s;
+      s.contentRoot = ZZ_SOURCE_ROOT;
+      return s;
+    }()};
+    Localization& words = Localization::Get(probe);
+    for (int i = 0; i < 64; ++i)
+      if (std::string name = words.LanguageName(i); !name.empty()) languages.push_back({i, name});
+  }
+  ASSERT_GE(languages.size(), 13u);
+  for (const auto& [index, language] : languages) {
+    World world{[] {
+      Services s;
+      s.contentRoot = ZZ_SOURCE_ROOT;
+      return s;
+    }()};
+    world.prefs().SetInt("language", index);
+    std::string error;
+    ASSERT_TRUE(RegisterScenes(world, error)) << error;
+    world.LoadSceneNow(2);
+    world.Frame(1.0f / 60.0f);
+    ASSERT_EQ(Localization::Get(world).currentLanguage(), language);
+    for (const Ref<Canvas>& canvas : world.FindObjectsOfType<Canvas>())
+      if (canvas->IsRoot()) canvas->Layout();
+    std::vector<Ref<UiText>> texts;
+    for (ObjectRef root : world.roots())
+      if (root)
+        for (const Ref<UiText>& t : root->GetComponentsInChildren<UiText>(true)) texts.push_back(t);
+    ASSERT_GT(texts.size(), 20u);
+    for (const Ref<UiText>& text : texts) {
+      if (text->text.empty()) continue;
+      auto rt = text->gameObject().GetComponent<RectTransform>();
+      if (!rt) continue;
+      const Rect box = rt->rect();
+      TTF_Font* font = engine.Font(engine.ResolveFont(text->font, text->text), static_cast<int>(std::lround(text->fontSize)));
+      ASSERT_TRUE(font);
+      const std::vector<std::string> lines = engine.BreakLines(font, text->text, static_cast<int>(std::floor(box.width)));
+      const int height = TTF_FontLineSkip(font) * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font);
+      const std::string where = language + ": '" + text->text + "' in " + text->gameObject().name();
+      // One line always reads (a CJK face's line is taller than its glyphs); more must fit the box.
+      if (lines.size() > 1) {
+        EXPECT_LE(static_cast<float>(height), box.height + 2.0f) << where << " needs " << lines.size() << " lines";
+      }
+      // A button's label, centred in its room, stays clear of the button's icon.
+      ObjectRef parent = text->gameObject().parent();
+      if (ObjectRef icon = parent ? parent->FindChild("Icon") : ObjectRef{}; icon && text->gameObject().name() == "Label") {
+        int widest = 0;
+        for (const std::string& line : lines) {
+          int w = 0, h = 0;
+          TTF_SizeUTF8(font, line.c_str(), &w, &h);
+          widest = std::max(widest, w);
+        }
+        const float left = rt->ScreenCorners()[0].x + (box.width - static_cast<float>(widest)) * 0.5f;
+        EXPECT_GE(left, icon->GetComponent<RectTransform>()->ScreenCorners()[2].x) << where << " runs over its icon";
+      }
+      if (DetectCjk(text->text) == CjkScript::None) {
+        size_t words = 1;
+        for (char ch : text->text) words += ch == ' ' ? 1 : 0;
+        EXPECT_LE(lines.size(), words) << where << " cuts a word";
+      }
+    }
+  }
+}
 
 // The end screen shows the name in one line of its box: no level's name may wrap out of it.
 TEST(EndScreenLevelName, EveryLevelsNameFitsOnItsLine) {
