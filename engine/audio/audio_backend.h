@@ -2,6 +2,7 @@
 // Where voices are heard. The audio system keeps every source's state itself and only tells the backend
 // what to start, pause and stop, so both backends report the same states; the null one hears nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace zz {
 
 class AudioClip;
+class ClipStream;
 
 class AudioBackend {
  public:
@@ -19,7 +21,9 @@ class AudioBackend {
   virtual bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) = 0;
   // The same from a WAV file's bytes in memory (sounds the program makes itself).
   virtual bool LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip, std::string& error) = 0;
-  // Starts the clip at once; the channel it plays on, or -1 when it is not heard.
+  // An empty stream in the device's format for a clip that streams; null without a device.
+  virtual std::shared_ptr<ClipStream> NewStream() = 0;
+  // Starts the clip at once (its stream when it has one and plays at pitch 1, else its sound); the channel it plays on, or -1 when it is not heard.
   virtual int Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) = 0;
   // Cuts a channel off.
   virtual void Halt(int channel) = 0;
@@ -37,6 +41,7 @@ class NullAudioBackend final : public AudioBackend {
   bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) override;
   // Nothing to decode: a made clip's length is set when it is registered.
   bool LoadClipData(const std::vector<uint8_t>&, AudioClip&, std::string&) override { return true; }
+  std::shared_ptr<ClipStream> NewStream() override { return nullptr; }
   int Start(AudioClip&, int, bool, AudioGroup, float) override { return -1; }
   void Halt(int) override {}
   void Release(int) override {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_stream.h"
 #include "engine/audio/resample.h"
 
 namespace zz {
@@ -46,6 +47,7 @@ Mix_Chunk* AudioClip::ChunkAtPitch(int key) {
 void AudioClip::ReleaseChunks() {
   pitched_.clear();
   chunk_.reset();
+  stream_.reset();
 }
 
 }  // namespace zz

@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace zz {
 
+class ClipStream;
+
 struct MixChunkDeleter {
   void operator()(Mix_Chunk* chunk) const;
 };
@@ -39,6 +41,10 @@ class AudioClip {
   // Device side: the decoded sound in the device's format (16-bit, `deviceChannels` interleaved).
   void AttachChunk(MixChunkPtr chunk, int deviceChannels, int deviceRate);
   bool hasChunk() const { return chunk_ != nullptr; }
+  // Or the clip streams instead (music): made in the background and read as it plays.
+  void AttachStream(std::shared_ptr<ClipStream> stream) { stream_ = std::move(stream); }
+  const std::shared_ptr<ClipStream>& stream() const { return stream_; }
+  bool hasSound() const { return chunk_ != nullptr || stream_ != nullptr; }
   // The sound resampled for a pitch key, made on first use; null without a device sound.
   Mix_Chunk* ChunkAtPitch(int key);
   size_t pitchedCopies() const { return pitched_.size(); }
@@ -55,6 +61,7 @@ class AudioClip {
   double seconds_ = 0.0;
   int deviceChannels_ = 0;
   MixChunkPtr chunk_;
+  std::shared_ptr<ClipStream> stream_;
   std::map<int, Pitched> pitched_;
 };
 

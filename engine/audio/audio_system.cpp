@@ -33,7 +33,11 @@ AudioSystem& AudioSystem::Get(World& world) {
 
 AudioSystem::AudioSystem(World& world) : world_(&world), backend_(std::make_unique<NullAudioBackend>()) {}
 
-AudioSystem::~AudioSystem() { CloseDevice(); }
+AudioSystem::~AudioSystem() {
+  CloseDevice();
+  for (auto& job : jobs_) job->stop.store(true, std::memory_order_relaxed);
+  ReapStreams(true);
+}
 
 // ---- device ------------------------------------------------------------------------------------
 
@@ -58,6 +62,9 @@ bool AudioSystem::OpenDevice() {
 
 void AudioSystem::CloseDevice() {
   if (!hasDevice()) return;
+  // Makers still running finish into streams nobody plays.
+  for (auto& job : jobs_) job->stop.store(true, std::memory_order_relaxed);
+  ReapStreams(true);
   for (Voice& v : voices_) {
     backend_->Halt(v.channel);
     v.channel = -1;
@@ -97,7 +104,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view relativePath) 
   return clip;
 }
 
-void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey) {
+void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey,
+                                        StreamMaker stream) {
   auto known = generated_.find(path);
   if (known != generated_.end() && contentKey != 0 && known->second.contentKey == contentKey) return;
   if (auto it = clips_.find(path); it != clips_.end()) {
@@ -111,13 +119,30 @@ void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMa
     clip->ReleaseChunks();
     clip->SetLength(seconds);
   }
-  generated_[std::move(path)] = Generated{seconds, std::move(make), contentKey};
+  generated_[std::move(path)] = Generated{seconds, std::move(make), contentKey, std::move(stream)};
 }
 
-void AudioSystem::Materialise(AudioClip& clip) {
-  if (!hasDevice() || clip.hasChunk() || clip.silent()) return;
+void AudioSystem::Materialise(AudioClip& clip, int pitchKey) {
+  if (!hasDevice() || clip.silent()) return;
   auto g = generated_.find(clip.path());
-  if (g == generated_.end() || !g->second.make) return;
+  if (g == generated_.end()) return;
+  if (g->second.stream && pitchKey == 100) {
+    if (clip.stream()) return;
+    std::shared_ptr<ClipStream> stream = backend_->NewStream();
+    if (!stream) return;
+    clip.AttachStream(stream);
+    auto job = std::make_unique<StreamJob>();
+    job->path = clip.path();
+    job->stream = stream;
+    StreamJob* j = job.get();
+    job->thread = std::thread([j, make = g->second.stream] {
+      j->stream->Provide(make(j->stop, j->warning));
+      j->done.store(true, std::memory_order_release);
+    });
+    jobs_.push_back(std::move(job));
+    return;
+  }
+  if (clip.hasChunk() || !g->second.make) return;
   std::vector<uint8_t> wav = g->second.make(world_->log());
   std::string error;
   if (wav.empty())
@@ -127,8 +152,20 @@ void AudioSystem::Materialise(AudioClip& clip) {
   world_->log().Once(LogLevel::Warning, "audio: sound '" + clip.path() + "' cannot be decoded (" + error + ")");
 }
 
+void AudioSystem::ReapStreams(bool wait) {
+  std::erase_if(jobs_, [&](std::unique_ptr<StreamJob>& job) {
+    if (!wait && !job->done.load(std::memory_order_acquire)) return false;
+    job->thread.join();
+    if (!job->warning.empty()) world_->log().Once(LogLevel::Warning, job->warning);
+    if (!job->stream->ready() && !job->stop.load(std::memory_order_relaxed))
+      world_->log().Once(LogLevel::Warning, "audio: sound '" + job->path + "' could not be made; it plays as silence");
+    return true;
+  });
+}
+
 void AudioSystem::PrepareGeneratedClips() {
-  for (auto& [path, clip] : clips_) Materialise(*clip);
+  for (auto& [path, clip] : clips_) Materialise(*clip, 100);
+  ReapStreams(true);
 }
 
 // ---- mixer parameters --------------------------------------------------------------------------
@@ -179,7 +216,7 @@ void AudioSystem::StartVoice(Voice& v, const AudioSource& source) {
   v.delay = 0.0f;
   v.position = 0.0;
   v.heardVolume = VolumeOf(v, source);
-  Materialise(*v.clip);
+  Materialise(*v.clip, v.pitchKey);
   v.channel = backend_->Start(*v.clip, v.pitchKey, v.loop, v.group, v.heardVolume);
 }
 
@@ -263,6 +300,7 @@ float AudioSystem::TimeOf(SlotId source) const {
 }
 
 void AudioSystem::AfterPhysics(World& world) {
+  if (!jobs_.empty()) ReapStreams(false);
   const double dt = world.time().unscaledDeltaTime();
   std::erase_if(voices_, [&](Voice& v) {
     AudioSource* source = Ref<AudioSource>(world_, v.source).get();

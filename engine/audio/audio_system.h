@@ -2,17 +2,20 @@
 // Plays every audio source in the world. Source states (waiting, playing, paused, position) are kept
 // here and advanced by real frame time, so delays and sounds run on while the game is paused with a
 // time scale of 0, and the states are the same with or without a sound device.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_group.h"
+#include "engine/audio/clip_stream.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/system.h"
 
@@ -54,11 +57,18 @@ class AudioSystem : public EngineSystem {
   // registering the same path and key again changes nothing (a clip in use plays on); a new key gives
   // a clip already loaded under that path the new length, and voices playing the old sound stop.
   using ClipMaker = std::function<std::vector<uint8_t>(Log& log)>;
-  void RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey = 0);
+  // A clip with a stream maker streams instead when played at pitch 1: the maker runs on a thread of
+  // its own (so nothing waits for it) and gives the samples, or null; what it has to report goes in
+  // `warning`, logged by the game thread. It stops early, giving null, once `stop` is set.
+  using StreamMaker = std::function<std::unique_ptr<MonoSamples>(const std::atomic<bool>& stop, std::string& warning)>;
+  void RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey = 0,
+                             StreamMaker stream = nullptr);
   bool IsGenerated(std::string_view path) const { return generated_.find(path) != generated_.end(); }
   // Makes the device sound of every generated clip loaded so far (a loading screen may call this so
-  // no first play waits); nothing without a device.
+  // no first play waits), streams included, and waits for them; nothing without a device.
   void PrepareGeneratedClips();
+  // Streams whose samples are still being made.
+  size_t streamsInMaking() const { return jobs_.size(); }
 
   // Where made sounds are kept between runs (empty: none); sound banks read it.
   void SetCacheDir(std::string dir) { cacheDir_ = std::move(dir); }
@@ -117,9 +127,22 @@ class AudioSystem : public EngineSystem {
     double seconds = 0.0;
     ClipMaker make;
     uint64_t contentKey = 0;
+    StreamMaker stream;
   };
-  // Gives a generated clip its device sound if it has none yet.
-  void Materialise(AudioClip& clip);
+  // A stream's samples in the making.
+  struct StreamJob {
+    std::string path;
+    std::shared_ptr<ClipStream> stream;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    std::string warning;
+    std::thread thread;
+  };
+  // Gives a generated clip what it needs to be heard at this pitch: its stream (started in the
+  // background) or its device sound, if it has none yet.
+  void Materialise(AudioClip& clip, int pitchKey);
+  // Joins the makers that are done and reports what they found; all of them, waiting, when `wait`.
+  void ReapStreams(bool wait);
 
   World* world_;
   std::unique_ptr<AudioBackend> backend_;
@@ -128,6 +151,7 @@ class AudioSystem : public EngineSystem {
   std::string cacheDir_;
   std::vector<Voice> voices_;
   Filter filters_[kAudioGroupCount];
+  std::vector<std::unique_ptr<StreamJob>> jobs_;
 };
 
 }  // namespace zz

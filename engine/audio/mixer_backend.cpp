@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_stream.h"
 #include "engine/audio/synth_wav.h"
 #include "engine/platform/log.h"
 
@@ -60,11 +61,15 @@ MixerBackend::MixerBackend(Log& log, int rate, int deviceChannels, bool quitSdlA
     c->deviceChannels = deviceChannels;
     channels_.push_back(std::move(c));
   }
+  silenceSamples_.assign(static_cast<size_t>(kSilenceFrames) * static_cast<size_t>(deviceChannels), int16_t{0});
+  silence_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceSamples_.data()),
+                                   static_cast<Uint32>(silenceSamples_.size() * sizeof(int16_t))));
 }
 
 MixerBackend::~MixerBackend() {
   // Halting removes the effects, so no callback sees the channels after this.
   Mix_HaltChannel(-1);
+  silence_.reset();
   Mix_CloseAudio();
   Mix_Quit();
   if (quitSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,6 +87,15 @@ void MixerBackend::FilterEffect(int, void* stream, int length, void* userData) {
   c.filter.Process(static_cast<int16_t*>(stream), frames, c.deviceChannels, c.sampleRate,
                    f.cutoff.load(std::memory_order_relaxed), f.resonance.load(std::memory_order_relaxed));
 }
+
+void MixerBackend::StreamEffect(int, void* stream, int length, void* userData) {
+  auto& c = *static_cast<Channel*>(userData);
+  const size_t frames = static_cast<size_t>(length) / (sizeof(int16_t) * static_cast<size_t>(c.deviceChannels));
+  c.stream->Fill(static_cast<int16_t*>(stream), frames, c.streamFrame, c.streamLoops);
+  c.streamFrame += frames;
+}
+
+std::shared_ptr<ClipStream> MixerBackend::NewStream() { return std::make_shared<ClipStream>(rate_, deviceChannels_); }
 
 bool MixerBackend::LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) {
   SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
@@ -143,7 +157,9 @@ bool MixerBackend::LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip
 }
 
 int MixerBackend::Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) {
-  Mix_Chunk* chunk = clip.ChunkAtPitch(pitchKey);
+  // A streamed clip at pitch 1 plays from its stream; at any other pitch from a resampled sound.
+  std::shared_ptr<ClipStream> stream = pitchKey == 100 && silence_ ? clip.stream() : nullptr;
+  Mix_Chunk* chunk = stream ? silence_.get() : clip.ChunkAtPitch(pitchKey);
   if (!chunk) return -1;
   const bool music = group == AudioGroup::Music;
   const int first = music ? 0 : kMusicChannels;
@@ -160,10 +176,27 @@ int MixerBackend::Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup gro
   c.group.store(GroupIndex(group), std::memory_order_relaxed);
   c.serial.fetch_add(1, std::memory_order_release);
   Mix_UnregisterAllEffects(channel);
+  // No effect runs on the channel now, so the audio thread does not read these.
+  c.stream = stream;
+  c.streamLoops = loop;
+  c.streamFrame = 0;
+  int loops = loop ? -1 : 0;
+  if (stream) {
+    if (Mix_RegisterEffect(channel, &MixerBackend::StreamEffect, nullptr, &c) == 0) {
+      log_.Once(LogLevel::Warning, std::string("audio: cannot stream '") + clip.path() + "': " + Mix_GetError());
+      c.stream.reset();
+      return -1;
+    }
+    // Once through: enough silent chunks to cover the clip, which the stream ends with silence.
+    if (!loop) {
+      const double frames = std::ceil(static_cast<double>(clip.length()) * rate_) + 1.0;
+      loops = std::max(0, static_cast<int>(std::ceil(frames / kSilenceFrames)) - 1);
+    }
+  }
   if (Mix_RegisterEffect(channel, &MixerBackend::FilterEffect, nullptr, &c) == 0)
     log_.Once(LogLevel::Warning, std::string("audio: cannot add the low-pass filter: ") + Mix_GetError());
   SetVolume(channel, volume);
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+  if (Mix_PlayChannel(channel, chunk, loops) < 0) {
     Mix_UnregisterAllEffects(channel);
     log_.Once(LogLevel::Warning, std::string("audio: cannot play '") + clip.path() + "': " + Mix_GetError());
     return -1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/low_pass_filter.h"
 
 namespace zz {
@@ -29,6 +30,7 @@ class MixerBackend final : public AudioBackend {
   bool hasDevice() const override { return true; }
   bool LoadClip(const std::string& fullPath, AudioClip& clip, std::string& error) override;
   bool LoadClipData(const std::vector<uint8_t>& wav, AudioClip& clip, std::string& error) override;
+  std::shared_ptr<ClipStream> NewStream() override;
   int Start(AudioClip& clip, int pitchKey, bool loop, AudioGroup group, float volume) override;
   void Halt(int channel) override;
   void Release(int channel) override;
@@ -57,12 +59,18 @@ class MixerBackend final : public AudioBackend {
     // Audio thread only.
     unsigned filteredSerial = 0;
     LowPassFilter filter;
+    // A streamed clip: set while no effect runs on the channel, read by the audio thread.
+    std::shared_ptr<ClipStream> stream;
+    bool streamLoops = false;
+    uint64_t streamFrame = 0;
     // Main thread only: a voice owns this channel.
     bool owned = false;
   };
 
   MixerBackend(Log& log, int rate, int deviceChannels, bool quitSdlAudio);
   static void FilterEffect(int channel, void* stream, int length, void* userData);
+  // Writes the channel's stream over the silent chunk it plays; runs before the filter.
+  static void StreamEffect(int channel, void* stream, int length, void* userData);
   bool Valid(int channel) const { return channel >= 0 && channel < static_cast<int>(channels_.size()); }
 
   Log& log_;
@@ -71,6 +79,10 @@ class MixerBackend final : public AudioBackend {
   bool quitSdlAudio_;
   std::array<GroupFilter, kAudioGroupCount> filters_;
   std::vector<std::unique_ptr<Channel>> channels_;
+  // What a streaming channel plays: silence, looped, that its stream effect writes over.
+  static constexpr int kSilenceFrames = 1024;
+  std::vector<int16_t> silenceSamples_;
+  MixChunkPtr silence_;
 };
 
 }  // namespace zz

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/synth_music.h"
 #include "engine/audio/synth_recipes.h"
 #include "engine/audio/synth_wav.h"
 #include "engine/platform/log.h"
@@ -38,6 +39,30 @@ std::vector<uint8_t> CachedRender(const std::shared_ptr<const Recipe>& recipe, s
     log.Once(LogLevel::Warning,
              "audio: the sound cache cannot be written (" + error + "); sounds are made on each run");
   return bytes;
+}
+
+// The samples of a streamed track, made off the game thread: the cached render when it is the right
+// one, else rendered now and cached; the stream reads the file. With no cache (or one that cannot be
+// written) the samples stay in memory.
+std::unique_ptr<MonoSamples> StreamedRender(const synth::MusicRecipe& recipe, size_t frames,
+                                            const std::string& cacheDir, const std::atomic<bool>& stop,
+                                            std::string& warning) {
+  const std::string path = cacheDir.empty() ? std::string() : SoundBank::CachePath(cacheDir, recipe.hash);
+  std::string error;
+  if (!path.empty())
+    if (auto cached = MonoSamples::FromWavFile(path, error);
+        cached && cached->rate() == recipe.settings.sampleRate && cached->frames() == frames)
+      return cached;
+  std::vector<int16_t> samples = synth::RenderMusicStoppable(recipe, stop);
+  if (samples.empty()) return nullptr;
+  if (!path.empty()) {
+    if (synth::WriteFile(path, synth::EncodeWav(samples, recipe.settings.sampleRate), error)) {
+      if (auto written = MonoSamples::FromWavFile(path, error)) return written;
+    } else {
+      warning = "audio: the sound cache cannot be written (" + error + "); sounds are made on each run";
+    }
+  }
+  return MonoSamples::InMemory(std::move(samples), recipe.settings.sampleRate);
 }
 
 std::string CacheDirOf(World& world) {
@@ -107,10 +132,16 @@ SoundBank SoundBank::Load(World& world) {
     e.volume = recipe->volume;
     e.loop = loop;
     e.length = static_cast<float>(seconds);
+    // Music is long: it streams, made in the background, rather than waiting whole in memory.
+    AudioSystem::StreamMaker stream;
+    if constexpr (std::is_same_v<Recipe, synth::MusicRecipe>)
+      stream = [recipe, frames, cacheDir](const std::atomic<bool>& stop, std::string& warning) {
+        return StreamedRender(*recipe, frames, cacheDir, stop, warning);
+      };
     audio.RegisterGeneratedClip(
         e.clipPath, seconds,
         [recipe, frames, cacheDir, render](Log& log) { return CachedRender(recipe, frames, cacheDir, render, log); },
-        recipe->hash);
+        recipe->hash, std::move(stream));
     into.push_back(std::move(e));
   };
   for (synth::SoundRecipe& r : set.sounds) {

@@ -515,7 +515,10 @@ size_t MusicFrames(const MusicRecipe& recipe) {
   return static_cast<size_t>(std::llround(recipe.steps * StepSeconds(recipe) * recipe.settings.sampleRate));
 }
 
-std::vector<int16_t> RenderMusic(const MusicRecipe& recipe) {
+namespace {
+
+std::vector<int16_t> Render(const MusicRecipe& recipe, const std::atomic<bool>* stop) {
+  auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   const size_t frames = MusicFrames(recipe);
   std::vector<double> mix(frames, 0.0);
   if (frames == 0) return {};
@@ -526,6 +529,7 @@ std::vector<int16_t> RenderMusic(const MusicRecipe& recipe) {
     const Instrument& in = recipe.instruments.at(name);
     std::vector<double> bus(frames, 0.0);
     for (const NoteEvent& e : events) {
+      if (stopped()) return {};
       const size_t at = static_cast<size_t>(std::llround(e.step * stepSec * rate)) % frames;
       if (in.drum != Drum::None)
         RenderDrum(in, e.velocity, at, ++seed, rate, bus);
@@ -538,7 +542,16 @@ std::vector<int16_t> RenderMusic(const MusicRecipe& recipe) {
     for (size_t i = 0; i < frames; ++i) mix[i] += bus[i];
   }
   if (recipe.masterLowPass > 0) CircularLowPass(mix, recipe.masterLowPass, rate);
+  if (stopped()) return {};
   return Finish(mix, recipe.settings, true);
+}
+
+}  // namespace
+
+std::vector<int16_t> RenderMusic(const MusicRecipe& recipe) { return Render(recipe, nullptr); }
+
+std::vector<int16_t> RenderMusicStoppable(const MusicRecipe& recipe, const std::atomic<bool>& stop) {
+  return Render(recipe, &stop);
 }
 
 }  // namespace zz::synth

@@ -2,6 +2,7 @@
 // The music sequencer: instruments (synth voices or drums), sections of bars holding one pattern per
 // instrument, and an order of sections. A track renders to exactly its bars' length and loops without
 // a seam: the notes still sounding at the end wrap round onto the start, and echoes run circularly.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -56,5 +57,7 @@ bool ParseMusic(const nlohmann::json& entry, const nlohmann::json& allTracks, co
 
 size_t MusicFrames(const MusicRecipe& recipe);
 std::vector<int16_t> RenderMusic(const MusicRecipe& recipe);
+// The same render, given up (empty) as soon as `stop` is set.
+std::vector<int16_t> RenderMusicStoppable(const MusicRecipe& recipe, const std::atomic<bool>& stop);
 
 }  // namespace zz::synth

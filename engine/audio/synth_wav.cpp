@@ -47,37 +47,44 @@ std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int sampleRa
   return b;
 }
 
-bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& sampleRate) {
-  if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-      std::memcmp(bytes.data() + 8, "WAVEfmt ", 8) != 0)
+bool ReadWavHeader(const uint8_t* p, size_t fileBytes, size_t& samples, int& sampleRate) {
+  if (fileBytes < kWavHeaderBytes || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVEfmt ", 8) != 0)
     return false;
-  const uint8_t* p = bytes.data();
   if (Get32(p + 16) != 16 || Get16(p + 20) != 1 || Get16(p + 22) != 1 || Get16(p + 34) != 16) return false;
   if (std::memcmp(p + 36, "data", 4) != 0) return false;
   const uint32_t dataBytes = Get32(p + 40);
-  if (dataBytes % 2 != 0 || dataBytes > bytes.size() - 44) return false;
+  if (dataBytes % 2 != 0 || dataBytes > fileBytes - kWavHeaderBytes) return false;
   sampleRate = static_cast<int>(Get32(p + 24));
-  samples.resize(dataBytes / 2);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Get16(p + 44 + 2 * i));
+  samples = dataBytes / 2;
   return sampleRate > 0;
+}
+
+bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& sampleRate) {
+  size_t count = 0;
+  if (!ReadWavHeader(bytes.data(), bytes.size(), count, sampleRate)) return false;
+  samples.resize(count);
+  DecodeSamples(bytes.data() + kWavHeaderBytes, count, samples.data());
+  return true;
+}
+
+void DecodeSamples(const uint8_t* bytes, size_t count, int16_t* out) {
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(Get16(bytes + 2 * i));
+}
+
+size_t ConvertedFrames(size_t monoFrames, int fromRate, int toRate) {
+  if (monoFrames == 0 || fromRate <= 0 || toRate <= 0) return 0;
+  return static_cast<size_t>((static_cast<double>(monoFrames) * toRate + fromRate - 1) / fromRate);
 }
 
 std::vector<int16_t> ConvertMono(const std::vector<int16_t>& mono, int fromRate, int toRate, int channels) {
   if (mono.empty() || fromRate <= 0 || toRate <= 0 || channels <= 0) return {};
-  const size_t frames = static_cast<size_t>((static_cast<double>(mono.size()) * toRate + fromRate - 1) / fromRate);
+  const size_t frames = ConvertedFrames(mono.size(), fromRate, toRate);
   std::vector<int16_t> out(frames * static_cast<size_t>(channels));
   const double step = static_cast<double>(fromRate) / toRate;
   const long last = static_cast<long>(mono.size()) - 1;
-  auto at = [&](long i) { return static_cast<double>(mono[static_cast<size_t>(std::clamp(i, 0L, last))]); };
+  auto at = [&](long i) { return mono[static_cast<size_t>(std::clamp(i, 0L, last))]; };
   for (size_t f = 0; f < frames; ++f) {
-    const double pos = static_cast<double>(f) * step;
-    const long i = static_cast<long>(pos);
-    const double t = pos - static_cast<double>(i);
-    const double y0 = at(i - 1), y1 = at(i), y2 = at(i + 1), y3 = at(i + 2);
-    // Catmull-Rom through the four neighbours.
-    const double v =
-        y1 + 0.5 * t * (y2 - y0 + t * (2.0 * y0 - 5.0 * y1 + 4.0 * y2 - y3 + t * (3.0 * (y1 - y2) + y3 - y0)));
-    const auto s = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+    const int16_t s = ConvertedSample(at, f, step);
     for (int c = 0; c < channels; ++c) out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = s;
   }
   return out;

@@ -205,7 +205,7 @@ TEST(SoundBank, LoadingAgainKeepsWhatIsPlayingAndTakesChangedRecipes) {
   SoundBank::Load(*w.world);
   EXPECT_TRUE(tune->isPlaying());
   if (device) {
-    EXPECT_TRUE(tune->clip->hasChunk());
+    EXPECT_TRUE(tune->clip->hasSound());
   }
   // A changed recipe gives the clip already handed out its new length.
   std::string longer = kSounds;
