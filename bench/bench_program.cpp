@@ -15,6 +15,7 @@
 
 #include "bench/malloc_counter.h"
 #include "engine/app/app.h"
+#include "engine/render/sdl_memory.h"
 #include "engine/scene/world.h"
 #include "scenes/scene_registry.h"
 
@@ -26,6 +27,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMinuteOfFrames = 60 * 60;
 constexpr int kSettleFrames = 600;  // past the door, the count and the first spawns
 constexpr int kCountedFrames = 240;
+
+// As the game's main() does, before anything touches SDL.
+const bool kRecycledSdlMemory = UseRecyclingSdlMemory();
 
 std::string FreshFolder(const std::string& name) {
   namespace fs = std::filesystem;
@@ -109,11 +113,14 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   for (int i = 0; i < kSettleFrames; ++i) session.Step();
   // A steady frame makes and removes no object or component; spawns and removals allocate by nature.
   long allocations = 0, steadyAllocations = 0, steadyNews = 0;
+  uint64_t steadySdlRequests = 0;
+  int64_t quietFrames = 0;
   int64_t frames = 0, steadyFrames = 0;
   for (auto _ : state) {
     for (int i = 0; i < kCountedFrames; ++i) {
       const uint64_t changes = session.world().structureChanges();
       const long before = bench::MallocCount(), newsBefore = bench::NewCount();
+      const uint64_t sdlBefore = SdlMemory().requests;
       session.Step();
       const long made = bench::MallocCount() - before;
       const long news = bench::NewCount() - newsBefore;
@@ -122,6 +129,8 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
       if (session.world().structureChanges() == changes) {
         steadyAllocations += made;
         steadyNews += news;
+        steadySdlRequests += SdlMemory().requests - sdlBefore;
+        if (made == 0) ++quietFrames;
         ++steadyFrames;
       }
     }
@@ -131,7 +140,13 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   state.counters["allocs_per_frame"] = per(allocations, frames);
   state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);
   state.counters["new_per_steady_frame"] = per(steadyNews, steadyFrames);
+  // SDL's own requests (all threads), served from its recycled blocks when allocs_per_steady_frame is 0.
+  if (kRecycledSdlMemory)
+    state.counters["sdl_blocks_per_steady_frame"] = per(static_cast<long>(steadySdlRequests), steadyFrames);
   state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+  // Steady frames that allocated nothing at all: the rest made something for the first time (a
+  // picture at a new size, a changed text, a sound's first play).
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
   state.counters["peak_MiB"] = PeakMiB();
   RemoveFolder(dir);
 }
