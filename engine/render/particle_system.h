@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/picture_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -71,6 +72,7 @@ class ParticleSystem : public Component {
 
   // Drawing.
   std::string picture;  // empty: a soft round dot
+  PictureHandle pictureHandle;  // the draw pass's look-up of `picture`, kept between frames
   int sortingLayer = 0;
   int sortingOrder = 0;
   bool visible = true;

@@ -99,6 +99,26 @@ class PictureLibrary {
   PictureStats stats_;
 };
 
+// A picture name resolved to its id once: looked up again only when the name (or the library) changes,
+// so a sprite drawn every frame costs a comparison of its name with the one it was resolved for, not a
+// hash look-up. Components keep one beside their picture name.
+class PictureHandle {
+ public:
+  PictureId Resolve(PictureLibrary& library, const std::string& name) {
+    if (id_ == kNoPicture || library_ != &library || name != name_) {
+      library_ = &library;  // compared, never followed
+      name_ = name;
+      id_ = library.Find(name);
+    }
+    return id_;
+  }
+
+ private:
+  const PictureLibrary* library_ = nullptr;
+  std::string name_;
+  PictureId id_ = kNoPicture;
+};
+
 // Size of an SVG document from its root element: width/height, else the viewBox. False when neither.
 bool ParseSvgSize(std::string_view svgText, int& width, int& height);
 

@@ -64,7 +64,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
 
     auto drawSprite = [&](Sprite& s) {
       if (!s.visible || s.picture.empty() || s.color.a <= 0.0f) return;
-      PictureId id = pictures_.Find(s.picture);
+      PictureId id = s.pictureHandle.Resolve(pictures_, s.picture);
       Vec2 natural = pictures_.NaturalSize(id);
       float ppu = s.pixelsPerUnit > 0.0f ? s.pixelsPerUnit : 100.0f;
       Vec2 size = natural / ppu;
@@ -88,7 +88,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
 
     auto drawParticles = [&](ParticleSystem& ps) {
       if (!ps.visible || ps.particles().empty()) return;
-      PictureId id = ps.picture.empty() ? PictureLibrary::kSoftDot : pictures_.Find(ps.picture);
+      PictureId id = ps.picture.empty() ? PictureLibrary::kSoftDot : ps.pictureHandle.Resolve(pictures_, ps.picture);
       Vec2 natural = pictures_.NaturalSize(id);
       float aspect = natural.x > 0 ? natural.y / natural.x : 1.0f;
       for (const Particle& p : ps.particles()) {

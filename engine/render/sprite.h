@@ -2,6 +2,7 @@
 // A picture drawn in the world at its object's pose.
 #include <string>
 
+#include "engine/render/picture_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -29,6 +30,9 @@ class Sprite : public Component {
   float pixelsPerUnit = 100.0f;
   // The point of the picture at the object's position, as shares of its size (0,0 lower-left).
   Vec2 pivot{0.5f, 0.5f};
+
+  // The draw pass's look-up of `picture`, kept between frames.
+  PictureHandle pictureHandle;
 };
 
 }  // namespace zz

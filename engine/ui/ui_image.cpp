@@ -23,7 +23,7 @@ void UiImage::AppendDrawItems(UiDrawContext& ctx) const {
     item.picture = PictureLibrary::kWhite;
     item.uv0 = item.uv1 = {0.5f, 0.5f};
   } else {
-    item.picture = ctx.pictures.Find(picture);
+    item.picture = pictureHandle_.Resolve(ctx.pictures, picture);
     if (preserveAspect) {
       Vec2 n = ctx.pictures.NaturalSize(item.picture);
       if (n.x > 0 && n.y > 0) {

@@ -85,6 +85,24 @@ TEST_F(PictureLibraryTest, RasterisesAnSvgAtItsScale) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(PictureLibraryTest, AHandleFollowsItsNameAndItsLibrary) {
+  content.Picture("t/a", test::SolidSvg(10, 10, "#FF0000"));
+  content.Picture("t/b", test::SolidSvg(20, 10, "#00FF00"));
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  PictureHandle handle;
+  std::string name = "t/a";
+  const PictureId a = handle.Resolve(lib, name);
+  EXPECT_EQ(a, lib.Find("t/a"));
+  EXPECT_EQ(handle.Resolve(lib, name), a);
+  name = "t/b";  // changed in place, as an animation does
+  EXPECT_EQ(handle.Resolve(lib, name), lib.Find("t/b"));
+  // Another library numbers its pictures itself.
+  PictureLibrary other(content.path() + "/assets/sprites", sink);
+  const PictureId inOther = handle.Resolve(other, name);
+  EXPECT_EQ(inOther, other.Find("t/b"));
+  EXPECT_NE(inOther, lib.Find("t/b"));
+}
+
 TEST_F(PictureLibraryTest, MissingPictureIsACheckerAndOneLogLine) {
   PictureLibrary lib(content.path() + "/assets/sprites", sink);
   PictureId id = lib.Find("nowhere/ghost");
