@@ -135,7 +135,8 @@ void AudioSystem::Materialise(AudioClip& clip, int pitchKey) {
     job->path = clip.path();
     job->stream = stream;
     StreamJob* j = job.get();
-    job->thread = std::thread([j, make = g->second.stream] {
+    job->thread = std::thread([this, j, make = g->second.stream] {
+      std::lock_guard turn(makeTurn_);
       j->stream->Provide(make(j->stop, j->warning));
       j->done.store(true, std::memory_order_release);
     });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -152,6 +153,8 @@ class AudioSystem : public EngineSystem {
   std::vector<Voice> voices_;
   Filter filters_[kAudioGroupCount];
   std::vector<std::unique_ptr<StreamJob>> jobs_;
+  // Makers take turns: two tracks rendered at once would hold both renders' working buffers.
+  std::mutex makeTurn_;
 };
 
 }  // namespace zz
