@@ -88,13 +88,15 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   if (auto it = exact_.find(key); it != exact_.end()) return &it->second;
   if (exact_.size() >= maxExactRasters) return nullptr;
   // A size held for a few frames gets its raster; one passing through an animation does not.
-  Pending& p = pending_[key];
+  auto it = std::find_if(pending_.begin(), pending_.end(), [key](const Pending& p) { return p.key == key; });
+  if (it == pending_.end()) it = pending_.insert(pending_.end(), Pending{key, 0, 0});
+  Pending& p = *it;
   if (p.lastFrame != frame_) {
     p.frames = p.lastFrame + 1 == frame_ ? p.frames + 1 : 1;
     p.lastFrame = frame_;
   }
   if (p.frames <= exactRasterFrames) return nullptr;
-  pending_.erase(key);
+  pending_.erase(it);
   // A picture with a page of its own (a background) shown at another size keeps only the raster of
   // that size: its first raster's texture goes before the new one is made, so the two never coexist.
   if (static_cast<size_t>(id) < slots_.size()) {
@@ -381,8 +383,8 @@ void DrawListRenderer::EvictTexts() {
     if (it != texts_.end()) texts_.erase(it);
     textOrder_.pop_back();
   }
-  // Sizes asked for once and never again are forgotten.
-  if (frame_ % 120 == 0) std::erase_if(pending_, [this](const auto& p) { return p.second.lastFrame + 2 < frame_; });
+  // A size not seen this frame counts afresh when it comes back, so it need not be kept.
+  std::erase_if(pending_, [this](const Pending& p) { return p.lastFrame != frame_; });
 }
 
 void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, TextEngine& text,

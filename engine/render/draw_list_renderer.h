@@ -107,11 +107,14 @@ class DrawListRenderer {
   std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame
   std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now                       // a raster's top or bottom edge, repeated out
   struct Pending {
+    uint64_t key = 0;
     int frames = 0;
     uint64_t lastFrame = 0;
   };
   std::unordered_map<uint64_t, AtlasRegion> exact_;  // (picture, size step) -> raster
-  std::unordered_map<uint64_t, Pending> pending_;
+  // Sizes seen this frame and not yet given a raster: a few dozen, in a list that is reused, so
+  // pictures whose size changes every frame (dust, shadows) allocate nothing.
+  std::vector<Pending> pending_;
   bool software_ = false;
   std::unordered_map<std::string, CachedText> texts_;
   std::string textKey_;  // the look-up key, kept between frames
