@@ -15,6 +15,7 @@
 
 #include "bench/malloc_counter.h"
 #include "engine/app/app.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/sdl_memory.h"
 #include "engine/scene/world.h"
 #include "scenes/scene_registry.h"
@@ -164,6 +165,8 @@ void FirstFrame(benchmark::State& state, bool warm) {
     AppSession fill;
     if (!StartOrSkip(state, fill, Options(2, false, dir))) return;
     fill.Step();
+    // The level's music streams once it is made in the background: let it reach the cache too.
+    for (int i = 0; i < 600 && AudioSystem::Get(fill.world()).streamsInMaking() > 0; ++i) fill.Step();
     fill.Finish();
   }
   for (auto _ : state) {
