@@ -73,13 +73,14 @@ def snowflake(pose, pal, grads):
 
 
 def chef_hat(pose, pal, grads):
-    puffs = [(-15, -60, 11), (15, -60, 11), (0, -64, 13)]
+    # its top stays 76 px above the centre, so the hat fits the highest poses
+    puffs = [(-15, -55, 11), (15, -55, 11), (0, -59, 13)]
     o = [circle(x, y, r, pal['line'], pal['line'], 8) for x, y, r in puffs]
-    o.append(rect(-21, -58, 42, 17, pal['line'], pal['line'], 8, rx=4))
+    o.append(rect(-21, -53, 42, 14, pal['line'], pal['line'], 8, rx=4))
     o += [circle(x, y, r, '#ffffff') for x, y, r in puffs]
-    o.append(rect(-21, -58, 42, 17, '#f1eee8', rx=4))
-    o.append(path('M-21 -52 L21 -52', None, '#d8d2c6', 2.5))
-    o.append(path('M-8 -66 Q-4 -72 2 -70', None, '#e4e0d8', 2.5))
+    o.append(rect(-21, -53, 42, 14, '#f1eee8', rx=4))
+    o.append(path('M-21 -48 L21 -48', None, '#d8d2c6', 2.5))
+    o.append(path('M-8 -61 Q-4 -67 2 -65', None, '#e4e0d8', 2.5))
     return o
 
 
@@ -89,10 +90,11 @@ def helmet(pose, pal, grads):
          path('M-34 -44 Q0 -58 34 -44', None, trim, 3),
          path('M-8 -52 L-8 -38 M12 -53 L12 -38', None, trim, 3),
          # a flared brim over the headband
-         path('M-58 -26 Q-56 -40 -44 -36 Q0 -46 44 -36 Q56 -40 58 -26 Q0 -44 -58 -26 Z', GOLD, pal['line'], 4),
-         # the crest: a golden crescent over the front
-         path('M26 -42 Q6 -52 2 -74 Q14 -60 26 -54 Q38 -60 50 -74 Q46 -52 26 -42 Z', GOLD, pal['line'], 3.5),
-         circle(26, -44, 5.5, '#e8413c', pal['line'], 3)]
+         path('M-56 -26 Q-54 -40 -43 -36 Q0 -46 43 -36 Q54 -40 56 -26 Q0 -44 -56 -26 Z', GOLD, pal['line'], 4),
+         # the crest: a golden crescent over the front, its horns low enough
+         # to stay inside the picture when the somersault turns them forwards
+         path('M22 -42 Q8 -48 6 -64 Q14 -55 22 -52 Q30 -55 38 -64 Q36 -48 22 -42 Z', GOLD, pal['line'], 3.5),
+         circle(22, -44, 5.5, '#e8413c', pal['line'], 3)]
     return o
 
 
@@ -108,12 +110,12 @@ def bandana_dots(pose, pal, grads):
 
 def bee_back(pose, pal, grads):
     o = []
-    for x0, y0, x1, y1 in ((-4, -44, -16, -70), (12, -46, 26, -70)):
+    for x0, y0, x1, y1 in ((-4, -44, -16, -67), (12, -46, 24, -66)):
         d = 'M%s %s Q%s %s %s %s' % (n(x0), n(y0), n((x0 + x1) / 2 - 6), n((y0 + y1) / 2 - 4), n(x1), n(y1))
         o.append(path(d, None, pal['line'], 5))
         o.append(circle(x1, y1, 5.5, BLACK, pal['line'], 3))
     # two little wings on the upper back, mostly outside the body
-    for x, y, rx, ry, ang in ((-46, -48, 15, 8, -35), (-32, -60, 12, 6.5, -65)):
+    for x, y, rx, ry, ang in ((-44, -48, 14, 8, -35), (-32, -60, 12, 6.5, -65)):
         tr = 'rotate(%s %s %s)' % (ang, x, y)
         o.append(ellipse(x, y, rx, ry, '#dff1ff', pal['line'], 3.5, transform=tr))
         o.append(path('M%s %s L%s %s' % (n(x + rx * 0.7), n(y), n(x - rx * 0.5), n(y)), None, '#a9cde8', 2, transform=tr))
@@ -138,8 +140,8 @@ def panda_face(pose, pal, grads):
 
 
 def robot_back(pose, pal, grads):
-    return [line(6, -46, 6, -68, pal['line'], 9), line(6, -46, 6, -68, '#c9d2dd', 4),
-            circle(6, -71, 6, '#ff5a4a', pal['line'], 3)]
+    return [line(6, -46, 6, -65, pal['line'], 9), line(6, -46, 6, -65, '#c9d2dd', 4),
+            circle(6, -68, 6, '#ff5a4a', pal['line'], 3)]
 
 
 def robot_skin(pose, pal, grads):
@@ -222,7 +224,7 @@ def balls(o):
         write('%s/ball_%d' % (folder, i), Z.SIZE, Z.SIZE, [g(parts, transform=BALL_SHIFT)], grads)
     grads = Gradients('g') if o.gradients else None
     parts = Z.ball_parts(o.pal, spin=20, tail_phase=1.0, outfit=o, grads=grads)
-    stretch = '%s translate(80 82) scale(0.93 1.07) translate(-80 -82)' % BALL_SHIFT
+    stretch = '%s translate(80 82) scale(0.95 1.05) translate(-80 -82)' % BALL_SHIFT
     lines = Z.speed_lines([(40, 40, 40, 22), (120, 40, 120, 22), (80, 26, 80, 8)])
     write(folder + '/ball_air', Z.SIZE, Z.SIZE, [lines, g(parts, transform=stretch)], grads)
 

@@ -37,25 +37,42 @@ def tail_ribbon(pts, w0, w1, col, line_col, sw=5):
     return path(smooth_d(pts_all, True, 0.8), col, line_col, sw)
 
 
+def swept_tail(x, y, step, sweep, phase, amp):
+    """A tail streaming back that bends upwards along its length (by `sweep`
+    degrees at the tip) and ripples across itself, so it reads as long and
+    flowing while it only reaches about 30 px behind the knot."""
+    pts = [(x, y)]
+    for j in range(1, 6):
+        t = j / 5
+        a = math.pi + math.radians(sweep) * (t - 0.1)
+        x += step * math.cos(a)
+        y += step * math.sin(a)
+        wave = amp * (1.5 + 4 * t) * math.sin(phase - j * 0.9)
+        pts.append((x - math.sin(a) * wave, y + math.cos(a) * wave))
+    return pts
+
+
 def tails_for(phase, mode='run', amp=1.0):
-    """Two headband tails starting at the knot (body-local)."""
+    """Two headband tails starting at the knot (body-local). The knot sits
+    about 40 px from the picture's left edge, so the tails stay short
+    sideways and flow up or down instead: nothing may reach past the frame."""
     kx, ky = -R * 0.9, -R * 0.56
     out = []
     for k, (off, lag) in enumerate(((0, 0.0), (9, 1.3))):
+        if mode == 'run':
+            out.append(swept_tail(kx - 4, ky + off * 0.3, (6.4, 5.8)[k], (66, 32)[k], phase - lag, amp))
+            continue
         pts = []
         for j in range(6):
             t = j / 5
-            if mode == 'run':
-                x = kx - 4 - 7 * j
-                y = ky + off * t + 4 * j * 0.3 + amp * (3 + 6 * t) * math.sin(phase - j * 1.1 - lag)
-            elif mode == 'up':      # moving up: tails trail downwards
-                x = kx - 6 - 7 * j + amp * 4 * math.sin(phase - j - lag)
+            if mode == 'up':        # moving up: tails trail downwards
+                x = kx - 5 - 3.8 * j + amp * 3 * math.sin(phase - j - lag)
                 y = ky + 4 + 10 * j + off * t * 0.6
             elif mode == 'down':    # falling: tails stream upwards
-                x = kx - 4 - 6 * j + amp * 4 * math.sin(phase - j - lag)
-                y = ky - 4 - 10 * j + off * t * 0.4
+                x = kx - 4 - 4.4 * j + amp * 4 * math.sin(phase - j - lag)
+                y = ky - 4 - 8 * j + off * t * 0.4
             elif mode == 'hang':    # idle: tails hang and sway a little
-                x = kx - 6 - 5 * j + amp * 2 * math.sin(phase - j * 0.8 - lag)
+                x = kx - 4 - 3.2 * j + amp * 2 * math.sin(phase - j * 0.8 - lag)
                 y = ky + 4 + 9 * j + off * t * 0.5
             elif mode == 'curl':    # spin: tails wrap around the ball
                 a = math.radians(200 + 24 * j + off * 2)
@@ -244,7 +261,7 @@ def jump1_pose():
     # tucked
     return dict(c=(82, 80), scale=(1.02, 0.98), feet=[(70, 128, -30), (98, 130, 20)],
                 hands=[(34, 66, False), (130, 64, True)], tails=tails_for(0.5, 'up'), eyes='determined',
-                look=(3, -2), extra=speed_lines([(40, 150, 40, 134), (82, 156, 82, 142), (124, 150, 124, 134)]))
+                look=(3, -2), extra=speed_lines([(40, 150, 40, 134), (82, 153, 82, 139), (124, 150, 124, 134)]))
 
 
 def jump2_pose():
@@ -259,7 +276,7 @@ def jump2_pose():
 
 def fall_pose():
     # arms up, feet dangling, tails streaming upwards
-    return dict(c=(82, 90), scale=(0.98, 1.03), feet=[(68, 148, 12), (98, 150, -10)],
+    return dict(c=(82, 90), scale=(0.98, 1.03), feet=[(68, 145, 12), (98, 147, -10)],
                 hands=[(36, 56, False), (130, 54, True)], tails=tails_for(1.0, 'down'), eyes='wide',
                 look=(2, 4))
 
@@ -268,15 +285,15 @@ def throw_pose(left=False):
     """Front arm forward, body leaning in. The right (near) hand throws by
     default; with `left` the far hand is flung forward behind the body and the
     near one swings back."""
-    motion = speed_lines([(150, 56, 158, 54), (148, 72, 158, 72), (150, 88, 158, 90)], '#ffffff', 3)
+    motion = speed_lines([(146, 56, 154, 54), (144, 72, 154, 72), (146, 88, 154, 90)], '#ffffff', 3)
     if not left:
         return dict(c=(78, 96), rot=8, feet=[(52, GROUND - 8.5, -10), (106, GROUND - 8.5, 10)],
                     hands=[(34, 104, False), (142, 74, True)], arms=[((112, 84), (140, 75))],
-                    tails=tails_for(1.8, 'run', 1.2), eyes='determined', look=(4, -1), extra=motion)
-    motion = speed_lines([(150, 50, 158, 48), (148, 66, 158, 66), (150, 82, 158, 84)], '#ffffff', 3)
+                    tails=tails_for(1.8, 'run', 1.0), eyes='determined', look=(4, -1), extra=motion)
+    motion = speed_lines([(146, 50, 154, 48), (144, 66, 154, 66), (146, 82, 154, 84)], '#ffffff', 3)
     return dict(c=(76, 97), rot=14, feet=[(50, GROUND - 8.5, -12), (104, GROUND - 8.5, 12)],
                 hands=[(140, 66, False), (44, 114, True)], arms=[((108, 74), (138, 66))],
-                tails=tails_for(2.4, 'run', 1.2), eyes='determined', look=(4, -2), extra=motion)
+                tails=tails_for(2.4, 'run', 1.0), eyes='determined', look=(4, -2), extra=motion)
 
 
 def mini_kunai(x, y, a):
@@ -307,7 +324,7 @@ def hurt_pose():
     stars = [path(pts_d(star_pts(136, 30, 12, 5)), PAL['spark'], OUT, 3),
              path(pts_d(star_pts(148, 64, 8, 3.5)), PAL['spark'], OUT, 3),
              path(pts_d(star_pts(112, 14, 7, 3)), '#ffffff', OUT, 3)]
-    stars += speed_lines([(150, 96, 158, 100), (146, 112, 156, 120)], '#ffffff', 3)
+    stars += speed_lines([(146, 96, 154, 100), (142, 112, 152, 120)], '#ffffff', 3)
     return dict(c=(76, 92), rot=-14, scale=(1.08, 0.93), feet=[(56, 146, -30), (104, 140, 30)],
                 hands=[(26, 60, False), (126, 52, True)], tails=tails_for(0.6, 'forward'), eyes='hurt',
                 extra=stars)
@@ -326,7 +343,7 @@ def ghost_pose():
 def dead_pose():
     # lying on his back, crosses for eyes
     return dict(c=(84, 104), rot=-90, scale=(0.92, 1.05), feet=[(132, 98, -80), (146, 112, -60)],
-                hands=[(86, 64, False), (52, 150, True)], tails=[[(-R * 0.86 - 8, -R * 0.56 + 14), (-R * 0.8 - 6, -R * 0.56 + 34),
+                hands=[(86, 64, False), (52, 146, True)], tails=[[(-R * 0.86 - 8, -R * 0.56 + 14), (-R * 0.8 - 6, -R * 0.56 + 34),
                                                                   (-R * 0.7, -R * 0.56 + 54)],
                                                                  [(-R * 0.86 - 2, -R * 0.56 + 18), (-R * 0.6, -R * 0.56 + 38),
                                                                   (-R * 0.4, -R * 0.56 + 58)]],
@@ -338,7 +355,7 @@ def celebrate_pose(i):
     frames = [((82, 100), (1.1, 0.9), [(60, GROUND - 8.5, -8), (106, GROUND - 8.5, 8)], [(30, 116, False), (134, 118, True)], 'happy', []),
               ((82, 84), (0.95, 1.06), [(68, 146, 15), (98, 148, -15)], [(34, 44, False), (130, 40, True)], 'happy', []),
               ((82, 74), (1.0, 1.0), [(66, 128, -20), (100, 130, 20)], [(30, 30, False), (134, 28, True)], 'happy',
-               [path(sparkle_d(22, 104, 10), PAL['spark'], OUT, 3), path(sparkle_d(146, 100, 12), PAL['spark'], OUT, 3),
+               [path(sparkle_d(22, 104, 10), PAL['spark'], OUT, 3), path(sparkle_d(144, 100, 12), PAL['spark'], OUT, 3),
                 path(sparkle_d(140, 12, 8), '#ffffff', OUT, 3)]),
               ((82, 88), (0.97, 1.03), [(64, 144, 0), (100, 146, 0)], [(32, 60, False), (132, 56, True)], 'happy', [])]
     c, sc, ft, hd, ey, ex = frames[i]
@@ -370,8 +387,8 @@ def ball_parts(pal=PAL, spin=0, tail_phase=None, outfit=None, grads=None):
     b.append(ellipse(58, 52, 11, 5, pal['hi'], transform='rotate(-35 58 52)'))
     b.append(circle(80, 82, 52, None, pal['line'], 4))
     if tail_phase is None:
-        b.append(tail_ribbon([(26, 62), (18, 50), (10, 56), (6, 44)], 12, 7, pal['band'], pal['line'], 4))
-        b.append(tail_ribbon([(26, 70), (16, 78), (10, 72), (5, 84)], 12, 7, pal['band'], pal['line'], 4))
+        b.append(tail_ribbon([(26, 62), (19, 50), (12, 56), (9, 44)], 12, 7, pal['band'], pal['line'], 4))
+        b.append(tail_ribbon([(26, 70), (17, 78), (12, 72), (8, 84)], 12, 7, pal['band'], pal['line'], 4))
     else:
         for k, (y0, dy) in enumerate(((62, -1), (70, 1))):
             pts = [(26, y0)]
@@ -393,7 +410,7 @@ def make():
     draw(fall_pose(), 'fall')
     draw(throw_pose(), 'throw')
     # teleport: hands in a seal, smoke and sparkles
-    ex = puff(38, 142, 22) + puff(122, 144, 22) + puff(82, 150, 18)
+    ex = puff(38, 136, 22) + puff(122, 137, 22) + puff(82, 141, 18)
     ex += [path(sparkle_d(28, 46, 11), PAL['spark'], OUT, 3), path(sparkle_d(138, 30, 9), PAL['spark'], OUT, 3),
            path(sparkle_d(142, 100, 7), PAL['spark'], OUT, 3)]
     draw(dict(c=(82, 88), scale=(0.94, 1.08), feet=[(70, 140, 0), (96, 140, 0)],
@@ -407,8 +424,8 @@ def make():
         draw(celebrate_pose(i), 'celebrate_%d' % i)
     # kunai 60x20 pointing right
     k = []
-    k.append(circle(8, 10, 5.5, None, OUT, 6))
-    k.append(circle(8, 10, 5.5, None, '#8e9bb0', 2.5))
+    k.append(circle(9.5, 10, 5.5, None, OUT, 6))
+    k.append(circle(9.5, 10, 5.5, None, '#8e9bb0', 2.5))
     k.append(rect(13, 6.5, 19, 7, PAL['band'], OUT, 3, rx=2))
     for x in (17, 22, 27):
         k.append(line(x, 7, x + 2, 13, PAL['band_shade'], 1.8))
