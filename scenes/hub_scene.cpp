@@ -158,6 +158,12 @@ Ref<VazuzIroZazez> BuildHubCharacter(World& world, const ItemCatalogue& items, R
   ObjectRef aura = SpriteObject(world, "Running Aura", "frontend/aura", {0.0f, 0.0f}, kLayer, 7, o);
   aura->SetActive(false);
   z->runningAura = aura;
+  // Jogging he glows lower and calmer, the glow hugging his smaller bounce.
+  ObjectRef jogAura = SpriteObject(world, "Jogging Aura", "frontend/aura", {0.0f, -0.15f}, kLayer, 7, o);
+  jogAura->SetLocalScale({0.85f, 0.85f});
+  if (auto glow = jogAura->GetComponent<Sprite>()) glow->color = Color{1.0f, 1.0f, 1.0f, 0.7f};
+  jogAura->SetActive(false);
+  z->joggingAura = jogAura;
   z->jumpDust = effects::JumpRing(7, Color::White(), 0.8f);
   z->landParticles = effects::LandPuff(7, Color::Hex(0xE8CFA2));
   z->targetPos = x;

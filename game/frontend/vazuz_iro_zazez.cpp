@@ -51,7 +51,8 @@ void VazuzIroZazez::Start() {
   }
   UpdateOutfit();
   UpdatePet();
-  ToggleAura(auraOn);
+  // A power-up won earlier and not yet spent in a run still glows around him when he comes back.
+  ToggleAura(auraOn || keys::Get(prefs(), keys::kPowerUp) != 0);
   // Back from a run toward the shop he starts in it, the camera already there; else at the dojo.
   auto door = world().FindComponentWithTag<Transition>("Screendoor");
   if (door && door->GetShop()) {
@@ -106,6 +107,7 @@ void VazuzIroZazez::SetIsMoving(bool move) {
 
 void VazuzIroZazez::SetJogging(bool jog) {
   isJogging = jog;
+  if (auraOn) ToggleAura(true);  // the aura that fits the pace
   if (!anim) return;
   const std::string& set = jog && !jogSet.empty() ? jogSet : runSet;
   if (!set.empty()) anim->SetSet(set);
@@ -491,7 +493,8 @@ Sequence VazuzIroZazez::StallSequence(float seconds, float scale) {
 
 void VazuzIroZazez::ToggleAura(bool on) {
   auraOn = on;
-  if (runningAura) runningAura->SetActive(on);
+  if (runningAura) runningAura->SetActive(on && !isJogging);
+  if (joggingAura) joggingAura->SetActive(on && isJogging);
 }
 
 void VazuzIroZazez::OnApplicationFocus(bool focused) {

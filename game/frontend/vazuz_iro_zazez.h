@@ -117,6 +117,7 @@ class VazuzIroZazez : public Component {
   Ref<CheckItOut> checkItOut;  // a story walk waiting for him to arrive
   Ref<OptionsControl> options;
   ObjectRef runningAura;  // shown while a roulette power-up waits for the next run
+  ObjectRef joggingAura;  // the same, while he jogs
   bool auraOn = false;
   int walkOrder = 20, standOrder = 8;
 

@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
 #include "game/player/touch_pad.h"
+#include "game/run/preference_keys.h"
 #include "game/world/floor.h"
 #include "scenes/touch_controls.h"
 #include "tests/game/recording_options.h"
@@ -522,6 +523,48 @@ TEST_F(HubCharacterLookTest, HeRunsOnTheTreadmillAndJogsEverywhereElse) {
   Frames(1);
   z->SetTargetLocation(4, false);
   EXPECT_FALSE(z->GetIsMoving());
+}
+
+// The power-up's aura follows his pace: the running glow on the treadmill, the jogging one elsewhere,
+// none while it is off; a walk from one to the other swaps them.
+TEST_F(HubCharacterLookTest, TheAuraThatShowsFollowsHisPace) {
+  z->runningAura = world.CreateObject("Running Aura");
+  z->joggingAura = world.CreateObject("Jogging Aura");
+  struct Row {
+    int loc;
+    bool on, running, jogging;
+  };
+  for (Row r : {Row{1, true, true, false}, Row{0, true, false, true}, Row{0, false, false, false},
+                Row{1, false, false, false}, Row{1, true, true, false}, Row{3, true, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "location " << r.loc << (r.on ? " aura on" : " aura off"));
+    ASSERT_TRUE(z->SetTargetLocation(r.loc, false));
+    Seconds(4.0f);
+    z->ToggleAura(r.on);
+    EXPECT_EQ(z->runningAura->activeSelf(), r.running);
+    EXPECT_EQ(z->joggingAura->activeSelf(), r.jogging);
+  }
+  // Switched on while walking: neither pace's glow is lost on arrival.
+  ASSERT_TRUE(z->SetTargetLocation(1, false));
+  Seconds(4.0f);
+  EXPECT_TRUE(z->runningAura->activeSelf());
+  EXPECT_FALSE(z->joggingAura->activeSelf());
+}
+
+// A power-up that waits in the store for the next run glows around him whenever the hub opens.
+TEST_F(HubCharacterTest, AWaitingPowerUpGlowsWhenTheHubOpens) {
+  for (int stored : {0, 1}) {
+    SCOPED_TRACE(stored);
+    keys::Set(world.prefs(), keys::kPowerUp, stored);
+    ObjectRef o = world.CreateObject("Another Zadoziz");
+    auto other = o->AddComponent<VazuzIroZazez>();
+    other->runningAura = world.CreateObject("Running Aura");
+    other->joggingAura = world.CreateObject("Jogging Aura");
+    Frames(1);
+    EXPECT_EQ(other->auraOn, stored != 0);
+    EXPECT_EQ(other->runningAura->activeSelf() || other->joggingAura->activeSelf(), stored != 0);
+    world.Destroy(o);
+    Frames(1);
+  }
 }
 
 TEST_F(HubCharacterLookTest, ThePetAndItsTreadmillShowOnlyForAPetTheCatalogueHas) {
