@@ -156,6 +156,29 @@ TEST_F(FoodTruckFight, ARevivePutsTheTruckBackAtTheStartWithoutDoubledAttacks) {
   EXPECT_FALSE(world.Find("Homing Missile")) << "no missile left from before";
 }
 
+// The tutorials' Sushi Vav never ends his turn: the truck stays on him and the barrels keep coming.
+// When he leaves, the barrel still in his hands goes off harmlessly and is gone.
+TEST_F(FoodTruckFight, TheTutorialsSushiVavKeepsHisTurnAndLeavesWithoutHarm) {
+  auto vav = truck->bigVav->GetComponent<SushiVav>();
+  ASSERT_TRUE(vav);
+  vav->tutorial = true;
+  Watch(60.0f);
+  EXPECT_EQ(phases, (std::vector<int>{0, 1})) << "the truck never moves on to the archer";
+  EXPECT_GT(Count("VavBarrel"), static_cast<size_t>(info->Int("vavBarrels")));
+  EXPECT_FALSE(vav->phaseDone);
+
+  // Run on until he holds a barrel aloft, then send him away.
+  for (int i = 0; i < 60 * 10 && !vav->heldObject; ++i) Frames(1);
+  ObjectRef held = vav->heldObject;
+  ASSERT_TRUE(held);
+  vav->Leave();
+  Frames(1);
+  EXPECT_FALSE(held) << "the held barrel is gone";
+  EXPECT_FALSE(vav->heldObject);
+  EXPECT_TRUE(world.Find("Safe Explosion"));
+  EXPECT_TRUE(world.FindAllWithTag("EnemyExplosion").empty()) << "a blast that could hurt the player";
+}
+
 TEST_F(FoodTruckFight, KunaiHitsOnTheTruckOrItsCrewWearItDown) {
   Watch(1.0f);
   auto health = truckObject->GetComponent<BossHealth>();
