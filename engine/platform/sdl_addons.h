@@ -1,0 +1,44 @@
+#pragma once
+// SDL's add-on libraries (pictures, fonts, sound mixing) are loaded when the program first calls into
+// one of them, not at process start: a headless run needs none of them, and mapping them with
+// everything they pull in cost more than a whole minute of headless play. The engine calls the add-ons'
+// functions as usual (sdl_addons.cpp defines them and forwards each to the library). When a library or
+// one of its functions is missing, the call fails the way that function reports failure, with an SDL
+// error that names the library.
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace zz {
+
+// One shared library opened on first use.
+class AddonLibrary {
+ public:
+  explicit AddonLibrary(const char* file) : file_(file) {}
+  AddonLibrary(const AddonLibrary&) = delete;
+  AddonLibrary& operator=(const AddonLibrary&) = delete;
+  ~AddonLibrary();
+
+  // The named function, opening the library the first time; null when either is missing (the SDL
+  // error then says why).
+  void* Function(const char* name);
+  // Whether the library has been opened (without opening it).
+  bool loaded() const;
+  const char* file() const { return file_; }
+  // Why the library could not be opened; empty while it is open or not tried.
+  const std::string& error() const { return error_; }
+
+ private:
+  void Open();
+
+  const char* file_;
+  std::once_flag once_;
+  std::atomic<void*> handle_{nullptr};
+  std::string error_;
+};
+
+enum class SdlAddon { Image, Fonts, Mixer };
+// The process's copy of each add-on library.
+AddonLibrary& SdlAddonLibrary(SdlAddon addon);
+
+}  // namespace zz
