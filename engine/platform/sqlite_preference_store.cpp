@@ -347,12 +347,27 @@ std::string SqlitePreferenceStore::DoGetString(std::string_view key, std::string
 
 bool SqlitePreferenceStore::DoHasKey(std::string_view key) const { return cache_.Has(key); }
 
+// The memory copy is what the file holds plus what is pending, so an equal value there needs no write.
+bool SqlitePreferenceStore::Holds(std::string_view key, int value) const {
+  const PreferenceValue* held = cache_.Find(key);
+  const int* number = held ? std::get_if<int>(held) : nullptr;
+  return number && *number == value;
+}
+
+bool SqlitePreferenceStore::Holds(std::string_view key, std::string_view value) const {
+  const PreferenceValue* held = cache_.Find(key);
+  const std::string* text = held ? std::get_if<std::string>(held) : nullptr;
+  return text && *text == value;
+}
+
 void SqlitePreferenceStore::DoSetInt(std::string_view key, int value) {
+  if (Holds(key, value)) return;
   cache_.Set(key, value);
   pending_.insert_or_assign(std::string(key), PreferenceValue(value));
 }
 
 void SqlitePreferenceStore::DoSetString(std::string_view key, std::string_view value) {
+  if (Holds(key, value)) return;
   cache_.Set(key, std::string(value));
   pending_.insert_or_assign(std::string(key), PreferenceValue(std::string(value)));
 }

@@ -82,6 +82,9 @@ class SqlitePreferenceStore : public PreferenceStore {
   bool OpenReadOnly(std::string& error);
   bool MoveAside(std::string& error);
   bool WritePending(std::string& error);
+  // Whether the memory copy already holds exactly this value under the key.
+  bool Holds(std::string_view key, int value) const;
+  bool Holds(std::string_view key, std::string_view value) const;
 
   std::string path_;
   Log& log_;

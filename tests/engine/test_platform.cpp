@@ -1,5 +1,7 @@
 // Device services: calendar ticks and the local clock, the address filter, the desktop opener,
-// the test doubles, and where the data folder is.
+// the test doubles, where the data folder is, and SDL's add-ons opened on first use.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_addons.h"
 #include "engine/platform/test_device.h"
 
 namespace zz {
@@ -253,6 +256,37 @@ TEST(DataDirTest, DefaultReadsTheEnvironmentAndHasALastResort) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv home("HOME", nullptr);
   EXPECT_EQ(DefaultDataDir(), "./zadoziz-data");
+}
+
+// An add-on opens on the first call into it, not before; asking whether a closed mixer is open
+// does not open it.
+TEST(SdlAddonTest, OpensOnFirstUse) {
+  AddonLibrary& mixer = SdlAddonLibrary(SdlAddon::Mixer);
+  EXPECT_FALSE(mixer.loaded());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0);
+  Mix_Quit();
+  EXPECT_FALSE(mixer.loaded());
+  EXPECT_NE(Mix_Init(0), -1);
+  EXPECT_TRUE(mixer.loaded());
+  EXPECT_TRUE(mixer.error().empty());
+  EXPECT_NE(mixer.Function("Mix_Linked_Version"), nullptr);
+  Mix_Quit();
+}
+
+// A library or function that is not there fails the call with an SDL error that names it.
+TEST(SdlAddonTest, MissingLibraryOrFunctionFailsWithAMessage) {
+  AddonLibrary missing("libzz-no-such-addon.so.0");
+  EXPECT_EQ(missing.Function("Mix_Init"), nullptr);
+  EXPECT_FALSE(missing.loaded());
+  EXPECT_NE(missing.error().find("libzz-no-such-addon.so.0"), std::string::npos);
+  EXPECT_NE(std::string(SDL_GetError()).find("libzz-no-such-addon.so.0"), std::string::npos);
+  EXPECT_EQ(missing.Function("Mix_Quit"), nullptr);  // tried once, still an answer
+
+  AddonLibrary& image = SdlAddonLibrary(SdlAddon::Image);
+  EXPECT_EQ(image.Function("IMG_NoSuchFunction"), nullptr);
+  EXPECT_TRUE(image.loaded());
 }
 
 }  // namespace

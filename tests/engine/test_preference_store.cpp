@@ -327,6 +327,51 @@ TEST_F(SqliteStoreTest, DeleteAllThenNewWritesKeepsOnlyTheNewOnes) {
   EXPECT_EQ(store->GetInt("101", -1), 0);
 }
 
+// Writing back what the file already holds leaves nothing to save (so a quiet session never touches
+// the disk at exit); any real change, even one undone to another value, still reaches the file.
+TEST_F(SqliteStoreTest, OnlyRealChangesArePendingAndEachIsSaved) {
+  struct Case {
+    const char* name;
+    std::function<void(PreferenceStore&)> change;
+    bool pending;
+    int coins;          // "Coins" after a reopen (-1: gone or not an integer)
+    std::string title;  // "Title" after a reopen
+  };
+  const Case cases[] = {
+      {"same values", [](PreferenceStore& s) { s.SetInt("Coins", 120); s.SetString("Title", "Ninja"); }, false,
+       120, "Ninja"},
+      {"a new integer", [](PreferenceStore& s) { s.SetInt("Coins", 121); }, true, 121, "Ninja"},
+      {"a new text", [](PreferenceStore& s) { s.SetString("Title", "Ninja!"); }, true, 120, "Ninja!"},
+      {"changed and changed back", [](PreferenceStore& s) { s.SetInt("Coins", 5); s.SetInt("Coins", 120); }, true,
+       120, "Ninja"},
+      {"the same digits as a text", [](PreferenceStore& s) { s.SetString("Coins", "120"); }, true, -1, "Ninja"},
+      {"deleted and written again", [](PreferenceStore& s) { s.DeleteKey("Coins"); s.SetInt("Coins", 120); }, true,
+       120, "Ninja"},
+      {"all deleted, one written again", [](PreferenceStore& s) { s.DeleteAll(); s.SetInt("Coins", 120); }, true,
+       120, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    {
+      auto store = Open();
+      store->SetInt("Coins", 120);
+      store->SetString("Title", "Ninja");
+      store->Save();
+    }
+    {
+      auto store = Open();
+      c.change(*store);
+      EXPECT_EQ(store->hasPendingChanges(), c.pending);
+      store->Save();
+      EXPECT_FALSE(store->hasPendingChanges());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Coins", -1), c.coins);
+    EXPECT_EQ(store->GetString("Title"), c.title);
+  }
+}
+
 // Keys and values go in as bound parameters, so nothing in them is read as SQL or cut short.
 TEST_F(SqliteStoreTest, UnusualKeysAndValuesRoundTrip) {
   const std::string injection = "a'b\"c; DROP TABLE prefs; --";
