@@ -137,6 +137,10 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   comp.id_ = NewComponentSlot(std::move(c));
   components_[comp.id_.index].type = typeIndex;
   componentOrder_.push_back(comp.id_);
+  // Not started yet: both passes that call Start see it until it has started.
+  fixedUpdateOrder_.push_back(comp.id_);
+  updateOrder_.push_back(comp.id_);
+  if (!(defaultHooks & kLateUpdateHook)) lateUpdateOrder_.push_back(comp.id_);
   o.components_.push_back(comp.self());
   o.componentTypes_.push_back(typeIndex);
   if (o.activeInHierarchy_ && !o.pendingRemoval_) Activate(comp);
@@ -410,10 +414,24 @@ void World::ProcessRemovals() {
 }
 
 void World::CompactOrders() {
-  if (!ordersDirty_) return;
+  if (ordersDirty_) {
+    std::erase_if(objectOrder_, [this](SlotId id) { return ResolveObjectSlot(id) == nullptr; });
+    std::erase_if(componentOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
+    std::erase_if(lateUpdateOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
+  }
+  if (ordersDirty_ || hookOrdersDirty_) {
+    // Gone, or started with nothing to call in that pass.
+    auto prune = [this](std::vector<SlotId>& order, uint8_t hook) {
+      std::erase_if(order, [this, hook](SlotId id) {
+        const Component* c = ResolveComponentSlot(id);
+        return !c || (c->started_ && (c->defaultHooks_ & hook));
+      });
+    };
+    prune(fixedUpdateOrder_, kFixedUpdateHook);
+    prune(updateOrder_, kUpdateHook);
+  }
   ordersDirty_ = false;
-  std::erase_if(objectOrder_, [this](SlotId id) { return ResolveObjectSlot(id) == nullptr; });
-  std::erase_if(componentOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
+  hookOrdersDirty_ = false;
 }
 
 // ---- registered components -------------------------------------------------------------------
@@ -596,10 +614,11 @@ void World::RunSequences() {
 // ---- frame -------------------------------------------------------------------------------------
 
 template <class Hook>
-void World::ForEachLive(Hook&& hook, Pass pass, uint8_t skipIfDefault) {
-  size_t n = componentOrder_.size();
+void World::ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault) {
+  // Components made during the pass wait for the next one (the list may grow meanwhile).
+  size_t n = order.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = ResolveComponentSlot(componentOrder_[i]);
+    Component* c = ResolveComponentSlot(order[i]);
     if (!c || !c->live_) continue;
     if (c->started_ && (c->defaultHooks_ & skipIfDefault)) continue;  // an empty hook: nothing to call
     GameObject* o = ResolveObjectSlot(c->objectId_);
@@ -607,6 +626,7 @@ void World::ForEachLive(Hook&& hook, Pass pass, uint8_t skipIfDefault) {
     if (!c->started_ && pass != Pass::Broadcast) {
       if (pass == Pass::Late) continue;  // late calls wait for the first frame call
       c->started_ = true;
+      hookOrdersDirty_ = true;
       c->Start();
       if (!c->live_) continue;
     }
@@ -622,7 +642,7 @@ void World::RunPhysicsSteps() {
   while (physicsAccumulator_ >= kStep - 1e-6f && steps < 8) {
     physicsAccumulator_ -= kStep;
     time_.SetInFixedStep(true);
-    ForEachLive([](Component& c) { c.FixedUpdate(); }, Pass::Step, kFixedUpdateHook);
+    ForEachLive(fixedUpdateOrder_, [](Component& c) { c.FixedUpdate(); }, Pass::Step, kFixedUpdateHook);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, kStep);
     time_.SetInFixedStep(false);
     time_.AdvanceFixed();
@@ -638,9 +658,9 @@ void World::Frame(float realDeltaSeconds) {
   input_.BeginFrame();
   RunPhysicsSteps();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterPhysics(*this);
-  ForEachLive([](Component& c) { c.Update(); }, Pass::Step, kUpdateHook);
+  ForEachLive(updateOrder_, [](Component& c) { c.Update(); }, Pass::Step, kUpdateHook);
   RunSequences();
-  ForEachLive([](Component& c) { c.LateUpdate(); }, Pass::Late, kLateUpdateHook);
+  ForEachLive(lateUpdateOrder_, [](Component& c) { c.LateUpdate(); }, Pass::Late, kLateUpdateHook);
 
   if (!delayedRemovals_.empty()) {
     float dt = time_.deltaTime();
@@ -665,11 +685,11 @@ void World::Frame(float realDeltaSeconds) {
 }
 
 void World::SendApplicationFocus(bool focused) {
-  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); }, Pass::Broadcast);
+  ForEachLive(componentOrder_, [focused](Component& c) { c.OnApplicationFocus(focused); }, Pass::Broadcast);
 }
 
 void World::SendApplicationPause(bool paused) {
-  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, Pass::Broadcast);
+  ForEachLive(componentOrder_, [paused](Component& c) { c.OnApplicationPause(paused); }, Pass::Broadcast);
 }
 
 // ---- scenes ------------------------------------------------------------------------------------
@@ -715,7 +735,7 @@ void World::PerformSceneLoad(int buildIndex) {
   builder(*this);
   EndBuild();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded(*this, buildIndex);
-  ForEachLive([buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, Pass::Broadcast);
+  ForEachLive(componentOrder_, [buildIndex](Component& c) { c.OnSceneLoaded(buildIndex); }, Pass::Broadcast);
 }
 
 }  // namespace zz

@@ -232,7 +232,7 @@ class World {
   // Step: calls Start first where due; Late: skips components not started yet; Broadcast: every live one.
   enum class Pass { Step, Late, Broadcast };
   template <class Hook>
-  void ForEachLive(Hook&& hook, Pass pass, uint8_t skipIfDefault = 0);
+  void ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault = 0);
   void RunSequences();
   void StepSequence(SequenceEntry& e);
   bool WaitDone(Sequence::Wait& w) const;
@@ -267,6 +267,13 @@ class World {
   std::vector<uint32_t> freeComponents_;
   std::vector<SlotId> objectOrder_;     // creation order
   std::vector<SlotId> componentOrder_;  // creation order, the order of frame calls
+  // The same order cut down to what each frame pass may call: components whose class has the hook,
+  // and (for the two passes that call Start) those not started yet. A started component whose hook is
+  // empty leaves the list at the end of the frame (hookOrdersDirty_).
+  std::vector<SlotId> fixedUpdateOrder_;
+  std::vector<SlotId> updateOrder_;
+  std::vector<SlotId> lateUpdateOrder_;
+  bool hookOrdersDirty_ = false;
   std::vector<ObjectRef> roots_;
   bool ordersDirty_ = false;
 
