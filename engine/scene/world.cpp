@@ -224,6 +224,7 @@ void World::SetObjectParent(GameObject& o, ObjectRef parent, bool keepWorldPose)
   }
   if (o.parent_ == parent && (p || std::find(roots_.begin(), roots_.end(), o.self()) != roots_.end())) return;
   Pose world = o.worldPose();
+  ++parentChanges_;
   auto& oldSibs = SiblingsOf(o);
   oldSibs.erase(std::remove(oldSibs.begin(), oldSibs.end(), o.self()), oldSibs.end());
   o.parent_ = p ? parent : ObjectRef{};

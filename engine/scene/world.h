@@ -119,6 +119,8 @@ class World {
   size_t objectCount() const;
   // Objects and components made or removed so far; a frame that leaves it alone changed no structure.
   uint64_t structureChanges() const { return structureChanges_; }
+  // Objects that changed parent so far; with structureChanges, whether a tree can still look as it did.
+  uint64_t parentChanges() const { return parentChanges_; }
 
   // Scenes by build index.
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -260,6 +262,7 @@ class World {
   std::vector<std::vector<Ref<Component>>> registered_;
   uint64_t nextComponentSerial_ = 1;
   uint64_t structureChanges_ = 0;
+  uint64_t parentChanges_ = 0;
 
   std::vector<ObjectSlot> objects_;
   std::vector<uint32_t> freeObjects_;

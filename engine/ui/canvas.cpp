@@ -45,7 +45,9 @@ bool Canvas::IsRoot() const {
   return true;
 }
 
-void Canvas::Layout() {
+void Canvas::Layout() { LayoutChildren(gameObject(), Place()); }
+
+Rect Canvas::Place() {
   GameObject& o = gameObject();
   Rect area;
   if (IsRoot()) {
@@ -58,7 +60,7 @@ void Canvas::Layout() {
   } else if (auto rt = o.GetComponent<RectTransform>()) {
     area = rt->rect();
   }
-  LayoutChildren(o, area);
+  return area;
 }
 
 void Canvas::VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const { Visit(gameObject(), visit); }

@@ -28,6 +28,9 @@ class Canvas : public Component {
 
   // Puts the canvas over the screen and lays out every element under it, hidden ones included.
   void Layout();
+  // The first half of that: puts the canvas (a root one over the screen) and returns the area its
+  // children are laid out in.
+  Rect Place();
   // Visits the active objects of this tree in draw order (parent first, siblings in order).
   void VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const;
 

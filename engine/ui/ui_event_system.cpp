@@ -72,10 +72,50 @@ void UiEventSystem::RootCanvases(World& world, std::vector<Ref<Canvas>>& out) {
 
 void UiEventSystem::LayoutAll(World& world) {
   UiEventSystem* system = world.GetSystem<UiEventSystem>();
-  std::vector<Ref<Canvas>> local;
-  std::vector<Ref<Canvas>>& canvases = system ? system->canvases_ : local;
-  RootCanvases(world, canvases);
-  for (const Ref<Canvas>& c : canvases) c->Layout();
+  if (!system) {
+    for (const Ref<Canvas>& c : RootCanvases(world)) c->Layout();
+    return;
+  }
+  if (system->layoutStructure_ != world.structureChanges() || system->layoutParents_ != world.parentChanges()) {
+    system->layoutTrees_.clear();
+    system->layoutStructure_ = world.structureChanges();
+    system->layoutParents_ = world.parentChanges();
+  }
+  RootCanvases(world, system->canvases_);
+  for (const Ref<Canvas>& c : system->canvases_) system->LayoutCanvas(world, *c);
+}
+
+void UiEventSystem::AddLayoutEntries(const GameObject& o, int parent, std::vector<LayoutEntry>& out) {
+  for (const ObjectRef& child : o.children()) {
+    const GameObject* c = child.get();
+    if (!c) continue;
+    int inner = kNoArea;  // an object without a rect transform gives its children no area
+    if (Ref<RectTransform> rt = c->GetComponent<RectTransform>()) {
+      inner = static_cast<int>(out.size());
+      out.push_back({rt, parent});
+    }
+    AddLayoutEntries(*c, inner, out);
+  }
+}
+
+void UiEventSystem::LayoutCanvas(World&, Canvas& canvas) {
+  const SlotId id = canvas.id();
+  auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
+                           [id](const LayoutTree& t) { return t.canvas.id() == id; });
+  if (tree == layoutTrees_.end()) {
+    tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), {}});
+    AddLayoutEntries(canvas.gameObject(), kCanvasArea, tree->entries);
+  }
+  const Rect area = canvas.Place();
+  layoutRects_.resize(tree->entries.size());
+  for (size_t i = 0; i < tree->entries.size(); ++i) {
+    const LayoutEntry& e = tree->entries[i];
+    const Rect parent = e.parent == kCanvasArea ? area
+                        : e.parent == kNoArea   ? Rect{}
+                                                : layoutRects_[static_cast<size_t>(e.parent)];
+    RectTransform* rt = e.rect.get();
+    layoutRects_[i] = rt ? rt->LayoutIn(parent) : Rect{};
+  }
 }
 
 std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {

@@ -4,6 +4,7 @@
 // reverse draw order, and sends press, release, click, enter and exit to the nearest object from the
 // hit upwards that has a PointerHandler. The game reads pressedThisFrame() in the same frame to tell a
 // press on a button from a touch meant for play.
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -60,6 +61,26 @@ class UiEventSystem : public EngineSystem {
   Pointer& PointerFor(int id);
   void Hover(Pointer& p, ObjectRef now, Vec2 position);
   void AddHover(ObjectRef o, int delta, int pointerId, Vec2 position);
+
+  // A root canvas's elements top-down, kept while no object, component or parent changes, so a
+  // layout pass walks a list instead of looking up every object's rect transform again.
+  struct LayoutEntry {
+    Ref<RectTransform> rect;
+    int parent;  // the entry whose rectangle this one is laid out in; kCanvasArea or kNoArea
+  };
+  struct LayoutTree {
+    Ref<Canvas> canvas;
+    std::vector<LayoutEntry> entries;
+  };
+  static constexpr int kCanvasArea = -1;
+  static constexpr int kNoArea = -2;  // under an object without a rect transform
+  void LayoutCanvas(World& world, Canvas& canvas);
+  static void AddLayoutEntries(const GameObject& o, int parent, std::vector<LayoutEntry>& out);
+
+  std::vector<LayoutTree> layoutTrees_;
+  uint64_t layoutStructure_ = UINT64_MAX;
+  uint64_t layoutParents_ = UINT64_MAX;
+  std::vector<Rect> layoutRects_;
 
   // Lists kept between frames.
   mutable std::vector<Ref<Canvas>> canvases_;
