@@ -4,7 +4,6 @@
 
 namespace zz {
 
-GameObject& Component::gameObject() const { return *world_->ResolveObjectSlot(objectId_); }
 void Component::SetEnabled(bool on) { world_->SetComponentEnabled(*this, on); }
 SequenceId Component::StartSequence(Sequence sequence) { return world_->StartSequenceFor(*this, std::move(sequence)); }
 void Component::StopSequence(SequenceId id) { world_->StopSequence(id); }

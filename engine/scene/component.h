@@ -33,7 +33,7 @@ class Component {
   virtual ~Component() = default;
 
   World& world() const { return *world_; }
-  GameObject& gameObject() const;
+  GameObject& gameObject() const { return *owner_; }
   ObjectRef object() const { return ObjectRef(world_, objectId_); }
   Ref<Component> self() const { return Ref<Component>(world_, id_); }
   template <class T>
@@ -87,6 +87,7 @@ class Component {
   World* world_ = nullptr;
   SlotId id_;
   SlotId objectId_;
+  GameObject* owner_ = nullptr;  // the object it is on, which frees its components before itself
   uint32_t typeIndex_ = UINT32_MAX;
   uint64_t serial_ = 0;  // creation order
   uint8_t defaultHooks_ = 0;  // frame hooks the class leaves as they are here (see ComponentHooks)

@@ -131,6 +131,7 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   comp.defaultHooks_ = defaultHooks;
   comp.world_ = this;
   comp.objectId_ = o.id_;
+  comp.owner_ = &o;
   comp.typeIndex_ = typeIndex;
   comp.serial_ = nextComponentSerial_++;
   ++structureChanges_;

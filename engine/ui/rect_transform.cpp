@@ -1,5 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -45,22 +49,32 @@ void RectTransform::Layout() {
   LayoutIn(ParentRect());
 }
 
-namespace {
-bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
-}  // namespace
-
-bool RectTransform::Unchanged(const Rect& parent) const {
-  const Placed& p = *placed_;
-  return p.anchorMin == anchorMin && p.anchorMax == anchorMax && p.pivot == pivot &&
-         p.anchoredPosition == anchoredPosition && p.sizeDelta == sizeDelta && Same(p.parent, parent) &&
-         gameObject().localPosition() == p.at;
+RectTransform::Inputs RectTransform::CurrentInputs(const Rect& p, Vec2 at) const {
+  return {anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y, pivot.x, pivot.y, anchoredPosition.x,
+          anchoredPosition.y, sizeDelta.x, sizeDelta.y, p.x, p.y, p.width, p.height, at.x, at.y};
 }
 
+namespace {
+// Equal as numbers (a NaN never is), every one. Every element is checked each frame, so four at a time
+// where the processor can.
+bool Same(const std::array<float, 16>& a, const std::array<float, 16>& b) {
+#if defined(__SSE2__)
+  auto eq = [&](size_t i) { return _mm_cmpeq_ps(_mm_loadu_ps(&a[i]), _mm_loadu_ps(&b[i])); };
+  return _mm_movemask_ps(_mm_and_ps(_mm_and_ps(eq(0), eq(4)), _mm_and_ps(eq(8), eq(12)))) == 0xF;
+#else
+  bool same = true;
+  for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
+  return same;
+#endif
+}
+}  // namespace
+
 Rect RectTransform::LayoutIn(const Rect& p) {
-  if (placed_ && Unchanged(p)) return placed_->rect;
   GameObject& o = gameObject();
+  const Vec2 local = o.localPosition();
+  if (placed_ && Same(placed_->inputs, CurrentInputs(p, local))) return placed_->rect;
   // A move of the object since the last layout is a move of the element.
-  if (placed_ && !(o.localPosition() == placed_->at)) anchoredPosition += o.localPosition() - placed_->at;
+  if (placed_ && !(local == placed_->at())) anchoredPosition += local - placed_->at();
   Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin);
   Vec2 anchorHigh = p.min() + Vec2::Scale(p.size(), anchorMax);
   // The pivot sits at anchoredPosition from the point of the anchor span that the pivot names.
@@ -68,7 +82,7 @@ Rect RectTransform::LayoutIn(const Rect& p) {
   Vec2 at = reference + anchoredPosition;
   o.SetLocalPosition(at);
   Vec2 s = Vec2::Scale(p.size(), anchorMax - anchorMin) + sizeDelta;
-  placed_ = Placed{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, p, at, {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}};
+  placed_ = Placed{CurrentInputs(p, at), {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}};
   return placed_->rect;
 }
 

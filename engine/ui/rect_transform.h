@@ -56,14 +56,15 @@ class RectTransform : public Component {
   Rect LayoutIn(const Rect& parent);
 
  private:
-  // What the last layout read and wrote.
+  // What the last layout read, side by side so one pass compares them all: the five fields, the
+  // parent's rectangle and the local position it wrote.
+  using Inputs = std::array<float, 16>;
   struct Placed {
-    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect parent;
-    Vec2 at;    // the local position written
+    Inputs inputs;
+    Vec2 at() const { return {inputs[14], inputs[15]}; }
     Rect rect;  // the element's rectangle then
   };
-  bool Unchanged(const Rect& parent) const;
+  Inputs CurrentInputs(const Rect& parent, Vec2 at) const;
   std::optional<Placed> placed_;
 };
 
