@@ -132,6 +132,15 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0.0f, kDefaultGravity))) {
   b2world_->SetContactListener(callbacks_.get());
   b2world_->SetContactFilter(callbacks_.get());
+  // The trigger pass's lists grow to the busiest moment of a level; room for a busy one up front keeps
+  // those moments from allocating in the middle of play.
+  constexpr size_t kTriggerRoom = 256;
+  for (auto* list : {&candidates_, &keptCandidates_}) list->reserve(kTriggerRoom);
+  triggerPairs_.reserve(kTriggerRoom);
+  nextTriggers_.reserve(kTriggerRoom);
+  foundTriggers_.reserve(kTriggerRoom);
+  moved_.reserve(kTriggerRoom);
+  proxyHits_.reserve(kTriggerRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {

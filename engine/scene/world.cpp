@@ -191,19 +191,25 @@ void World::RefreshActivation(GameObject& o) {
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
   SlotId self = o.id_;
-  std::vector<Ref<Component>> comps = o.components_;
-  for (const auto& r : comps)
+  // The hooks may add or remove components and children, so each level walks a copy; the copies are
+  // kept, one per depth, so switching a panel on or off allocates nothing once it has been done.
+  if (activationScratch_.size() <= activationDepth_) activationScratch_.push_back(std::make_unique<ActivationScratch>());
+  ActivationScratch& scratch = *activationScratch_[activationDepth_];
+  ++activationDepth_;
+  scratch.components.assign(o.components_.begin(), o.components_.end());
+  for (const auto& r : scratch.components)
     if (Component* c = r.get()) {
       if (now)
         Activate(*c);
       else
         Deactivate(*c);
     }
-  GameObject* me = ResolveObjectSlot(self);
-  if (!me) return;
-  std::vector<ObjectRef> kids = me->children_;
-  for (ObjectRef k : kids)
-    if (GameObject* ko = k.get()) RefreshActivation(*ko);
+  if (GameObject* me = ResolveObjectSlot(self)) {
+    scratch.children.assign(me->children_.begin(), me->children_.end());
+    for (ObjectRef k : scratch.children)
+      if (GameObject* ko = k.get()) RefreshActivation(*ko);
+  }
+  --activationDepth_;
 }
 
 void World::SetObjectActive(GameObject& o, bool active) {

@@ -286,6 +286,13 @@ class World {
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
   SequenceId nextSequenceId_ = 1;
 
+  struct ActivationScratch {
+    std::vector<Ref<Component>> components;
+    std::vector<ObjectRef> children;
+  };
+  std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;  // one per depth of RefreshActivation
+  size_t activationDepth_ = 0;
+
   int building_ = 0;
   std::vector<Ref<Component>> pendingActivation_;
 

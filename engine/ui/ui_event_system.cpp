@@ -77,7 +77,8 @@ void UiEventSystem::LayoutAll(World& world) {
     return;
   }
   if (system->layoutStructure_ != world.structureChanges() || system->layoutParents_ != world.parentChanges()) {
-    system->layoutTrees_.clear();
+    std::erase_if(system->layoutTrees_, [](const LayoutTree& t) { return !t.canvas; });
+    for (LayoutTree& t : system->layoutTrees_) t.current = false;
     system->layoutStructure_ = world.structureChanges();
     system->layoutParents_ = world.parentChanges();
   }
@@ -102,9 +103,11 @@ void UiEventSystem::LayoutCanvas(World&, Canvas& canvas) {
   const SlotId id = canvas.id();
   auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
                            [id](const LayoutTree& t) { return t.canvas.id() == id; });
-  if (tree == layoutTrees_.end()) {
-    tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), {}});
+  if (tree == layoutTrees_.end()) tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), {}});
+  if (!tree->current) {
+    tree->entries.clear();
     AddLayoutEntries(canvas.gameObject(), kCanvasArea, tree->entries);
+    tree->current = true;
   }
   const Rect area = canvas.Place();
   layoutRects_.resize(tree->entries.size());

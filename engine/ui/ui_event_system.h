@@ -71,6 +71,7 @@ class UiEventSystem : public EngineSystem {
   struct LayoutTree {
     Ref<Canvas> canvas;
     std::vector<LayoutEntry> entries;
+    bool current = false;  // false: filled again before use (keeping the list's room)
   };
   static constexpr int kCanvasArea = -1;
   static constexpr int kNoArea = -2;  // under an object without a rect transform
