@@ -117,6 +117,7 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool pendingRemoval_ = false;
   bool persistent_ = false;
+  bool pruneChildren_ = false;  // some children were removed; the list drops them at the batch's end
   ObjectRef parent_;
   std::vector<ObjectRef> children_;
   std::vector<Ref<Component>> components_;

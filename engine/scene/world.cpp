@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/memory_preference_store.h"
@@ -47,6 +48,7 @@ World::~World() {
   std::vector<ObjectRef> roots = roots_;
   for (ObjectRef r : roots)
     if (GameObject* o = r.get()) RemoveNow(*o, RemoveReason::Shutdown);
+  PruneSiblings();
   for (auto& e : sequences_) DestroySequence(*e);
   sequences_.clear();
   objects_.clear();
@@ -382,9 +384,17 @@ void World::RemoveNow(GameObject& root, RemoveReason reason) {
           if (c->awoken_) c->OnDestroy(reason);
         }
     }
+  // The root leaves its siblings when the batch ends (PruneSiblings): one pass per parent however many
+  // of its children go, where erasing each at once would cost a pass apiece.
   if (GameObject* r = ResolveObjectSlot(root.id_)) {
-    auto& sibs = SiblingsOf(*r);
-    sibs.erase(std::remove(sibs.begin(), sibs.end(), r->self()), sibs.end());
+    if (GameObject* p = r->parent_.get()) {
+      if (!p->pruneChildren_) {
+        p->pruneChildren_ = true;
+        pruneParents_.push_back(p->self());
+      }
+    } else {
+      pruneRoots_ = true;
+    }
   }
   for (SlotId id : subtree)
     if (GameObject* o = ResolveObjectSlot(id)) FreeObject(*o);
@@ -408,16 +418,35 @@ void World::FreeObject(GameObject& o) {
   freeObjects_.push_back(id.index);
 }
 
+void World::PruneSiblings() {
+  auto gone = [](const ObjectRef& r) { return !r.get(); };
+  for (ObjectRef pr : pruneParents_)
+    if (GameObject* p = pr.get()) {
+      std::erase_if(p->children_, gone);
+      p->pruneChildren_ = false;
+    }
+  pruneParents_.clear();
+  if (pruneRoots_) std::erase_if(roots_, gone);
+  pruneRoots_ = false;
+}
+
 void World::ProcessRemovals() {
   while (!removals_.empty() || !componentRemovals_.empty()) {
-    auto comps = std::move(componentRemovals_);
-    componentRemovals_.clear();
+    // The queues trade places with kept empty lists, so the next removals queue without allocating
+    // (a removal run from inside a hook just starts from empty ones).
+    auto comps = std::exchange(removingComponents_, {});
+    comps.swap(componentRemovals_);
     for (const auto& r : comps)
       if (Component* c = r.get()) RemoveComponentNow(*c, RemoveReason::Play);
-    auto objs = std::move(removals_);
-    removals_.clear();
+    comps.clear();
+    removingComponents_ = std::move(comps);
+    auto objs = std::exchange(removingObjects_, {});
+    objs.swap(removals_);
     for (ObjectRef r : objs)
       if (GameObject* o = r.get()) RemoveNow(*o, RemoveReason::Play);
+    objs.clear();
+    removingObjects_ = std::move(objs);
+    PruneSiblings();
   }
 }
 
@@ -730,6 +759,7 @@ void World::PerformSceneLoad(int buildIndex) {
   std::vector<ObjectRef> roots = roots_;
   for (ObjectRef r : roots)
     if (GameObject* o = r.get(); o && !o->persistent_) RemoveNow(*o, RemoveReason::SceneTeardown);
+  PruneSiblings();
   ProcessRemovals();
   ordersDirty_ = true;
   CompactOrders();

@@ -230,6 +230,8 @@ class World {
   void FreeObject(GameObject& o);
   void RemoveComponentNow(Component& c, RemoveReason reason);
   void ProcessRemovals();
+  // Drops removed objects from the child lists (and the root list) that RemoveNow left them in.
+  void PruneSiblings();
   void RunPhysicsSteps();
   // Step: calls Start first where due; Late: skips components not started yet; Broadcast: every live one.
   enum class Pass { Step, Late, Broadcast };
@@ -282,6 +284,10 @@ class World {
 
   std::vector<ObjectRef> removals_;
   std::vector<Ref<Component>> componentRemovals_;
+  std::vector<ObjectRef> removingObjects_;  // kept empty lists the queues swap with
+  std::vector<Ref<Component>> removingComponents_;
+  std::vector<ObjectRef> pruneParents_;  // parents that lost children in the batch
+  bool pruneRoots_ = false;
   std::vector<DelayedRemoval> delayedRemovals_;
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
   SequenceId nextSequenceId_ = 1;

@@ -42,6 +42,68 @@ TEST(Handles, RemovalMidFrameSkipsLaterCallsAndRemovesDescendants) {
   EXPECT_FALSE(child);
 }
 
+// Everything removed in one frame goes as one batch: each removed object's hooks run in the order they
+// always did (its subtree's OnDisable, then OnDestroy), its handles die with it, and the survivors keep
+// their order among their siblings and the roots. A removal queued by a hook goes in the same frame.
+TEST(Handles, ABatchOfRemovalsKeepsHookOrderHandlesAndSiblingOrder) {
+  auto log = NewLog();
+  World world;
+  ObjectRef parent = world.CreateObject("P");
+  std::vector<ObjectRef> kids;
+  for (int i = 0; i < 6; ++i) {
+    kids.push_back(world.CreateObject("c" + std::to_string(i), parent));
+    kids.back()->AddComponent<Recorder>(log, "c" + std::to_string(i));
+  }
+  ObjectRef grandchild = world.CreateObject("g", kids[2]);
+  auto g = grandchild->AddComponent<Recorder>(log, "g");
+  ObjectRef first = world.CreateObject("R1");
+  first->AddComponent<Recorder>(log, "r1");
+  ObjectRef second = world.CreateObject("R2");
+  ObjectRef late = world.CreateObject("Late");
+  late->AddComponent<Recorder>(log, "late");
+  // R2's component queues another removal from its OnDestroy.
+  struct Chain : Component {
+    ObjectRef next;
+    void OnDestroy(RemoveReason) override { world().Destroy(next); }
+  };
+  second->AddComponent<Chain>()->next = late;
+  world.Frame(kFrame);
+  log->clear();
+
+  for (ObjectRef o : {kids[1], kids[2], grandchild, kids[4], first, second}) world.Destroy(o);
+  world.Frame(kFrame);
+
+  EXPECT_THAT(Only(*log, ".On"),
+              ElementsAre("c1.OnDisable", "c1.OnDestroy(play)", "c2.OnDisable", "g.OnDisable", "c2.OnDestroy(play)",
+                          "g.OnDestroy(play)", "c4.OnDisable", "c4.OnDestroy(play)", "r1.OnDisable",
+                          "r1.OnDestroy(play)", "late.OnDisable", "late.OnDestroy(play)"));
+  for (ObjectRef o : {kids[1], kids[2], grandchild, kids[4], first, second, late}) EXPECT_FALSE(o);
+  EXPECT_FALSE(g);
+  EXPECT_THAT(parent->children(), ElementsAre(kids[0], kids[3], kids[5]));
+  EXPECT_EQ(kids[3]->siblingIndex(), 1);
+  EXPECT_THAT(world.roots(), ElementsAre(parent));
+  EXPECT_EQ(world.objectCount(), 4u);
+}
+
+// Many children of one parent removed in one frame: one pass over the child list, and the rest stay
+// in order.
+TEST(Handles, RemovingMostChildrenOfOneParentKeepsTheRestInOrder) {
+  World world;
+  ObjectRef parent = world.CreateObject("P");
+  constexpr int kCount = 20000;
+  std::vector<ObjectRef> kids;
+  kids.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) kids.push_back(world.CreateObject("c", parent));
+  for (int i = 0; i < kCount; ++i)
+    if (i % 3 != 0) world.Destroy(kids[static_cast<size_t>(i)]);
+  world.Frame(kFrame);
+  std::vector<ObjectRef> expected;
+  for (int i = 0; i < kCount; i += 3) expected.push_back(kids[static_cast<size_t>(i)]);
+  EXPECT_EQ(parent->children(), expected);
+  EXPECT_FALSE(kids[1]);
+  EXPECT_EQ(world.objectCount(), expected.size() + 1);
+}
+
 TEST(Handles, RemovingAComponentLeavesTheObject) {
   auto log = NewLog();
   World world;
