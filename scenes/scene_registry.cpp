@@ -2,8 +2,10 @@
 
 #include "game/run/preference_check.h"
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "engine/app/command_line.h"
 #include "engine/audio/sound_bank.h"
@@ -37,7 +39,21 @@ bool FilterCommandLinePreference(World& world, const std::string& key, const int
   return verdict.keep;
 }
 
+namespace {
+
+std::future<synth::RecipeSet> ReadRecipesAside(const std::string& contentRoot) {
+  try {
+    return std::async(std::launch::async, synth::ReadRecipes, contentRoot);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, synth::ReadRecipes, contentRoot);  // no thread to be had
+  }
+}
+
+}  // namespace
+
 bool RegisterScenes(World& world, std::string& error) {
+  // The sound recipes, the longest part of start-up, are read on a thread of their own meanwhile.
+  auto recipes = std::make_shared<std::future<synth::RecipeSet>>(ReadRecipesAside(world.contentRoot()));
   auto catalogue = std::make_shared<LevelCatalogue>();
   if (!LevelCatalogue::Load(world.ContentPath("data/levels.json"), *catalogue, error)) return false;
   auto items = std::make_shared<ItemCatalogue>();
@@ -55,12 +71,12 @@ bool RegisterScenes(World& world, std::string& error) {
   auto bosses = std::make_shared<BossCatalogue>();
   if (!BossCatalogue::Load(world.ContentPath("data/bosses.json"), *bosses, error)) return false;
 
-  // Whichever scene the app starts in first builds the long-lived options manager. The bank is read
+  // Whichever scene the app starts in first builds the long-lived options manager. The bank is made
   // then, once the presenter's systems (and their cache folder) exist.
   auto bank = std::make_shared<std::optional<SoundBank>>();
-  auto withOptions = [bank](SceneBuilder build) -> SceneBuilder {
-    return [bank, build = std::move(build)](World& w) {
-      if (!*bank) *bank = SoundBank::Load(w);
+  auto withOptions = [bank, recipes](SceneBuilder build) -> SceneBuilder {
+    return [bank, recipes, build = std::move(build)](World& w) {
+      if (!*bank) *bank = recipes->valid() ? SoundBank::Load(w, recipes->get()) : SoundBank::Load(w);
       BuildOptionsManager(w, (*bank)->sounds(), (*bank)->music());
       BuildStatManager(w);
       BuildDailyMissions(w);

@@ -110,10 +110,11 @@ std::string SoundBank::CachePath(const std::string& cacheDir, uint64_t hash) {
   return cacheDir + "/audio/" + name;
 }
 
-SoundBank SoundBank::Load(World& world) {
+SoundBank SoundBank::Load(World& world) { return Load(world, synth::ReadRecipes(world.contentRoot())); }
+
+SoundBank SoundBank::Load(World& world, synth::RecipeSet set) {
   SoundBank bank;
   AudioSystem& audio = AudioSystem::Get(world);
-  synth::RecipeSet set = synth::ReadRecipes(world.contentRoot());
   for (const std::string& problem : set.problems) world.log().Warning("audio: " + problem);
   const std::string cacheDir = CacheDirOf(world);
 

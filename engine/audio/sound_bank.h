@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/synth_recipes.h"
+
 namespace zz {
 
 class Log;
@@ -27,6 +29,8 @@ class SoundBank {
   // The made sounds are cached as WAV files in the audio system's cache folder, or else the render
   // system's picture cache folder; with neither they are made afresh on each run.
   static SoundBank Load(World& world);
+  // The same from recipes already read (e.g. on another thread while start-up went on).
+  static SoundBank Load(World& world, synth::RecipeSet set);
 
   // Ascending by index; slots and tracks without a recipe are absent.
   const std::vector<BankEntry>& sounds() const { return sounds_; }
