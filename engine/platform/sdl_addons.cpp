@@ -1,6 +1,11 @@
 #include "engine/platform/sdl_addons.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -8,12 +13,15 @@
 namespace zz {
 
 AddonLibrary::~AddonLibrary() {
-  if (void* h = handle_.load()) SDL_UnloadObject(h);
+  if (void* h = handle_.load()) dlclose(h);
 }
 
 void AddonLibrary::Open() {
-  void* h = SDL_LoadObject(file_);
-  if (!h) error_ = std::string("cannot load ") + file_ + ": " + SDL_GetError();
+  void* h = dlopen(file_, RTLD_NOW | RTLD_LOCAL);
+  if (!h) {
+    const char* why = dlerror();
+    error_ = std::string("cannot load ") + file_ + ": " + (why ? why : "unknown reason");
+  }
   handle_.store(h);
 }
 
@@ -21,20 +29,25 @@ void* AddonLibrary::Function(const char* name) {
   std::call_once(once_, [this] { Open(); });
   void* h = handle_.load();
   if (!h) {
-    SDL_SetError("%s", error_.c_str());
+    if (reportsToSdl_) SDL_SetError("%s", error_.c_str());
     return nullptr;
   }
-  return SDL_LoadFunction(h, name);
+  void* fn = dlsym(h, name);
+  if (!fn && reportsToSdl_) SDL_SetError("%s has no %s", file_, name);
+  return fn;
 }
 
 bool AddonLibrary::loaded() const { return handle_.load() != nullptr; }
 
 AddonLibrary& SdlAddonLibrary(SdlAddon addon) {
-  // The sonames of SDL2's add-ons (the 2.x series keeps them).
+  // The sonames of SDL2 and its add-ons (the 2.x series keeps them). SDL itself cannot report its own
+  // absence through SDL; its error() is what SDL_GetError answers then.
+  static AddonLibrary core("libSDL2-2.0.so.0", false);
   static AddonLibrary image("libSDL2_image-2.0.so.0");
   static AddonLibrary fonts("libSDL2_ttf-2.0.so.0");
   static AddonLibrary mixer("libSDL2_mixer-2.0.so.0");
   switch (addon) {
+    case SdlAddon::Core: return core;
     case SdlAddon::Image: return image;
     case SdlAddon::Fonts: return fonts;
     case SdlAddon::Mixer: break;
@@ -225,6 +238,408 @@ int Mix_UnregisterAllEffects(int channel) {
 void Mix_SetPostMix(void (*mix_func)(void* udata, Uint8* stream, int len), void* arg) {
   ZZ_ADDON(Mixer, Mix_SetPostMix);
   if (fn) fn(mix_func, arg);
+}
+
+// ---- SDL itself --------------------------------------------------------------------------------
+
+SDL_Surface* SDL_ConvertSurfaceFormat(SDL_Surface * src, Uint32 pixel_format, Uint32 flags) {
+  ZZ_ADDON(Core, SDL_ConvertSurfaceFormat);
+  return fn ? fn(src, pixel_format, flags) : nullptr;
+}
+
+SDL_Surface* SDL_CreateRGBSurfaceWithFormat(Uint32 flags, int width, int height, int depth, Uint32 format) {
+  ZZ_ADDON(Core, SDL_CreateRGBSurfaceWithFormat);
+  return fn ? fn(flags, width, height, depth, format) : nullptr;
+}
+
+SDL_Renderer* SDL_CreateRenderer(SDL_Window * window, int index, Uint32 flags) {
+  ZZ_ADDON(Core, SDL_CreateRenderer);
+  return fn ? fn(window, index, flags) : nullptr;
+}
+
+SDL_Renderer* SDL_CreateSoftwareRenderer(SDL_Surface * surface) {
+  ZZ_ADDON(Core, SDL_CreateSoftwareRenderer);
+  return fn ? fn(surface) : nullptr;
+}
+
+SDL_Texture* SDL_CreateTexture(SDL_Renderer * renderer, Uint32 format, int access, int w, int h) {
+  ZZ_ADDON(Core, SDL_CreateTexture);
+  return fn ? fn(renderer, format, access, w, h) : nullptr;
+}
+
+SDL_Window* SDL_CreateWindow(const char *title, int x, int y, int w, int h, Uint32 flags) {
+  ZZ_ADDON(Core, SDL_CreateWindow);
+  return fn ? fn(title, x, y, w, h, flags) : nullptr;
+}
+
+void SDL_Delay(Uint32 ms) {
+  ZZ_ADDON(Core, SDL_Delay);
+  if (fn) fn(ms);
+}
+
+void SDL_DestroyRenderer(SDL_Renderer * renderer) {
+  ZZ_ADDON(Core, SDL_DestroyRenderer);
+  if (fn) fn(renderer);
+}
+
+void SDL_DestroyTexture(SDL_Texture * texture) {
+  ZZ_ADDON(Core, SDL_DestroyTexture);
+  if (fn) fn(texture);
+}
+
+void SDL_DestroyWindow(SDL_Window * window) {
+  ZZ_ADDON(Core, SDL_DestroyWindow);
+  if (fn) fn(window);
+}
+
+int SDL_FillRect(SDL_Surface * dst, const SDL_Rect * rect, Uint32 color) {
+  ZZ_ADDON(Core, SDL_FillRect);
+  return fn ? fn(dst, rect, color) : -1;
+}
+
+void SDL_FreeSurface(SDL_Surface * surface) {
+  ZZ_ADDON(Core, SDL_FreeSurface);
+  if (fn) fn(surface);
+}
+
+void SDL_FreeWAV(Uint8 * audio_buf) {
+  ZZ_ADDON(Core, SDL_FreeWAV);
+  if (fn) fn(audio_buf);
+}
+
+void SDL_GameControllerClose(SDL_GameController *gamecontroller) {
+  ZZ_ADDON(Core, SDL_GameControllerClose);
+  if (fn) fn(gamecontroller);
+}
+
+SDL_GameController* SDL_GameControllerFromInstanceID(SDL_JoystickID joyid) {
+  ZZ_ADDON(Core, SDL_GameControllerFromInstanceID);
+  return fn ? fn(joyid) : nullptr;
+}
+
+SDL_Joystick* SDL_GameControllerGetJoystick(SDL_GameController *gamecontroller) {
+  ZZ_ADDON(Core, SDL_GameControllerGetJoystick);
+  return fn ? fn(gamecontroller) : nullptr;
+}
+
+SDL_GameController* SDL_GameControllerOpen(int joystick_index) {
+  ZZ_ADDON(Core, SDL_GameControllerOpen);
+  return fn ? fn(joystick_index) : nullptr;
+}
+
+int SDL_GameControllerRumble(SDL_GameController *gamecontroller, Uint16 low_frequency_rumble, Uint16 high_frequency_rumble, Uint32 duration_ms) {
+  ZZ_ADDON(Core, SDL_GameControllerRumble);
+  return fn ? fn(gamecontroller, low_frequency_rumble, high_frequency_rumble, duration_ms) : -1;
+}
+
+int SDL_GetDisplayUsableBounds(int displayIndex, SDL_Rect * rect) {
+  ZZ_ADDON(Core, SDL_GetDisplayUsableBounds);
+  return fn ? fn(displayIndex, rect) : -1;
+}
+
+const char* SDL_GetError(void) {
+  ZZ_ADDON(Core, SDL_GetError);
+  return fn ? fn() : zz::SdlAddonLibrary(zz::SdlAddon::Core).error().c_str();
+}
+
+Uint64 SDL_GetPerformanceCounter(void) {
+  ZZ_ADDON(Core, SDL_GetPerformanceCounter);
+  return fn ? fn() : 0;
+}
+
+Uint64 SDL_GetPerformanceFrequency(void) {
+  ZZ_ADDON(Core, SDL_GetPerformanceFrequency);
+  return fn ? fn() : 0;
+}
+
+char* SDL_GetPrefPath(const char *org, const char *app) {
+  ZZ_ADDON(Core, SDL_GetPrefPath);
+  return fn ? fn(org, app) : nullptr;
+}
+
+void SDL_GetRGBA(Uint32 pixel, const SDL_PixelFormat * format, Uint8 * r, Uint8 * g, Uint8 * b, Uint8 * a) {
+  ZZ_ADDON(Core, SDL_GetRGBA);
+  if (fn) fn(pixel, format, r, g, b, a);
+}
+
+int SDL_GetRendererInfo(SDL_Renderer * renderer, SDL_RendererInfo * info) {
+  ZZ_ADDON(Core, SDL_GetRendererInfo);
+  return fn ? fn(renderer, info) : -1;
+}
+
+int SDL_GetRendererOutputSize(SDL_Renderer * renderer, int *w, int *h) {
+  ZZ_ADDON(Core, SDL_GetRendererOutputSize);
+  return fn ? fn(renderer, w, h) : -1;
+}
+
+Uint32 SDL_GetWindowFlags(SDL_Window * window) {
+  ZZ_ADDON(Core, SDL_GetWindowFlags);
+  return fn ? fn(window) : 0;
+}
+
+void SDL_GetWindowSize(SDL_Window * window, int *w, int *h) {
+  ZZ_ADDON(Core, SDL_GetWindowSize);
+  if (fn) fn(window, w, h);
+}
+
+SDL_bool SDL_GetWindowWMInfo(SDL_Window * window, SDL_SysWMinfo * info) {
+  ZZ_ADDON(Core, SDL_GetWindowWMInfo);
+  return fn ? fn(window, info) : SDL_FALSE;
+}
+
+void SDL_HapticClose(SDL_Haptic * haptic) {
+  ZZ_ADDON(Core, SDL_HapticClose);
+  if (fn) fn(haptic);
+}
+
+SDL_Haptic* SDL_HapticOpen(int device_index) {
+  ZZ_ADDON(Core, SDL_HapticOpen);
+  return fn ? fn(device_index) : nullptr;
+}
+
+int SDL_HapticRumbleInit(SDL_Haptic * haptic) {
+  ZZ_ADDON(Core, SDL_HapticRumbleInit);
+  return fn ? fn(haptic) : -1;
+}
+
+int SDL_HapticRumblePlay(SDL_Haptic * haptic, float strength, Uint32 length) {
+  ZZ_ADDON(Core, SDL_HapticRumblePlay);
+  return fn ? fn(haptic, strength, length) : -1;
+}
+
+int SDL_HapticRumbleSupported(SDL_Haptic * haptic) {
+  ZZ_ADDON(Core, SDL_HapticRumbleSupported);
+  return fn ? fn(haptic) : -1;
+}
+
+SDL_bool SDL_HasIntersection(const SDL_Rect * A, const SDL_Rect * B) {
+  ZZ_ADDON(Core, SDL_HasIntersection);
+  return fn ? fn(A, B) : SDL_FALSE;
+}
+
+void SDL_HideWindow(SDL_Window * window) {
+  ZZ_ADDON(Core, SDL_HideWindow);
+  if (fn) fn(window);
+}
+
+int SDL_InitSubSystem(Uint32 flags) {
+  ZZ_ADDON(Core, SDL_InitSubSystem);
+  return fn ? fn(flags) : -1;
+}
+
+SDL_bool SDL_IntersectRect(const SDL_Rect * A, const SDL_Rect * B, SDL_Rect * result) {
+  ZZ_ADDON(Core, SDL_IntersectRect);
+  return fn ? fn(A, B, result) : SDL_FALSE;
+}
+
+SDL_bool SDL_IsGameController(int joystick_index) {
+  ZZ_ADDON(Core, SDL_IsGameController);
+  return fn ? fn(joystick_index) : SDL_FALSE;
+}
+
+SDL_JoystickID SDL_JoystickGetDeviceInstanceID(int device_index) {
+  ZZ_ADDON(Core, SDL_JoystickGetDeviceInstanceID);
+  return fn ? fn(device_index) : -1;
+}
+
+SDL_JoystickID SDL_JoystickInstanceID(SDL_Joystick *joystick) {
+  ZZ_ADDON(Core, SDL_JoystickInstanceID);
+  return fn ? fn(joystick) : -1;
+}
+
+void* SDL_LoadFunction(void *handle, const char *name) {
+  ZZ_ADDON(Core, SDL_LoadFunction);
+  return fn ? fn(handle, name) : nullptr;
+}
+
+void* SDL_LoadObject(const char *sofile) {
+  ZZ_ADDON(Core, SDL_LoadObject);
+  return fn ? fn(sofile) : nullptr;
+}
+
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops * src, int freesrc, SDL_AudioSpec * spec, Uint8 ** audio_buf, Uint32 * audio_len) {
+  ZZ_ADDON(Core, SDL_LoadWAV_RW);
+  return fn ? fn(src, freesrc, spec, audio_buf, audio_len) : nullptr;
+}
+
+int SDL_LockSurface(SDL_Surface * surface) {
+  ZZ_ADDON(Core, SDL_LockSurface);
+  return fn ? fn(surface) : -1;
+}
+
+int SDL_NumHaptics(void) {
+  ZZ_ADDON(Core, SDL_NumHaptics);
+  return fn ? fn() : -1;
+}
+
+int SDL_NumJoysticks(void) {
+  ZZ_ADDON(Core, SDL_NumJoysticks);
+  return fn ? fn() : -1;
+}
+
+int SDL_OpenURL(const char *url) {
+  ZZ_ADDON(Core, SDL_OpenURL);
+  return fn ? fn(url) : -1;
+}
+
+int SDL_PollEvent(SDL_Event * event) {
+  ZZ_ADDON(Core, SDL_PollEvent);
+  return fn ? fn(event) : 0;
+}
+
+void SDL_QuitSubSystem(Uint32 flags) {
+  ZZ_ADDON(Core, SDL_QuitSubSystem);
+  if (fn) fn(flags);
+}
+
+SDL_RWops* SDL_RWFromConstMem(const void *mem, int size) {
+  ZZ_ADDON(Core, SDL_RWFromConstMem);
+  return fn ? fn(mem, size) : nullptr;
+}
+
+SDL_RWops* SDL_RWFromFile(const char *file, const char *mode) {
+  ZZ_ADDON(Core, SDL_RWFromFile);
+  return fn ? fn(file, mode) : nullptr;
+}
+
+int SDL_RWclose(SDL_RWops *context) {
+  ZZ_ADDON(Core, SDL_RWclose);
+  return fn ? fn(context) : -1;
+}
+
+int SDL_RenderClear(SDL_Renderer * renderer) {
+  ZZ_ADDON(Core, SDL_RenderClear);
+  return fn ? fn(renderer) : -1;
+}
+
+int SDL_RenderCopyExF(SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Rect * srcrect, const SDL_FRect * dstrect, const double angle, const SDL_FPoint *center, const SDL_RendererFlip flip) {
+  ZZ_ADDON(Core, SDL_RenderCopyExF);
+  return fn ? fn(renderer, texture, srcrect, dstrect, angle, center, flip) : -1;
+}
+
+int SDL_RenderCopyF(SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Rect * srcrect, const SDL_FRect * dstrect) {
+  ZZ_ADDON(Core, SDL_RenderCopyF);
+  return fn ? fn(renderer, texture, srcrect, dstrect) : -1;
+}
+
+int SDL_RenderFillRectF(SDL_Renderer * renderer, const SDL_FRect * rect) {
+  ZZ_ADDON(Core, SDL_RenderFillRectF);
+  return fn ? fn(renderer, rect) : -1;
+}
+
+int SDL_RenderFlush(SDL_Renderer * renderer) {
+  ZZ_ADDON(Core, SDL_RenderFlush);
+  return fn ? fn(renderer) : -1;
+}
+
+int SDL_RenderGeometry(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vertex *vertices, int num_vertices, const int *indices, int num_indices) {
+  ZZ_ADDON(Core, SDL_RenderGeometry);
+  return fn ? fn(renderer, texture, vertices, num_vertices, indices, num_indices) : -1;
+}
+
+void SDL_RenderPresent(SDL_Renderer * renderer) {
+  ZZ_ADDON(Core, SDL_RenderPresent);
+  if (fn) fn(renderer);
+}
+
+int SDL_RenderSetClipRect(SDL_Renderer * renderer, const SDL_Rect * rect) {
+  ZZ_ADDON(Core, SDL_RenderSetClipRect);
+  return fn ? fn(renderer, rect) : -1;
+}
+
+int SDL_SetError(const char* fmt, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  ZZ_ADDON(Core, SDL_SetError);
+  return fn ? fn("%s", text) : -1;
+}
+
+SDL_bool SDL_SetHint(const char *name, const char *value) {
+  ZZ_ADDON(Core, SDL_SetHint);
+  return fn ? fn(name, value) : SDL_FALSE;
+}
+
+int SDL_SetRenderDrawBlendMode(SDL_Renderer * renderer, SDL_BlendMode blendMode) {
+  ZZ_ADDON(Core, SDL_SetRenderDrawBlendMode);
+  return fn ? fn(renderer, blendMode) : -1;
+}
+
+int SDL_SetRenderDrawColor(SDL_Renderer * renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  ZZ_ADDON(Core, SDL_SetRenderDrawColor);
+  return fn ? fn(renderer, r, g, b, a) : -1;
+}
+
+int SDL_SetTextureAlphaMod(SDL_Texture * texture, Uint8 alpha) {
+  ZZ_ADDON(Core, SDL_SetTextureAlphaMod);
+  return fn ? fn(texture, alpha) : -1;
+}
+
+int SDL_SetTextureBlendMode(SDL_Texture * texture, SDL_BlendMode blendMode) {
+  ZZ_ADDON(Core, SDL_SetTextureBlendMode);
+  return fn ? fn(texture, blendMode) : -1;
+}
+
+int SDL_SetTextureColorMod(SDL_Texture * texture, Uint8 r, Uint8 g, Uint8 b) {
+  ZZ_ADDON(Core, SDL_SetTextureColorMod);
+  return fn ? fn(texture, r, g, b) : -1;
+}
+
+int SDL_SetTextureScaleMode(SDL_Texture * texture, SDL_ScaleMode scaleMode) {
+  ZZ_ADDON(Core, SDL_SetTextureScaleMode);
+  return fn ? fn(texture, scaleMode) : -1;
+}
+
+int SDL_SetWindowFullscreen(SDL_Window * window, Uint32 flags) {
+  ZZ_ADDON(Core, SDL_SetWindowFullscreen);
+  return fn ? fn(window, flags) : -1;
+}
+
+void SDL_SetWindowMinimumSize(SDL_Window * window, int min_w, int min_h) {
+  ZZ_ADDON(Core, SDL_SetWindowMinimumSize);
+  if (fn) fn(window, min_w, min_h);
+}
+
+void SDL_SetWindowSize(SDL_Window * window, int w, int h) {
+  ZZ_ADDON(Core, SDL_SetWindowSize);
+  if (fn) fn(window, w, h);
+}
+
+int SDL_SoftStretchLinear(SDL_Surface * src, const SDL_Rect * srcrect, SDL_Surface * dst, const SDL_Rect * dstrect) {
+  ZZ_ADDON(Core, SDL_SoftStretchLinear);
+  return fn ? fn(src, srcrect, dst, dstrect) : -1;
+}
+
+void SDL_UnloadObject(void *handle) {
+  ZZ_ADDON(Core, SDL_UnloadObject);
+  if (fn) fn(handle);
+}
+
+void SDL_UnlockSurface(SDL_Surface * surface) {
+  ZZ_ADDON(Core, SDL_UnlockSurface);
+  if (fn) fn(surface);
+}
+
+int SDL_UpdateTexture(SDL_Texture * texture, const SDL_Rect * rect, const void *pixels, int pitch) {
+  ZZ_ADDON(Core, SDL_UpdateTexture);
+  return fn ? fn(texture, rect, pixels, pitch) : -1;
+}
+
+Uint32 SDL_WasInit(Uint32 flags) {
+  ZZ_ADDON(Core, SDL_WasInit);
+  return fn ? fn(flags) : 0;
+}
+
+void SDL_free(void *mem) {
+  ZZ_ADDON(Core, SDL_free);
+  if (fn) fn(mem);
+}
+
+void* SDL_malloc(size_t size) {
+  ZZ_ADDON(Core, SDL_malloc);
+  return fn ? fn(size) : nullptr;
 }
 
 }  // extern "C"

@@ -1,10 +1,10 @@
 #pragma once
-// SDL's add-on libraries (pictures, fonts, sound mixing) are loaded when the program first calls into
-// one of them, not at process start: a headless run needs none of them, and mapping them with
-// everything they pull in cost more than a whole minute of headless play. The engine calls the add-ons'
-// functions as usual (sdl_addons.cpp defines them and forwards each to the library). When a library or
-// one of its functions is missing, the call fails the way that function reports failure, with an SDL
-// error that names the library.
+// SDL and its add-on libraries (pictures, fonts, sound mixing) are loaded when the program first calls
+// into one of them, not at process start: a headless run needs none of them, and mapping them with
+// everything they pull in (the window systems, the sound servers) cost more than a whole minute of
+// headless play. The engine calls their functions as usual (sdl_addons.cpp defines each one the game
+// uses and forwards it to the library). When a library or one of its functions is missing, the call
+// fails the way that function reports failure, with an SDL error that names the library.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -14,13 +14,14 @@ namespace zz {
 // One shared library opened on first use.
 class AddonLibrary {
  public:
-  explicit AddonLibrary(const char* file) : file_(file) {}
+  // reportsToSdl: failures are set as the SDL error (not for SDL itself).
+  explicit AddonLibrary(const char* file, bool reportsToSdl = true) : file_(file), reportsToSdl_(reportsToSdl) {}
   AddonLibrary(const AddonLibrary&) = delete;
   AddonLibrary& operator=(const AddonLibrary&) = delete;
   ~AddonLibrary();
 
   // The named function, opening the library the first time; null when either is missing (the SDL
-  // error then says why).
+  // error, or error(), then says why).
   void* Function(const char* name);
   // Whether the library has been opened (without opening it).
   bool loaded() const;
@@ -32,13 +33,14 @@ class AddonLibrary {
   void Open();
 
   const char* file_;
+  bool reportsToSdl_;
   std::once_flag once_;
   std::atomic<void*> handle_{nullptr};
   std::string error_;
 };
 
-enum class SdlAddon { Image, Fonts, Mixer };
-// The process's copy of each add-on library.
+enum class SdlAddon { Core, Image, Fonts, Mixer };
+// The process's copy of SDL and of each add-on.
 AddonLibrary& SdlAddonLibrary(SdlAddon addon);
 
 }  // namespace zz
