@@ -54,25 +54,32 @@ RectTransform::Inputs RectTransform::CurrentInputs(const Rect& p, Vec2 at) const
           anchoredPosition.y, sizeDelta.x, sizeDelta.y, p.x, p.y, p.width, p.height, at.x, at.y};
 }
 
-namespace {
-// Equal as numbers (a NaN never is), every one. Every element is checked each frame, so four at a time
-// where the processor can.
-bool Same(const std::array<float, 16>& a, const std::array<float, 16>& b) {
+bool RectTransform::Unchanged(const Rect& p, Vec2 at) const {
+  // Equal as numbers (a NaN never is), every one. Every element is checked each frame, so four at a
+  // time where the processor can, built in registers (a vector read of values just stored one by one
+  // would wait for the stores).
+  const Inputs& last = placed_->inputs;
 #if defined(__SSE2__)
-  auto eq = [&](size_t i) { return _mm_cmpeq_ps(_mm_loadu_ps(&a[i]), _mm_loadu_ps(&b[i])); };
-  return _mm_movemask_ps(_mm_and_ps(_mm_and_ps(eq(0), eq(4)), _mm_and_ps(eq(8), eq(12)))) == 0xF;
+  auto eq = [&](size_t i, float a, float b, float c, float d) {
+    return _mm_cmpeq_ps(_mm_loadu_ps(&last[i]), _mm_setr_ps(a, b, c, d));
+  };
+  const __m128 all = _mm_and_ps(
+      _mm_and_ps(eq(0, anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y),
+                 eq(4, pivot.x, pivot.y, anchoredPosition.x, anchoredPosition.y)),
+      _mm_and_ps(eq(8, sizeDelta.x, sizeDelta.y, p.x, p.y), eq(12, p.width, p.height, at.x, at.y)));
+  return _mm_movemask_ps(all) == 0xF;
 #else
+  const Inputs now = CurrentInputs(p, at);
   bool same = true;
-  for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
+  for (size_t i = 0; i < now.size(); ++i) same &= now[i] == last[i];
   return same;
 #endif
 }
-}  // namespace
 
 Rect RectTransform::LayoutIn(const Rect& p) {
   GameObject& o = gameObject();
   const Vec2 local = o.localPosition();
-  if (placed_ && Same(placed_->inputs, CurrentInputs(p, local))) return placed_->rect;
+  if (placed_ && Unchanged(p, local)) return placed_->rect;
   // A move of the object since the last layout is a move of the element.
   if (placed_ && !(local == placed_->at())) anchoredPosition += local - placed_->at();
   Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin);

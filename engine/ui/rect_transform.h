@@ -65,6 +65,7 @@ class RectTransform : public Component {
     Rect rect;  // the element's rectangle then
   };
   Inputs CurrentInputs(const Rect& parent, Vec2 at) const;
+  bool Unchanged(const Rect& parent, Vec2 at) const;
   std::optional<Placed> placed_;
 };
 
