@@ -9,6 +9,7 @@
 
 #include "engine/app/command_line.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/synth_recipes.h"
 #include "engine/scene/world.h"
 #include "game/bosses/boss_catalogue.h"
 #include "game/enemies/enemy_catalogue.h"
@@ -41,9 +42,30 @@ bool FilterCommandLinePreference(World& world, const std::string& key, const int
 
 namespace {
 
+// The two recipe files side by side (music is the longer), their problems in the usual order.
+synth::RecipeSet ReadRecipesSideBySide(const std::string& contentRoot) {
+  auto readMusic = [contentRoot] {
+    synth::RecipeSet m;
+    synth::ReadRecipeFile(contentRoot, synth::kMusicFile, m);
+    return m;
+  };
+  std::future<synth::RecipeSet> music;
+  try {
+    music = std::async(std::launch::async, readMusic);
+  } catch (const std::system_error&) {
+    music = std::async(std::launch::deferred, readMusic);  // no thread to be had
+  }
+  synth::RecipeSet set;
+  synth::ReadRecipeFile(contentRoot, synth::kSoundFile, set);
+  synth::RecipeSet m = music.get();
+  set.music = std::move(m.music);
+  set.problems.insert(set.problems.end(), m.problems.begin(), m.problems.end());
+  return set;
+}
+
 std::future<synth::RecipeSet> ReadRecipesAside(const std::string& contentRoot) {
   try {
-    return std::async(std::launch::async, synth::ReadRecipes, contentRoot);
+    return std::async(std::launch::async, ReadRecipesSideBySide, contentRoot);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, synth::ReadRecipes, contentRoot);  // no thread to be had
   }

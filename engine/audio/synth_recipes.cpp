@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -85,16 +86,18 @@ void ParseMusicFile(const std::string& text, const std::string& fileName, Recipe
   std::sort(out.music.begin(), out.music.end(), [](const auto& a, const auto& b) { return a.track < b.track; });
 }
 
+void ReadRecipeFile(const std::string& contentRoot, const char* file, RecipeSet& out) {
+  std::ifstream in(contentRoot + "/" + file, std::ios::binary);
+  if (!in) {
+    out.problems.push_back(std::string(file) + ": cannot be read; nothing is loaded from it");
+    return;
+  }
+  (std::string_view(file) == kMusicFile ? ParseMusicFile : ParseSoundFile)(TextOf(in), file, out);
+}
+
 RecipeSet ReadRecipes(const std::string& contentRoot) {
   RecipeSet set;
-  for (auto [file, parse] : {std::pair{kSoundFile, &ParseSoundFile}, std::pair{kMusicFile, &ParseMusicFile}}) {
-    std::ifstream in(contentRoot + "/" + file, std::ios::binary);
-    if (!in) {
-      set.problems.push_back(std::string(file) + ": cannot be read; nothing is loaded from it");
-      continue;
-    }
-    parse(TextOf(in), file, set);
-  }
+  for (const char* file : {kSoundFile, kMusicFile}) ReadRecipeFile(contentRoot, file, set);
   return set;
 }
 

@@ -23,5 +23,7 @@ void ParseSoundFile(const std::string& text, const std::string& fileName, Recipe
 void ParseMusicFile(const std::string& text, const std::string& fileName, RecipeSet& out);
 // Both files under a content root.
 RecipeSet ReadRecipes(const std::string& contentRoot);
+// One of them (kSoundFile or kMusicFile) into `out`, so the two can be read side by side.
+void ReadRecipeFile(const std::string& contentRoot, const char* file, RecipeSet& out);
 
 }  // namespace zz::synth
