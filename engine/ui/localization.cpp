@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/world.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::string_view kLangDir = "data/lang/";
 constexpr std::string_view kIndexFile = "languages.json";
+constexpr size_t kTableReaders = 4;  // threads reading the language tables at start-up
 
 bool SafeFileName(const std::string& f) {
   if (f.size() < 6 || f.compare(f.size() - 5, 5, ".json") != 0 || f.find("..") != std::string::npos) return false;
@@ -92,7 +95,29 @@ bool Localization::Reload() {
 bool Localization::LoadAll() {
   std::vector<Language> languages;
   bool clean = ReadIndex(languages);
-  for (Language& l : languages) clean = ReadTable(l) && clean;
+  // The tables are files of their own, read side by side; their problems are logged afterwards in the
+  // order of the list, as if read one after the other.
+  const size_t n = languages.size();
+  std::vector<std::vector<std::string>> problems(n);
+  std::vector<char> read(n, 0);
+  const size_t workers = std::min<size_t>(kTableReaders, n);
+  auto readShare = [&](size_t first) {
+    for (size_t i = first; i < n; i += workers) read[i] = ReadTable(languages[i], problems[i]);
+  };
+  std::vector<std::future<void>> helpers;
+  for (size_t w = 1; w < workers; ++w) {
+    try {
+      helpers.push_back(std::async(std::launch::async, readShare, w));
+    } catch (const std::system_error&) {
+      helpers.push_back(std::async(std::launch::deferred, readShare, w));  // no thread to be had
+    }
+  }
+  if (workers > 0) readShare(0);
+  for (auto& h : helpers) h.get();
+  for (size_t i = 0; i < n; ++i) {
+    for (const std::string& p : problems[i]) world_->log().Error(p);
+    clean = read[i] && clean;
+  }
   languages_ = std::move(languages);
   return clean;
 }
@@ -147,23 +172,23 @@ bool Localization::ReadIndex(std::vector<Language>& out) {
   return clean;
 }
 
-bool Localization::ReadTable(Language& language) {
+bool Localization::ReadTable(Language& language, std::vector<std::string>& problems) const {
   const std::string shown = std::string(kLangDir) + language.file;
   nlohmann::json doc;
   std::string error;
   if (!ReadJson(world_->ContentPath(shown), shown, doc, error)) {
-    world_->log().Error("localization: " + error + "; " + language.name + " falls back to English");
+    problems.push_back("localization: " + error + "; " + language.name + " falls back to English");
     return false;
   }
   if (!doc.is_object()) {
-    world_->log().Error("localization: " + shown + ": expected an object of term -> text; " + language.name +
-                        " falls back to English");
+    problems.push_back("localization: " + shown + ": expected an object of term -> text; " + language.name +
+                       " falls back to English");
     return false;
   }
   bool clean = true;
   for (const auto& [term, text] : doc.items()) {
     if (!text.is_string()) {
-      world_->log().Error("localization: " + shown + ": term '" + term + "' is not text; ignored");
+      problems.push_back("localization: " + shown + ": term '" + term + "' is not text; ignored");
       clean = false;
       continue;
     }

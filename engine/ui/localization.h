@@ -90,7 +90,8 @@ class Localization : public EngineSystem {
 
   bool LoadAll();
   bool ReadIndex(std::vector<Language>& out);
-  bool ReadTable(Language& language);
+  // Reads one table; what goes wrong is added to `problems` for the caller to log.
+  bool ReadTable(Language& language, std::vector<std::string>& problems) const;
   const Language* Find(std::string_view name) const;
   static const std::string* Lookup(const Language* language, std::string_view term);
   void Notify();
