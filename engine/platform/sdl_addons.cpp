@@ -12,10 +12,6 @@
 
 namespace zz {
 
-AddonLibrary::~AddonLibrary() {
-  if (void* h = handle_.load()) dlclose(h);
-}
-
 void AddonLibrary::Open() {
   void* h = dlopen(file_, RTLD_NOW | RTLD_LOCAL);
   if (!h) {

@@ -18,7 +18,9 @@ class AddonLibrary {
   explicit AddonLibrary(const char* file, bool reportsToSdl = true) : file_(file), reportsToSdl_(reportsToSdl) {}
   AddonLibrary(const AddonLibrary&) = delete;
   AddonLibrary& operator=(const AddonLibrary&) = delete;
-  ~AddonLibrary();
+  // An opened library stays until the process ends: what it keeps in its own globals (and its exit
+  // handlers) must not be unmapped under it.
+  ~AddonLibrary() = default;
 
   // The named function, opening the library the first time; null when either is missing (the SDL
   // error, or error(), then says why).
