@@ -18,6 +18,7 @@ void AddonLibrary::Open() {
     const char* why = dlerror();
     error_ = std::string("cannot load ") + file_ + ": " + (why ? why : "unknown reason");
   }
+  if (h && onOpen_) onOpen_(h);
   handle_.store(h);
 }
 
@@ -35,10 +36,34 @@ void* AddonLibrary::Function(const char* name) {
 
 bool AddonLibrary::loaded() const { return handle_.load() != nullptr; }
 
+namespace {
+
+// Memory functions handed to SDL before SDL was opened: SDL gets them as it opens, before it can
+// allocate anything (it frees with whatever functions are set).
+struct SdlMemory {
+  SDL_malloc_func malloc = nullptr;
+  SDL_calloc_func calloc = nullptr;
+  SDL_realloc_func realloc = nullptr;
+  SDL_free_func free = nullptr;
+};
+SdlMemory& PendingSdlMemory() {
+  static SdlMemory memory;
+  return memory;
+}
+
+void HandOverSdlMemory(void* sdl) {
+  const SdlMemory& m = PendingSdlMemory();
+  if (!m.malloc) return;
+  if (auto set = reinterpret_cast<decltype(&::SDL_SetMemoryFunctions)>(dlsym(sdl, "SDL_SetMemoryFunctions")))
+    set(m.malloc, m.calloc, m.realloc, m.free);
+}
+
+}  // namespace
+
 AddonLibrary& SdlAddonLibrary(SdlAddon addon) {
   // The sonames of SDL2 and its add-ons (the 2.x series keeps them). SDL itself cannot report its own
   // absence through SDL; its error() is what SDL_GetError answers then.
-  static AddonLibrary core("libSDL2-2.0.so.0", false);
+  static AddonLibrary core("libSDL2-2.0.so.0", false, &HandOverSdlMemory);
   static AddonLibrary image("libSDL2_image-2.0.so.0");
   static AddonLibrary fonts("libSDL2_ttf-2.0.so.0");
   static AddonLibrary mixer("libSDL2_mixer-2.0.so.0");
@@ -237,6 +262,19 @@ void Mix_SetPostMix(void (*mix_func)(void* udata, Uint8* stream, int len), void*
 }
 
 // ---- SDL itself --------------------------------------------------------------------------------
+
+int SDL_SetMemoryFunctions(SDL_malloc_func malloc_func, SDL_calloc_func calloc_func, SDL_realloc_func realloc_func,
+                           SDL_free_func free_func) {
+  // Set before SDL is there (the program does so first thing): kept for the moment it opens, so setting
+  // them does not open it.
+  if (!zz::Loaded(zz::SdlAddon::Core)) {
+    if (!malloc_func || !calloc_func || !realloc_func || !free_func) return -1;
+    zz::PendingSdlMemory() = {malloc_func, calloc_func, realloc_func, free_func};
+    return 0;
+  }
+  ZZ_ADDON(Core, SDL_SetMemoryFunctions);
+  return fn ? fn(malloc_func, calloc_func, realloc_func, free_func) : -1;
+}
 
 SDL_Surface* SDL_ConvertSurfaceFormat(SDL_Surface * src, Uint32 pixel_format, Uint32 flags) {
   ZZ_ADDON(Core, SDL_ConvertSurfaceFormat);

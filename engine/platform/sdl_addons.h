@@ -14,8 +14,10 @@ namespace zz {
 // One shared library opened on first use.
 class AddonLibrary {
  public:
-  // reportsToSdl: failures are set as the SDL error (not for SDL itself).
-  explicit AddonLibrary(const char* file, bool reportsToSdl = true) : file_(file), reportsToSdl_(reportsToSdl) {}
+  // reportsToSdl: failures are set as the SDL error (not for SDL itself). onOpen runs once with the
+  // handle, right after the library is opened and before any call into it.
+  explicit AddonLibrary(const char* file, bool reportsToSdl = true, void (*onOpen)(void* handle) = nullptr)
+      : file_(file), reportsToSdl_(reportsToSdl), onOpen_(onOpen) {}
   AddonLibrary(const AddonLibrary&) = delete;
   AddonLibrary& operator=(const AddonLibrary&) = delete;
   // An opened library stays until the process ends: what it keeps in its own globals (and its exit
@@ -36,6 +38,7 @@ class AddonLibrary {
 
   const char* file_;
   bool reportsToSdl_;
+  void (*onOpen_)(void* handle);
   std::once_flag once_;
   std::atomic<void*> handle_{nullptr};
   std::string error_;
