@@ -12,7 +12,8 @@
 
 namespace zz {
 
-void AddonLibrary::Open() {
+void AddonLibrary::OpenNow() {
+  if (first_) first_->Open();
   void* h = dlopen(file_, RTLD_NOW | RTLD_LOCAL);
   if (!h) {
     const char* why = dlerror();
@@ -22,8 +23,13 @@ void AddonLibrary::Open() {
   handle_.store(h);
 }
 
+bool AddonLibrary::Open() {
+  std::call_once(once_, [this] { OpenNow(); });
+  return loaded();
+}
+
 void* AddonLibrary::Function(const char* name) {
-  std::call_once(once_, [this] { Open(); });
+  Open();
   void* h = handle_.load();
   if (!h) {
     if (reportsToSdl_) SDL_SetError("%s", error_.c_str());
@@ -64,9 +70,9 @@ AddonLibrary& SdlAddonLibrary(SdlAddon addon) {
   // The sonames of SDL2 and its add-ons (the 2.x series keeps them). SDL itself cannot report its own
   // absence through SDL; its error() is what SDL_GetError answers then.
   static AddonLibrary core("libSDL2-2.0.so.0", false, &HandOverSdlMemory);
-  static AddonLibrary image("libSDL2_image-2.0.so.0");
-  static AddonLibrary fonts("libSDL2_ttf-2.0.so.0");
-  static AddonLibrary mixer("libSDL2_mixer-2.0.so.0");
+  static AddonLibrary image("libSDL2_image-2.0.so.0", true, nullptr, &core);
+  static AddonLibrary fonts("libSDL2_ttf-2.0.so.0", true, nullptr, &core);
+  static AddonLibrary mixer("libSDL2_mixer-2.0.so.0", true, nullptr, &core);
   switch (addon) {
     case SdlAddon::Core: return core;
     case SdlAddon::Image: return image;

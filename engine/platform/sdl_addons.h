@@ -16,14 +16,19 @@ class AddonLibrary {
  public:
   // reportsToSdl: failures are set as the SDL error (not for SDL itself). onOpen runs once with the
   // handle, right after the library is opened and before any call into it.
-  explicit AddonLibrary(const char* file, bool reportsToSdl = true, void (*onOpen)(void* handle) = nullptr)
-      : file_(file), reportsToSdl_(reportsToSdl), onOpen_(onOpen) {}
+  // first: a library to open before this one (SDL itself before an add-on, so SDL is set up before the
+  // add-on can make it allocate).
+  explicit AddonLibrary(const char* file, bool reportsToSdl = true, void (*onOpen)(void* handle) = nullptr,
+                        AddonLibrary* first = nullptr)
+      : file_(file), reportsToSdl_(reportsToSdl), onOpen_(onOpen), first_(first) {}
   AddonLibrary(const AddonLibrary&) = delete;
   AddonLibrary& operator=(const AddonLibrary&) = delete;
   // An opened library stays until the process ends: what it keeps in its own globals (and its exit
   // handlers) must not be unmapped under it.
   ~AddonLibrary() = default;
 
+  // Opens the library the first time; whether it is open.
+  bool Open();
   // The named function, opening the library the first time; null when either is missing (the SDL
   // error, or error(), then says why).
   void* Function(const char* name);
@@ -34,11 +39,12 @@ class AddonLibrary {
   const std::string& error() const { return error_; }
 
  private:
-  void Open();
+  void OpenNow();
 
   const char* file_;
   bool reportsToSdl_;
   void (*onOpen_)(void* handle);
+  AddonLibrary* first_;
   std::once_flag once_;
   std::atomic<void*> handle_{nullptr};
   std::string error_;

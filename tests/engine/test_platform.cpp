@@ -275,6 +275,34 @@ TEST(SdlAddonTest, OpensOnFirstUse) {
   Mix_Quit();
 }
 
+// Memory functions set before SDL is there (the program sets them first thing) do not open it; SDL gets
+// them as it opens and allocates with them from its first block on.
+int countedBlocks = 0;
+void* CountedMalloc(size_t n) {
+  ++countedBlocks;
+  return std::malloc(n);
+}
+void* CountedCalloc(size_t n, size_t size) {
+  ++countedBlocks;
+  return std::calloc(n, size);
+}
+void* CountedRealloc(void* p, size_t n) {
+  ++countedBlocks;
+  return std::realloc(p, n);
+}
+void CountedFree(void* p) { std::free(p); }
+
+TEST(SdlAddonTest, MemoryFunctionsSetBeforeSdlOpensReachItAsItOpens) {
+  AddonLibrary& sdl = SdlAddonLibrary(SdlAddon::Core);
+  ASSERT_FALSE(sdl.loaded());
+  EXPECT_EQ(SDL_SetMemoryFunctions(&CountedMalloc, &CountedCalloc, &CountedRealloc, &CountedFree), 0);
+  EXPECT_FALSE(sdl.loaded());
+  void* block = SDL_malloc(64);
+  EXPECT_TRUE(sdl.loaded());
+  EXPECT_EQ(countedBlocks, 1);
+  SDL_free(block);
+}
+
 // A library or function that is not there fails the call with an SDL error that names it.
 TEST(SdlAddonTest, MissingLibraryOrFunctionFailsWithAMessage) {
   AddonLibrary missing("libzz-no-such-addon.so.0");
