@@ -258,6 +258,7 @@ TEST(DataDirTest, DefaultReadsTheEnvironmentAndHasALastResort) {
   EXPECT_EQ(DefaultDataDir(), "./zadoziz-data");
 }
 
+#ifdef ZZ_OPEN_SDL_ON_FIRST_USE
 // An add-on opens on the first call into it, not before; asking whether a closed mixer is open
 // does not open it.
 TEST(SdlAddonTest, OpensOnFirstUse) {
@@ -316,6 +317,7 @@ TEST(SdlAddonTest, MissingLibraryOrFunctionFailsWithAMessage) {
   EXPECT_EQ(image.Function("IMG_NoSuchFunction"), nullptr);
   EXPECT_TRUE(image.loaded());
 }
+#endif
 
 }  // namespace
 }  // namespace zz
