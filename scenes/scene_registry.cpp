@@ -5,11 +5,11 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "engine/app/command_line.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/synth_recipes.h"
+#include "engine/platform/run_aside.h"
 #include "engine/scene/world.h"
 #include "game/bosses/boss_catalogue.h"
 #include "game/enemies/enemy_catalogue.h"
@@ -49,12 +49,7 @@ synth::RecipeSet ReadRecipesSideBySide(const std::string& contentRoot) {
     synth::ReadRecipeFile(contentRoot, synth::kMusicFile, m);
     return m;
   };
-  std::future<synth::RecipeSet> music;
-  try {
-    music = std::async(std::launch::async, readMusic);
-  } catch (const std::system_error&) {
-    music = std::async(std::launch::deferred, readMusic);  // no thread to be had
-  }
+  std::future<synth::RecipeSet> music = RunAside(readMusic);
   synth::RecipeSet set;
   synth::ReadRecipeFile(contentRoot, synth::kSoundFile, set);
   synth::RecipeSet m = music.get();
@@ -63,19 +58,11 @@ synth::RecipeSet ReadRecipesSideBySide(const std::string& contentRoot) {
   return set;
 }
 
-std::future<synth::RecipeSet> ReadRecipesAside(const std::string& contentRoot) {
-  try {
-    return std::async(std::launch::async, ReadRecipesSideBySide, contentRoot);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, synth::ReadRecipes, contentRoot);  // no thread to be had
-  }
-}
-
 }  // namespace
 
 bool RegisterScenes(World& world, std::string& error) {
   // The sound recipes, the longest part of start-up, are read on a thread of their own meanwhile.
-  auto recipes = std::make_shared<std::future<synth::RecipeSet>>(ReadRecipesAside(world.contentRoot()));
+  auto recipes = std::make_shared<std::future<synth::RecipeSet>>(RunAside(ReadRecipesSideBySide, world.contentRoot()));
   auto catalogue = std::make_shared<LevelCatalogue>();
   if (!LevelCatalogue::Load(world.ContentPath("data/levels.json"), *catalogue, error)) return false;
   auto items = std::make_shared<ItemCatalogue>();

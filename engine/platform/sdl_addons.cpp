@@ -497,9 +497,9 @@ void* SDL_LoadObject(const char *sofile) {
   return fn ? fn(sofile) : nullptr;
 }
 
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops * src, int freesrc, SDL_AudioSpec * spec, Uint8 ** audio_buf, Uint32 * audio_len) {
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops * src, int freesrc, SDL_AudioSpec * format, Uint8 ** audio_buf, Uint32 * audio_len) {
   ZZ_ADDON(Core, SDL_LoadWAV_RW);
-  return fn ? fn(src, freesrc, spec, audio_buf, audio_len) : nullptr;
+  return fn ? fn(src, freesrc, format, audio_buf, audio_len) : nullptr;
 }
 
 int SDL_LockSurface(SDL_Surface * surface) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <future>
-#include <system_error>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/run_aside.h"
 #include "engine/scene/world.h"
 #include "engine/platform/text_file.h"
 
@@ -105,13 +105,7 @@ bool Localization::LoadAll() {
     for (size_t i = first; i < n; i += workers) read[i] = ReadTable(languages[i], problems[i]);
   };
   std::vector<std::future<void>> helpers;
-  for (size_t w = 1; w < workers; ++w) {
-    try {
-      helpers.push_back(std::async(std::launch::async, readShare, w));
-    } catch (const std::system_error&) {
-      helpers.push_back(std::async(std::launch::deferred, readShare, w));  // no thread to be had
-    }
-  }
+  for (size_t w = 1; w < workers; ++w) helpers.push_back(RunAside(readShare, w));
   if (workers > 0) readShare(0);
   for (auto& h : helpers) h.get();
   for (size_t i = 0; i < n; ++i) {

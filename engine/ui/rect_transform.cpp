@@ -1,9 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -55,25 +51,12 @@ RectTransform::Inputs RectTransform::CurrentInputs(const Rect& p, Vec2 at) const
 }
 
 bool RectTransform::Unchanged(const Rect& p, Vec2 at) const {
-  // Equal as numbers (a NaN never is), every one. Every element is checked each frame, so four at a
-  // time where the processor can, built in registers (a vector read of values just stored one by one
-  // would wait for the stores).
+  // Equal as numbers (a NaN never is), every one.
   const Inputs& last = placed_->inputs;
-#if defined(__SSE2__)
-  auto eq = [&](size_t i, float a, float b, float c, float d) {
-    return _mm_cmpeq_ps(_mm_loadu_ps(&last[i]), _mm_setr_ps(a, b, c, d));
-  };
-  const __m128 all = _mm_and_ps(
-      _mm_and_ps(eq(0, anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y),
-                 eq(4, pivot.x, pivot.y, anchoredPosition.x, anchoredPosition.y)),
-      _mm_and_ps(eq(8, sizeDelta.x, sizeDelta.y, p.x, p.y), eq(12, p.width, p.height, at.x, at.y)));
-  return _mm_movemask_ps(all) == 0xF;
-#else
-  const Inputs now = CurrentInputs(p, at);
-  bool same = true;
-  for (size_t i = 0; i < now.size(); ++i) same &= now[i] == last[i];
-  return same;
-#endif
+  return last[0] == anchorMin.x && last[1] == anchorMin.y && last[2] == anchorMax.x && last[3] == anchorMax.y &&
+         last[4] == pivot.x && last[5] == pivot.y && last[6] == anchoredPosition.x &&
+         last[7] == anchoredPosition.y && last[8] == sizeDelta.x && last[9] == sizeDelta.y && last[10] == p.x &&
+         last[11] == p.y && last[12] == p.width && last[13] == p.height && last[14] == at.x && last[15] == at.y;
 }
 
 Rect RectTransform::LayoutIn(const Rect& p) {
