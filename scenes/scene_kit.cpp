@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/utf8.h"
+
 namespace zz::kit {
 
 ObjectRef SpriteObject(World& world, std::string name, std::string picture, Vec2 at, int layer, int order,
@@ -75,12 +77,7 @@ Ref<Button> MakeButton(World& world, std::string name, ObjectRef parent, Vec2 an
 float EstimatedWidth(std::string_view text, float size) {
   float em = 0.0f;
   for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    uint32_t cp = lead < 0x80 ? lead : lead & (0x3Fu >> (length - 1));
-    for (size_t k = 1; k < length && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    i += length;
+    const uint32_t cp = NextCodePoint(text, i);
     if (cp == ' ') {
       em += 0.35f;
     } else if (cp >= 'a' && cp <= 'z') {
