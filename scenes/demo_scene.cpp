@@ -179,7 +179,7 @@ void BuildDemoScene(World& world) {
   ObjectRef fillObject = world.CreateObject("Fill", sliderObject);
   auto fillRt = fillObject->AddComponent<RectTransform>();
   fillRt->StretchToParent();
-  fillRt->sizeDelta = {-16.0f, -16.0f};
+  fillRt->SetSizeDelta({-16.0f, -16.0f});
   auto fill = fillObject->AddComponent<UiImage>();
   fill->picture = "demo/bar";
   fill->color = Color::Hex(0x57D9FF);

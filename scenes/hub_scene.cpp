@@ -217,7 +217,7 @@ std::vector<Ref<Button>> BuildShopAndGifts(World& world, const Furniture& f, con
   // He stands left of the shop's panel and right of the wardrobe's: the panels make room for him and
   // the demonstrations above him.
   auto shift = [](ObjectRef screen, float x) {
-    if (auto rt = screen->child(0)->GetComponent<RectTransform>()) rt->anchoredPosition.x += x;
+    if (auto rt = screen->child(0)->GetComponent<RectTransform>()) rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{x, 0.0f});
   };
   shift(menu->donutShopMenu, 230.0f);
   shift(menu->inventoryMenu, -230.0f);

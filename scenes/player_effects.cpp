@@ -86,7 +86,7 @@ Prefab JumpIndicator(std::string name, std::string picture) {
   p.name = std::move(name);
   p.build = [picture = std::move(picture)](GameObject& o) {
     auto rt = o.AddComponent<RectTransform>();
-    rt->sizeDelta = {kIndicatorSize, kIndicatorSize};
+    rt->SetSizeDelta({kIndicatorSize, kIndicatorSize});
     auto img = o.AddComponent<UiImage>();
     img->picture = picture;
     img->raycastTarget = false;

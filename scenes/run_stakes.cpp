@@ -262,7 +262,7 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
   if (level.bossIndex >= 0 && level.bossIndex < 5) fx->bossString = kBossKeys[level.bossIndex];
   fx->noNext = !world.HasScene(level.buildIndex + 1);
   if (panel)
-    if (auto r = panel->GetComponent<RectTransform>()) fx->endPosition = r->anchoredPosition;
+    if (auto r = panel->GetComponent<RectTransform>()) fx->endPosition = r->anchoredPosition();
 
   // The coin total, counting up by the level score.
   ObjectRef coinIcon = UiObject(world, "Coin Icon", panel, {0.5f, 0.5f}, {-300.0f, -152.0f}, {64.0f, 64.0f});
@@ -336,7 +336,7 @@ void BuildEndScreenLogic(World& world, GameManager& gm, const LevelInfo& level) 
     ObjectRef order[] = {fx->retryButton, fx->nextButton, fx->shopButton, fx->homeButton};
     for (int i = 0; i < 4; ++i)
       if (order[i])
-        if (auto r = order[i]->GetComponent<RectTransform>()) r->anchoredPosition = {xs[i], 0.0f};
+        if (auto r = order[i]->GetComponent<RectTransform>()) r->SetAnchoredPosition({xs[i], 0.0f});
     fx->failRetryPos = {-230.0f, 0.0f};
     fx->failShopPos = {230.0f, 0.0f};
   }
@@ -352,7 +352,7 @@ void BuildBannerEffects(World& world, GameManager& gm) {
   text->SetLocalScale(fx->ogVictoryScale);
   Ref<UiText> words = text->GetComponent<UiText>();
   if (Ref<RectTransform> r = text->GetComponent<RectTransform>(); r && words) {
-    ObjectRef echo = UiObject(world, "Echo", banner, {0.5f, 0.5f}, r->anchoredPosition, r->sizeDelta);
+    ObjectRef echo = UiObject(world, "Echo", banner, {0.5f, 0.5f}, r->anchoredPosition(), r->sizeDelta());
     Label(echo, words->text, words->fontSize, HorizontalAlign::Center, kCream)->raycastTarget = false;
     echo->SetLocalScale({0.0f, 0.0f});
     fx->victoryAfterImage = echo;

@@ -20,9 +20,9 @@ ObjectRef SpriteObject(World& world, std::string name, std::string picture, Vec2
 ObjectRef UiObject(World& world, std::string name, ObjectRef parent, Vec2 anchor, Vec2 position, Vec2 size) {
   ObjectRef o = world.CreateObject(std::move(name), parent);
   auto rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
+  rt->SetAnchors(anchor, anchor);
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta(size);
   return o;
 }
 
@@ -112,12 +112,12 @@ void FitButtonLabel(const Ref<Button>& button) {
   ObjectRef label = b.FindChild("Label");
   auto rt = b.GetComponent<RectTransform>();
   if (!label || !rt) return;
-  const Vec2 size = rt->sizeDelta;
+  const Vec2 size = rt->sizeDelta();
   float width = size.x - size.y * 0.3f;  // a margin at both ends
   if (ObjectRef icon = b.FindChild("Icon")) {
     // The label's room starts at 0.7 h; centred there it must not reach back over the icon.
     auto iconRect = icon->GetComponent<RectTransform>();
-    const float iconRight = size.x * 0.5f + (iconRect ? iconRect->anchoredPosition.x + iconRect->sizeDelta.x * 0.5f : 0.0f);
+    const float iconRight = size.x * 0.5f + (iconRect ? iconRect->anchoredPosition().x + iconRect->sizeDelta().x * 0.5f : 0.0f);
     width = (size.x - size.y * 0.7f) - 2.0f * std::max(iconRight - size.y * 0.7f, 0.0f) - size.y * 0.1f;
   }
   FitToWidth(label->GetComponent<UiText>(), width);

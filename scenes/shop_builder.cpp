@@ -119,7 +119,7 @@ ObjectRef BuildGrid(World& world, ObjectRef container, const char* name) {
   return UiFill(world, name, container);
 }
 
-float bubbleWidth(ObjectRef bubble) { return bubble->GetComponent<RectTransform>()->sizeDelta.x; }
+float bubbleWidth(ObjectRef bubble) { return bubble->GetComponent<RectTransform>()->sizeDelta().x; }
 
 ObjectRef Hand(World& world, ObjectRef parent) {
   ObjectRef hand = UiObject(world, "Hand", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
@@ -153,7 +153,7 @@ Prefab CoinParticlePrefab() {
   Prefab p;
   p.name = "Coin";
   p.build = [sound](GameObject& root) {
-    root.AddComponent<RectTransform>()->sizeDelta = {56.0f, 56.0f};
+    root.AddComponent<RectTransform>()->SetSizeDelta({56.0f, 56.0f});
     Image(root.self(), "ui/coin")->raycastTarget = false;
     root.AddComponent<CoinParticle>()->soundEffect = sound;
   };
@@ -243,7 +243,7 @@ Ref<StoreManager> BuildShopPanel(World& world, ObjectRef panel, const ItemCatalo
   shop->donutsButton = TabButton(world, panel, 240.0f, "Donuts Tab", "ui/icon_donuts", [me] { if (me) me->SwitchToTab(3); });
   ObjectRef container = CardArea(world, panel, "Shop Container");
   shop->shopContainer = container;
-  shop->ogShopContainerPos = container->GetComponent<RectTransform>()->anchoredPosition;
+  shop->ogShopContainerPos = container->GetComponent<RectTransform>()->anchoredPosition();
   ObjectRef* tabs[] = {&shop->weapons, &shop->outfits, &shop->pets, &shop->donuts};
   const char* names[] = {"Weapons", "Outfits", "Pets", "Donuts"};
   for (int kind = 0; kind < 4; ++kind) {

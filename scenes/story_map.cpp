@@ -44,7 +44,7 @@ Prefab LockTemplate() {
   p.name = "Level Lock";
   p.build = [](GameObject& o) {
     auto rt = o.AddComponent<RectTransform>();
-    rt->sizeDelta = {84.0f, 98.0f};
+    rt->SetSizeDelta({84.0f, 98.0f});
     auto img = o.AddComponent<UiImage>();
     img->picture = "frontend/lock";
     img->raycastTarget = false;
@@ -176,7 +176,7 @@ Ref<LevelSelection> BuildStoryMap(World& world, ObjectRef canvas, const LevelCat
   selection->outfitIndex = outfit;
   selection->smokeUI.name = "Smoke";
   selection->smokeUI.build = [](GameObject& o) {
-    o.AddComponent<RectTransform>()->sizeDelta = {220.0f, 220.0f};
+    o.AddComponent<RectTransform>()->SetSizeDelta({220.0f, 220.0f});
     auto img = o.AddComponent<UiImage>();
     img->picture = "world/common/smoke_0";
     img->raycastTarget = false;

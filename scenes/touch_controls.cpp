@@ -41,7 +41,7 @@ Prefab TouchPadTemplate() {
   p.build = [](GameObject& o) {
     World& w = o.world();
     ObjectRef root = o.self();
-    o.AddComponent<RectTransform>()->sizeDelta = {kPadSize, kPadSize};
+    o.AddComponent<RectTransform>()->SetSizeDelta({kPadSize, kPadSize});
     auto pad = o.AddComponent<TouchPad>();
 
     ObjectRef ring = UiObject(w, "Circle", root, {0.5f, 0.5f}, {}, {kPadSize, kPadSize});

@@ -7,21 +7,20 @@ namespace zz {
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
   Vec2 d = offset - offsetMin();
-  sizeDelta -= d;
-  anchoredPosition += Vec2::Scale(d, Vec2{1.0f, 1.0f} - pivot);
+  SetSizeDelta(sizeDelta_ - d);
+  SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(d, Vec2{1.0f, 1.0f} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
   Vec2 d = offset - offsetMax();
-  sizeDelta += d;
-  anchoredPosition += Vec2::Scale(d, pivot);
+  SetSizeDelta(sizeDelta_ + d);
+  SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(d, pivot_));
 }
 
 void RectTransform::StretchToParent() {
-  anchorMin = {0.0f, 0.0f};
-  anchorMax = {1.0f, 1.0f};
-  anchoredPosition = {};
-  sizeDelta = {};
+  SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  SetAnchoredPosition({});
+  SetSizeDelta({});
 }
 
 Rect RectTransform::ParentRect() const {
@@ -35,9 +34,9 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::rect() const {
   if (auto canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsRoot()) return canvas->LocalRect();
   Rect p = ParentRect();
-  Vec2 span = Vec2::Scale(p.size(), anchorMax - anchorMin);
-  Vec2 s = span + sizeDelta;
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  Vec2 span = Vec2::Scale(p.size(), anchorMax_ - anchorMin_);
+  Vec2 s = span + sizeDelta_;
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::Layout() {
@@ -46,16 +45,16 @@ void RectTransform::Layout() {
 }
 
 RectTransform::Inputs RectTransform::CurrentInputs(const Rect& p, Vec2 at) const {
-  return {anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y, pivot.x, pivot.y, anchoredPosition.x,
-          anchoredPosition.y, sizeDelta.x, sizeDelta.y, p.x, p.y, p.width, p.height, at.x, at.y};
+  return {anchorMin_.x, anchorMin_.y, anchorMax_.x, anchorMax_.y, pivot_.x, pivot_.y, anchoredPosition_.x,
+          anchoredPosition_.y, sizeDelta_.x, sizeDelta_.y, p.x, p.y, p.width, p.height, at.x, at.y};
 }
 
 bool RectTransform::Unchanged(const Rect& p, Vec2 at) const {
   // Equal as numbers (a NaN never is), every one.
   const Inputs& last = placed_->inputs;
-  return last[0] == anchorMin.x && last[1] == anchorMin.y && last[2] == anchorMax.x && last[3] == anchorMax.y &&
-         last[4] == pivot.x && last[5] == pivot.y && last[6] == anchoredPosition.x &&
-         last[7] == anchoredPosition.y && last[8] == sizeDelta.x && last[9] == sizeDelta.y && last[10] == p.x &&
+  return last[0] == anchorMin_.x && last[1] == anchorMin_.y && last[2] == anchorMax_.x && last[3] == anchorMax_.y &&
+         last[4] == pivot_.x && last[5] == pivot_.y && last[6] == anchoredPosition_.x &&
+         last[7] == anchoredPosition_.y && last[8] == sizeDelta_.x && last[9] == sizeDelta_.y && last[10] == p.x &&
          last[11] == p.y && last[12] == p.width && last[13] == p.height && last[14] == at.x && last[15] == at.y;
 }
 
@@ -64,15 +63,15 @@ Rect RectTransform::LayoutIn(const Rect& p) {
   const Vec2 local = o.localPosition();
   if (placed_ && Unchanged(p, local)) return placed_->rect;
   // A move of the object since the last layout is a move of the element.
-  if (placed_ && !(local == placed_->at())) anchoredPosition += local - placed_->at();
-  Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin);
-  Vec2 anchorHigh = p.min() + Vec2::Scale(p.size(), anchorMax);
+  if (placed_ && !(local == placed_->at())) anchoredPosition_ += local - placed_->at();
+  Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin_);
+  Vec2 anchorHigh = p.min() + Vec2::Scale(p.size(), anchorMax_);
   // The pivot sits at anchoredPosition from the point of the anchor span that the pivot names.
-  Vec2 reference = anchorLow + Vec2::Scale(anchorHigh - anchorLow, pivot);
-  Vec2 at = reference + anchoredPosition;
+  Vec2 reference = anchorLow + Vec2::Scale(anchorHigh - anchorLow, pivot_);
+  Vec2 at = reference + anchoredPosition_;
   o.SetLocalPosition(at);
-  Vec2 s = Vec2::Scale(p.size(), anchorMax - anchorMin) + sizeDelta;
-  placed_ = Placed{CurrentInputs(p, at), {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}};
+  Vec2 s = Vec2::Scale(p.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  placed_ = Placed{CurrentInputs(p, at), {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y}};
   return placed_->rect;
 }
 

@@ -22,19 +22,31 @@ struct Rect {
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // Equal as numbers, every edge (a NaN never is).
+  bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
 class RectTransform : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition;          // pivot from the anchors' reference point
-  Vec2 sizeDelta{100.0f, 100.0f};  // size beyond the anchors' span
+  // The layout's inputs.
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const { return anchoredPosition_; }  // pivot from the anchors' reference point
+  Vec2 sizeDelta() const { return sizeDelta_; }                // size beyond the anchors' span
+  void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+  void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    Set(anchorMin_, min);
+    Set(anchorMax_, max);
+  }
+  void SetPivot(Vec2 v) { Set(pivot_, v); }
+  void SetAnchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+  void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
   // Edges from the anchors: lower-left and upper-right offsets.
-  Vec2 offsetMin() const { return anchoredPosition - Vec2::Scale(sizeDelta, pivot); }
-  Vec2 offsetMax() const { return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1.0f, 1.0f} - pivot); }
+  Vec2 offsetMin() const { return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_); }
+  Vec2 offsetMax() const { return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1.0f, 1.0f} - pivot_); }
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
   // Anchors at both corners of the parent with no margin: fills the parent.
@@ -56,6 +68,14 @@ class RectTransform : public Component {
   Rect LayoutIn(const Rect& parent);
 
  private:
+  void Set(Vec2& field, Vec2 v) { field = v; }
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_;
+  Vec2 sizeDelta_{100.0f, 100.0f};
+
   // What the last layout read, side by side so one pass compares them all: the five fields, the
   // parent's rectangle and the local position it wrote.
   using Inputs = std::array<float, 16>;

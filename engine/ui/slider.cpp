@@ -63,19 +63,19 @@ void Slider::UpdateVisuals() {
     } else {
       hiAxis = n;
     }
-    fill->anchorMin = lo;
-    fill->anchorMax = hi;
+    fill->SetAnchorMin(lo);
+    fill->SetAnchorMax(hi);
   }
   if (RectTransform* handle = handleRect.get()) {
     float at = reversed ? 1.0f - n : n;
-    Vec2 lo = handle->anchorMin, hi = handle->anchorMax;
+    Vec2 lo = handle->anchorMin(), hi = handle->anchorMax();
     if (horizontal) {
       lo.x = hi.x = at;
     } else {
       lo.y = hi.y = at;
     }
-    handle->anchorMin = lo;
-    handle->anchorMax = hi;
+    handle->SetAnchorMin(lo);
+    handle->SetAnchorMax(hi);
   }
 }
 

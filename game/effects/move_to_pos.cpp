@@ -8,7 +8,7 @@ namespace zz {
 void MoveToPos::Awake() {
   GameObject& o = gameObject();
   auto rt = o.GetComponent<RectTransform>();
-  ogLocalPos = anchored && rt ? rt->anchoredPosition : o.localPosition();
+  ogLocalPos = anchored && rt ? rt->anchoredPosition() : o.localPosition();
   ogBackupPos = ogLocalPos + backupPosOffset;
   targetBackupPos = targetLocalPos + backupPosOffset;
 }
@@ -18,7 +18,7 @@ void MoveToPos::OnEnable() {
   GameObject& o = gameObject();
   auto rt = o.GetComponent<RectTransform>();
   if (anchored && rt)
-    rt->anchoredPosition = ogLocalPos;
+    rt->SetAnchoredPosition(ogLocalPos);
   else
     o.SetLocalPosition(backUp ? ogBackupPos : ogLocalPos);
 }
@@ -32,13 +32,13 @@ void MoveToPos::Update() {
   } else if (reverse) {
     o.SetLocalPosition(MoveTowards(o.localPosition(), ogLocalPos, step));
   } else if (rt) {
-    rt->anchoredPosition = MoveTowards(rt->anchoredPosition, targetLocalPos, step);
+    rt->SetAnchoredPosition(MoveTowards(rt->anchoredPosition(), targetLocalPos, step));
   } else {
     o.SetLocalPosition(MoveTowards(o.localPosition(), targetLocalPos, step));
   }
   if (!disableOnEnd) return;
   // An anchored element arrives when its anchored position does; its local position is the layout's.
-  Vec2 at = rt ? rt->anchoredPosition : o.localPosition();
+  Vec2 at = rt ? rt->anchoredPosition() : o.localPosition();
   if (at == targetLocalPos) o.SetActive(false);
 }
 

@@ -6,7 +6,7 @@ namespace zz {
 
 void EnemyInfo::Start() {
   rect_ = gameObject().GetComponent<RectTransform>();
-  if (rect_) exitPos = rect_->anchoredPosition;
+  if (rect_) exitPos = rect_->anchoredPosition();
   StartSequence(Delay());
 }
 
@@ -19,16 +19,16 @@ void EnemyInfo::Update() {
   if (!started || !rect_) return;
   const float step = moveSpeed * time().deltaTime();
   if (!exitting) {
-    rect_->anchoredPosition = MoveTowards(rect_->anchoredPosition, targetPos, step);
-    if (rect_->anchoredPosition == targetPos) exitting = true;
+    rect_->SetAnchoredPosition(MoveTowards(rect_->anchoredPosition(), targetPos, step));
+    if (rect_->anchoredPosition() == targetPos) exitting = true;
     return;
   }
   if (stayCounter < stayTime) {
     stayCounter += time().deltaTime();
     return;
   }
-  rect_->anchoredPosition = MoveTowards(rect_->anchoredPosition, exitPos, step);
-  if (rect_->anchoredPosition == exitPos) gameObject().SetActive(false);
+  rect_->SetAnchoredPosition(MoveTowards(rect_->anchoredPosition(), exitPos, step));
+  if (rect_->anchoredPosition() == exitPos) gameObject().SetActive(false);
 }
 
 }  // namespace zz

@@ -8,14 +8,14 @@ namespace zz::frontend {
 
 inline Vec2 PlaceOf(const ObjectRef& o) {
   if (!o) return {};
-  if (auto rt = o->GetComponent<RectTransform>()) return rt->anchoredPosition;
+  if (auto rt = o->GetComponent<RectTransform>()) return rt->anchoredPosition();
   return o->localPosition();
 }
 
 inline void Place(const ObjectRef& o, Vec2 p) {
   if (!o) return;
   if (auto rt = o->GetComponent<RectTransform>())
-    rt->anchoredPosition = p;
+    rt->SetAnchoredPosition(p);
   else
     o->SetLocalPosition(p);
 }

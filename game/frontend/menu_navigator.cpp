@@ -78,9 +78,9 @@ void MenuNavigator::ShowRing() {
   auto c = target->ScreenCorners();
   Vec2 lo{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)};
   Vec2 hi{std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-  rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
-  rt->anchoredPosition = (lo + hi) * 0.5f;
-  rt->sizeDelta = hi - lo + Vec2{ringMargin * 2.0f, ringMargin * 2.0f};
+  rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt->SetAnchoredPosition((lo + hi) * 0.5f);
+  rt->SetSizeDelta(hi - lo + Vec2{ringMargin * 2.0f, ringMargin * 2.0f});
   ring->SetActive(true);
 }
 

@@ -12,8 +12,8 @@ void WorldAnchor::LateUpdate() {
   const auto& cam = camera_;
   const auto& rt = rt_;
   if (!cam || !rt) return;
-  rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
-  rt->anchoredPosition = cam->WorldToScreen(worldPoint);
+  rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt->SetAnchoredPosition(cam->WorldToScreen(worldPoint));
 }
 
 }  // namespace zz

@@ -10,12 +10,12 @@ namespace {
 
 Vec2 AnchoredPosition(const GameObject& o) {
   auto rect = o.GetComponent<RectTransform>();
-  return rect ? rect->anchoredPosition : o.localPosition();
+  return rect ? rect->anchoredPosition() : o.localPosition();
 }
 
 void SetAnchoredPosition(GameObject& o, Vec2 at) {
   if (auto rect = o.GetComponent<RectTransform>())
-    rect->anchoredPosition = at;
+    rect->SetAnchoredPosition(at);
   else
     o.SetLocalPosition(at);
 }

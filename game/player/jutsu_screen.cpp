@@ -37,13 +37,13 @@ void JutsuScreen::Update() {
 void JutsuScreen::OnDisable() { Flash(Color::Clear(), kFlashOutTime); }
 
 Vec2 JutsuScreen::Position() const {
-  if (auto rt = gameObject().GetComponent<RectTransform>()) return rt->anchoredPosition;
+  if (auto rt = gameObject().GetComponent<RectTransform>()) return rt->anchoredPosition();
   return gameObject().localPosition();
 }
 
 void JutsuScreen::Place(Vec2 at) {
   if (auto rt = gameObject().GetComponent<RectTransform>())
-    rt->anchoredPosition = at;
+    rt->SetAnchoredPosition(at);
   else
     gameObject().SetLocalPosition(at);
 }

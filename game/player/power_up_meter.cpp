@@ -8,7 +8,7 @@ namespace {
 
 void Place(ObjectRef meter, Vec2 at) {
   if (!meter) return;
-  if (auto rect = meter->GetComponent<RectTransform>()) rect->anchoredPosition = at;
+  if (auto rect = meter->GetComponent<RectTransform>()) rect->SetAnchoredPosition(at);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void PowerUpMeter::MoveToFirstSlot() { Place(meter, firstSlot); }
 bool PowerUpMeter::InBackUpSlot() const {
   if (!meter) return false;
   auto rect = meter->GetComponent<RectTransform>();
-  return rect && rect->anchoredPosition == backUpSlot && backUpSlot != firstSlot;
+  return rect && rect->anchoredPosition() == backUpSlot && backUpSlot != firstSlot;
 }
 
 }  // namespace zz

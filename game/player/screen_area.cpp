@@ -9,7 +9,7 @@ void ScreenArea::Start() {
   const Screen& screen = world().screen();
   gameObject().SetPosition({xPosPerc * screen.width, yPosPerc * screen.height});
   if (auto rect = gameObject().GetComponent<RectTransform>())
-    rect->sizeDelta = {widthPerc * screen.width * kInset, heightPerc * screen.height * kInset};
+    rect->SetSizeDelta({widthPerc * screen.width * kInset, heightPerc * screen.height * kInset});
 }
 
 }  // namespace zz

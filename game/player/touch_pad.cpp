@@ -12,8 +12,8 @@ void PlaceOnScreen(GameObject& element, Vec2 screen) {
   element.SetPosition(screen);
   auto rt = element.GetComponent<RectTransform>();
   if (!rt) return;
-  rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
-  rt->anchoredPosition = screen;
+  rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt->SetAnchoredPosition(screen);
 }
 
 void TouchPad::RotatePivot(Vec2 direction) {

@@ -21,7 +21,7 @@ void Show(ObjectRef o, bool on) {
 
 void Place(ObjectRef o, Vec2 at) {
   if (!o) return;
-  if (auto r = o->GetComponent<RectTransform>()) r->anchoredPosition = at;
+  if (auto r = o->GetComponent<RectTransform>()) r->SetAnchoredPosition(at);
 }
 
 void SetPercent(const Ref<UiText>& text, int percent) {
@@ -112,8 +112,8 @@ void GameOverEffects::Update() {
   const float real = time().unscaledDeltaTime();
   bool arrived = true;
   if (Ref<RectTransform> r = gameOverObjects ? gameOverObjects->GetComponent<RectTransform>() : Ref<RectTransform>{}) {
-    r->anchoredPosition = MoveTowards(r->anchoredPosition, endPosition, moveSpeed * real);
-    arrived = r->anchoredPosition == endPosition;
+    r->SetAnchoredPosition(MoveTowards(r->anchoredPosition(), endPosition, moveSpeed * real));
+    arrived = r->anchoredPosition() == endPosition;
   }
   if (!arrived || instant || textPhase >= 3) return;
   if (waitCounter < waitTime) {
@@ -204,14 +204,14 @@ void GameOverEffects::ActivateButtons() {
       Show(shopButton, true);
       if (!noNext) Show(nextButton, true);
     } else if (homeButton) {
-      if (auto r = homeButton->GetComponent<RectTransform>()) r->anchoredPosition.x = 0.0f;
+      if (auto r = homeButton->GetComponent<RectTransform>()) r->SetAnchoredPosition({0.0f, r->anchoredPosition().y});
     }
     GetRank();
   } else {
     Show(retryButton, true);
     Show(shopButton, true);
     if (homeButton)
-      if (auto r = homeButton->GetComponent<RectTransform>()) r->anchoredPosition.x = 0.0f;
+      if (auto r = homeButton->GetComponent<RectTransform>()) r->SetAnchoredPosition({0.0f, r->anchoredPosition().y});
     Place(retryButton, failRetryPos);
     Place(shopButton, failShopPos);
   }

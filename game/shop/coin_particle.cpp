@@ -15,12 +15,12 @@ float Ratio(float counter, float limit) { return limit <= 0.0f ? 1.0f : Clamp01(
 }  // namespace
 
 Vec2 CoinParticle::LocalPosition() const {
-  if (auto rt = gameObject().GetComponent<RectTransform>()) return rt->anchoredPosition;
+  if (auto rt = gameObject().GetComponent<RectTransform>()) return rt->anchoredPosition();
   return gameObject().localPosition();
 }
 
 void CoinParticle::SetLocal(Vec2 p) {
-  if (auto rt = gameObject().GetComponent<RectTransform>()) rt->anchoredPosition = p;
+  if (auto rt = gameObject().GetComponent<RectTransform>()) rt->SetAnchoredPosition(p);
   gameObject().SetLocalPosition(p);
 }
 

@@ -12,7 +12,7 @@ void CoinPopUp::Update() {
   float t = liveTime <= 0.0f ? 1.0f : liveTimer / liveTime;
   for (const Ref<UiGraphic>& g : gameObject().GetComponents<UiGraphic>()) g->color = Lerp(startColor, endColor, t);
   if (auto rt = gameObject().GetComponent<RectTransform>())
-    rt->anchoredPosition += Vec2{0.0f, moveSpeed * dt};
+    rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{0.0f, moveSpeed * dt});
   else
     gameObject().Translate({0.0f, moveSpeed * dt});
   if (t >= 1.0f) world().Destroy(object());

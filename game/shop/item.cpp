@@ -127,9 +127,9 @@ void PointHandAt(ObjectRef hand, const Item& entry, Vec2 offset) {
   auto handRt = hand->GetComponent<RectTransform>();
   auto entryRt = entry.object()->GetComponent<RectTransform>();
   if (handRt && entryRt) {
-    handRt->anchorMin = entryRt->anchorMin;
-    handRt->anchorMax = entryRt->anchorMax;
-    handRt->anchoredPosition = entryRt->anchoredPosition + offset;
+    handRt->SetAnchorMin(entryRt->anchorMin());
+    handRt->SetAnchorMax(entryRt->anchorMax());
+    handRt->SetAnchoredPosition(entryRt->anchoredPosition() + offset);
     handRt->Layout();
   }
   hand->SetActive(true);

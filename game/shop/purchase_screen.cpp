@@ -51,7 +51,7 @@ void PurchaseScreen::SetItem(const std::string& itemSprite, int coinAmount, cons
       anim->SetEnabled(!animSet.empty());
     }
     item->object()->SetActive(false);
-    if (auto rt = item->object()->GetComponent<RectTransform>()) rt->anchoredPosition = ogPosition;
+    if (auto rt = item->object()->GetComponent<RectTransform>()) rt->SetAnchoredPosition(ogPosition);
   }
   if (exitButton) exitButton->SetActive(false);
   moveCounter = 0.0f;
@@ -89,7 +89,7 @@ void PurchaseScreen::MoveItem() {
   moveCounter += time().unscaledDeltaTime();
   float t = Ratio(moveCounter, moveTime);
   if (item)
-    if (auto rt = item->object()->GetComponent<RectTransform>()) rt->anchoredPosition = Lerp(ogPosition, endPosition, t);
+    if (auto rt = item->object()->GetComponent<RectTransform>()) rt->SetAnchoredPosition(Lerp(ogPosition, endPosition, t));
   if (totalCoinsText && totalCoins && totalCoins->activeSelf())
     totalCoinsText->text = CoinsText(currGold + static_cast<int>(static_cast<float>(newGold - currGold) * t));
   if (t < 1.0f) {

@@ -94,7 +94,7 @@ void Roulette::Spin() {
   if (shuriken && currIndex >= 0 && currIndex < static_cast<int>(optionBGs.size()) && optionBGs[static_cast<size_t>(currIndex)]) {
     shuriken->SetParent(optionBGs[static_cast<size_t>(currIndex)]->object());
     if (auto rt = shuriken->GetComponent<RectTransform>())
-      rt->anchoredPosition = shurikenOffset;
+      rt->SetAnchoredPosition(shurikenOffset);
     else
       shuriken->SetLocalPosition(shurikenOffset);
     shuriken->SetActive(true);

@@ -31,7 +31,7 @@ void StoreManager::Start() {
   FillItems();
   FindServices();
   if (shopContainer)
-    if (auto rt = shopContainer->GetComponent<RectTransform>()) ogShopContainerPos = rt->anchoredPosition;
+    if (auto rt = shopContainer->GetComponent<RectTransform>()) ogShopContainerPos = rt->anchoredPosition();
   UpdateCoins();
 }
 
@@ -77,7 +77,7 @@ void StoreManager::FlashCoins() {
 
 void StoreManager::SwitchToTab(int tabNum) {
   if (shopContainer)
-    if (auto rt = shopContainer->GetComponent<RectTransform>()) rt->anchoredPosition = ogShopContainerPos;
+    if (auto rt = shopContainer->GetComponent<RectTransform>()) rt->SetAnchoredPosition(ogShopContainerPos);
   if (player) {
     player->TurnOffAllPreviews();
     player->UpdateOutfit();

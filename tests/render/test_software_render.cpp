@@ -64,9 +64,9 @@ class SoftwareRenderTest : public ::testing::Test {
   ObjectRef AddUi(ObjectRef parent, Vec2 anchor, Vec2 pos, Vec2 size) {
     ObjectRef o = world->CreateObject("ui", parent);
     auto rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchors(anchor, anchor);
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     return o;
   }
 

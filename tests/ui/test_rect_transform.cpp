@@ -45,11 +45,11 @@ TEST_P(Anchoring, PlacesTheRectangle) {
   const AnchorCase& c = GetParam();
   ObjectRef o = world.CreateObject("e", canvas);
   auto rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = c.anchorMin;
-  rt->anchorMax = c.anchorMax;
-  rt->pivot = c.pivot;
-  rt->anchoredPosition = c.anchoredPosition;
-  rt->sizeDelta = c.sizeDelta;
+  rt->SetAnchorMin(c.anchorMin);
+  rt->SetAnchorMax(c.anchorMax);
+  rt->SetPivot(c.pivot);
+  rt->SetAnchoredPosition(c.anchoredPosition);
+  rt->SetSizeDelta(c.sizeDelta);
   UiEventSystem::LayoutAll(world);
   ExpectBounds(*rt, c.min, c.max);
   // The object sits at the pivot, so its world position is its place on the screen.
@@ -84,12 +84,12 @@ TEST_F(LayoutTest, NestedElementsUseTheirParentsRectangle) {
   innerRt->SetOffsetMax({-10, -10});
   ObjectRef dot = world.CreateObject("dot", inner);
   auto dotRt = dot->AddComponent<RectTransform>();
-  dotRt->sizeDelta = {20, 20};
+  dotRt->SetSizeDelta({20, 20});
   UiEventSystem::LayoutAll(world);
   ExpectBounds(*innerRt, {110, 110}, {490, 290});
   ExpectBounds(*dotRt, {290, 190}, {310, 210});
   // The parent grows; the children follow at the next layout.
-  panel->GetComponent<RectTransform>()->sizeDelta = {600, 200};
+  panel->GetComponent<RectTransform>()->SetSizeDelta({600, 200});
   UiEventSystem::LayoutAll(world);
   ExpectBounds(*innerRt, {110, 110}, {690, 290});
   ExpectBounds(*dotRt, {390, 190}, {410, 210});
@@ -112,9 +112,9 @@ TEST_F(LayoutTest, MovingTheObjectMovesTheElement) {
   UiEventSystem::LayoutAll(world);
   o->SetLocalPosition(o->localPosition() + Vec2{25, -5});
   UiEventSystem::LayoutAll(world);
-  EXPECT_EQ(rt->anchoredPosition, (Vec2{125, 95}));
+  EXPECT_EQ(rt->anchoredPosition(), (Vec2{125, 95}));
   ExpectBounds(*rt, {125, 95}, {325, 195});
-  rt->anchoredPosition = {0, 0};
+  rt->SetAnchoredPosition({0, 0});
   UiEventSystem::LayoutAll(world);
   ExpectBounds(*rt, {0, 0}, {200, 100});
 }
@@ -129,25 +129,25 @@ TEST_F(LayoutTest, RepeatedLayoutsApplyEachChangeOnce) {
   group->AddComponent<RectTransform>()->StretchToParent();
   ObjectRef hidden = world.CreateObject("hidden", group);
   auto hiddenRt = hidden->AddComponent<RectTransform>();
-  hiddenRt->anchorMin = hiddenRt->anchorMax = {1, 1};
-  hiddenRt->pivot = {1, 1};
-  hiddenRt->sizeDelta = {10, 10};
+  hiddenRt->SetAnchors({1, 1}, {1, 1});
+  hiddenRt->SetPivot({1, 1});
+  hiddenRt->SetSizeDelta({10, 10});
   hidden->SetActive(false);
   ObjectRef strip = Element("strip", {0, 0}, {0, 50});
   auto stripRt = strip->GetComponent<RectTransform>();
-  stripRt->anchorMin = {0, 0};
-  stripRt->anchorMax = {1, 0};
-  stripRt->pivot = {0, 0};
-  stripRt->sizeDelta = {0, 50};
+  stripRt->SetAnchorMin({0, 0});
+  stripRt->SetAnchorMax({1, 0});
+  stripRt->SetPivot({0, 0});
+  stripRt->SetSizeDelta({0, 50});
   UiEventSystem::LayoutAll(world);
   UiEventSystem::LayoutAll(world);
 
   panel->SetLocalPosition(panel->localPosition() + Vec2{30, 0});
   UiEventSystem::LayoutAll(world);
   UiEventSystem::LayoutAll(world);
-  EXPECT_EQ(panelRt->anchoredPosition, (Vec2{30, 0}));
+  EXPECT_EQ(panelRt->anchoredPosition(), (Vec2{30, 0}));
 
-  panelRt->sizeDelta = {500, 300};
+  panelRt->SetSizeDelta({500, 300});
   UiEventSystem::LayoutAll(world);
   hidden->SetActive(true);
   ExpectBounds(*hiddenRt, {520, 290}, {530, 300});
@@ -173,7 +173,7 @@ TEST_F(LayoutTest, CanvasScalesByHeightFromItsReferenceResolution) {
 TEST_F(LayoutTest, HitTestFollowsScaleAndRotation) {
   ObjectRef o = world.CreateObject("bar", canvas);
   auto rt = o->AddComponent<RectTransform>();
-  rt->sizeDelta = {400, 40};  // centred on the screen
+  rt->SetSizeDelta({400, 40});  // centred on the screen
   UiEventSystem::LayoutAll(world);
   EXPECT_TRUE(rt->ContainsScreenPoint({1100, 540}));
   EXPECT_FALSE(rt->ContainsScreenPoint({960, 650}));

@@ -105,8 +105,8 @@ TEST_P(SliderFillRect, AnchorsSpanTheFilledShare) {
   s->fillRect = fill;
   s->direction = c.direction;
   s->SetValue(0.25f);
-  EXPECT_EQ(fill->anchorMin, c.anchorMin);
-  EXPECT_EQ(fill->anchorMax, c.anchorMax);
+  EXPECT_EQ(fill->anchorMin(), c.anchorMin);
+  EXPECT_EQ(fill->anchorMax(), c.anchorMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SliderFillRect,

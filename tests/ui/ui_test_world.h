@@ -41,10 +41,10 @@ class UiWorld {
   ObjectRef Element(const std::string& name, Vec2 at, Vec2 size, ObjectRef parent = {}) {
     ObjectRef o = world.CreateObject(name, parent ? parent : canvas);
     auto rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
-    rt->pivot = {0.0f, 0.0f};
-    rt->anchoredPosition = at;
-    rt->sizeDelta = size;
+    rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rt->SetPivot({0.0f, 0.0f});
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta(size);
     return o;
   }
 

@@ -307,9 +307,9 @@ TEST_P(FilterFlashLayout, CoversTheScreenOrItsLeftQuarter) {
   world.screen().width = c.screenWidth;
   ObjectRef o = Make("Filter", [&](GameObject& g) {
     auto rt = g.AddComponent<RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->anchoredPosition = {30, -12};
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetAnchoredPosition({30, -12});
     g.AddComponent<UiImage>();
     g.AddComponent<FilterFlash>()->left = c.left;
   });

@@ -226,7 +226,7 @@ TEST_F(MoveToPosTest, DisableOnEndHidesItOnArrivalOnly) {
 
 TEST_F(MoveToPosTest, AnchoredMovesTheAnchoredPositionAndArrivesByIt) {
   auto m = MakeMover([](GameObject& g, MoveToPos& mv) {
-    g.AddComponent<RectTransform>()->anchoredPosition = {0, 3};
+    g.AddComponent<RectTransform>()->SetAnchoredPosition({0, 3});
     g.SetLocalPosition({-50, -50});
     mv.anchored = true;
     mv.disableOnEnd = true;
@@ -236,7 +236,7 @@ TEST_F(MoveToPosTest, AnchoredMovesTheAnchoredPositionAndArrivesByIt) {
   auto rt = o.GetComponent<RectTransform>();
   EXPECT_TRUE(VecNear(m->ogLocalPos, {0, 3}));
   Seconds(0.5f);
-  EXPECT_TRUE(VecNear(rt->anchoredPosition, {5, 3}, 0.02f));
+  EXPECT_TRUE(VecNear(rt->anchoredPosition(), {5, 3}, 0.02f));
   EXPECT_TRUE(VecNear(o.localPosition(), {-50, -50})) << "the layout owns the local position";
   Seconds(0.6f);
   EXPECT_FALSE(o.activeSelf());
@@ -256,7 +256,7 @@ TEST_P(MoveToPosReset, ReshownWithResetPosItStartsFromHome) {
   const ResetCase& c = GetParam();
   auto m = MakeMover([&](GameObject& g, MoveToPos& mv) {
     g.SetLocalPosition({1, 1});
-    g.AddComponent<RectTransform>()->anchoredPosition = {2, 2};
+    g.AddComponent<RectTransform>()->SetAnchoredPosition({2, 2});
     mv.resetPos = true;
     mv.anchored = c.anchored;
     mv.backupPosOffset = {0, 5};
@@ -267,7 +267,7 @@ TEST_P(MoveToPosReset, ReshownWithResetPosItStartsFromHome) {
   o.SetActive(false);
   o.SetActive(true);
   EXPECT_TRUE(VecNear(o.localPosition(), c.local));
-  EXPECT_TRUE(VecNear(o.GetComponent<RectTransform>()->anchoredPosition, c.anchoredAt));
+  EXPECT_TRUE(VecNear(o.GetComponent<RectTransform>()->anchoredPosition(), c.anchoredAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MoveToPosReset,

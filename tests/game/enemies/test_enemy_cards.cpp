@@ -19,14 +19,14 @@ TEST_F(CardFixture, AnEnemyCardWaitsSlidesInStaysAndLeaves) {
   Ref<EnemyInfo> card;
   world.Build([&] {
     ObjectRef o = world.CreateObject("Card");
-    o->AddComponent<RectTransform>()->anchoredPosition = {-600.0f, 0.0f};
+    o->AddComponent<RectTransform>()->SetAnchoredPosition({-600.0f, 0.0f});
     card = o->AddComponent<EnemyInfo>();
     card->targetPos = {0.0f, 0.0f};
     card->moveSpeed = 1200.0f;
     card->delayTime = 0.5f;
     card->stayTime = 1.0f;
   });
-  auto x = [&] { return card->gameObject().GetComponent<RectTransform>()->anchoredPosition.x; };
+  auto x = [&] { return card->gameObject().GetComponent<RectTransform>()->anchoredPosition().x; };
   Seconds(0.45f);
   EXPECT_EQ(x(), -600.0f) << "it waits first";
   Seconds(0.6f);

@@ -43,8 +43,8 @@ class MenuNavigatorTest : public WorldFixture {
   Ref<Button> Add(const char* name, Vec2 at, int* clicks) {
     ObjectRef o = world.CreateObject(name, canvas);
     auto rt = o->AddComponent<RectTransform>();
-    rt->anchoredPosition = at;
-    rt->sizeDelta = {200, 100};
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta({200, 100});
     o->AddComponent<UiImage>();
     auto b = o->AddComponent<Button>();
     b->onClick.AddListener([clicks] { ++*clicks; });
@@ -85,8 +85,8 @@ TEST_F(MenuNavigatorTest, CoveredHiddenAndDeadButtonsAreOutOfReach) {
   Add("Covered", {200, 0}, &c);
   ObjectRef cover = world.CreateObject("Cover", canvas);  // a panel over it takes the press
   auto rt = cover->AddComponent<RectTransform>();
-  rt->anchoredPosition = {200, 0};
-  rt->sizeDelta = {400, 300};
+  rt->SetAnchoredPosition({200, 0});
+  rt->SetSizeDelta({400, 300});
   cover->AddComponent<UiImage>();
   auto free = Add("Free", {600, 0}, &d);
   Frames(1);

@@ -335,7 +335,7 @@ class OptionsMenuTest : public OptionsTest {
       ObjectRef root = world->CreateObject("Menu");
       root->AddComponent<RectTransform>();
       ObjectRef button = world->CreateObject("Menu Button", root);
-      button->AddComponent<RectTransform>()->anchoredPosition = {800.0f, 400.0f};
+      button->AddComponent<RectTransform>()->SetAnchoredPosition({800.0f, 400.0f});
       menu = root->AddComponent<OptionsMenu>();
       menu->menuButton = button;
       menu->menuImg = button->AddComponent<UiImage>();
@@ -344,13 +344,13 @@ class OptionsMenuTest : public OptionsTest {
       menu->buttonMoveSpeed = 600.0f;
       for (Vec2 at : {Vec2{800.0f, 250.0f}, Vec2{800.0f, 100.0f}}) {
         ObjectRef option = world->CreateObject("Option", root);
-        option->AddComponent<RectTransform>()->anchoredPosition = at;
+        option->AddComponent<RectTransform>()->SetAnchoredPosition(at);
         option->SetActive(false);
         menu->menuOptions.push_back(option);
       }
     });
   }
-  Vec2 At(int i) const { return menu->menuOptions[static_cast<size_t>(i)]->GetComponent<RectTransform>()->anchoredPosition; }
+  Vec2 At(int i) const { return menu->menuOptions[static_cast<size_t>(i)]->GetComponent<RectTransform>()->anchoredPosition(); }
   Ref<OptionsMenu> menu;
 };
 

@@ -35,7 +35,7 @@ class BackdropFixture : public WorldFixture {
       run->jutsuScreen = backdrop;
     });
   }
-  float X() const { return backdrop->GetComponent<RectTransform>()->anchoredPosition.x; }
+  float X() const { return backdrop->GetComponent<RectTransform>()->anchoredPosition().x; }
 
   ObjectRef backdrop, flash;
   Ref<QuickFlash> quick;

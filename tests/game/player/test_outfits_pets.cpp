@@ -337,7 +337,7 @@ TEST_F(WorldFixture, AScreenAreaIsLaidOutInSharesOfTheScreen) {
   });
   Frames(1);
   EXPECT_EQ(area->gameObject().position(), (Vec2{480.0f, 540.0f}));
-  EXPECT_EQ(area->gameObject().GetComponent<RectTransform>()->sizeDelta, (Vec2{960.0f * 0.95f, 1080.0f * 0.95f}));
+  EXPECT_EQ(area->gameObject().GetComponent<RectTransform>()->sizeDelta(), (Vec2{960.0f * 0.95f, 1080.0f * 0.95f}));
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST(EndScreenLevelName, EveryLevelsNameFitsOnItsLine) {
   ObjectRef name = gm->gameOverScreen->FindChild("Level Name");
   ASSERT_TRUE(name);
   auto label = name->GetComponent<UiText>();
-  const Vec2 box = name->GetComponent<RectTransform>()->sizeDelta;
+  const Vec2 box = name->GetComponent<RectTransform>()->sizeDelta();
   Log log;
   TextEngine engine{log};
   for (const LevelInfo& l : levels.levels()) {
