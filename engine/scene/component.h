@@ -73,6 +73,8 @@ class Component {
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The object's local position changed, on objects that asked to hear of it (GameObject::TellMoves).
+  virtual void OnMoved() {}
 
   // Contact hooks, called after each physics step.
   virtual void OnCollisionEnter(const Contact&) {}

@@ -74,7 +74,12 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
 
 void GameObject::SetPosition(Vec2 p) {
   const GameObject* parent = parent_.get();
-  local_.position = parent ? parent->InverseTransformPoint(p) : p;
+  MoveTo(parent ? parent->InverseTransformPoint(p) : p);
+}
+
+void GameObject::TellMoved() {
+  for (const Ref<Component>& r : components_)
+    if (Component* c = r.get()) c->OnMoved();
 }
 
 void GameObject::SetRotation(float degrees) {

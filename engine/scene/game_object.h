@@ -58,13 +58,20 @@ class GameObject {
 
   // Local pose, relative to the parent.
   Vec2 localPosition() const { return local_.position; }
-  void SetLocalPosition(Vec2 p) { local_.position = p; }
+  void SetLocalPosition(Vec2 p) { MoveTo(p); }
   float localRotation() const { return local_.rotation; }
   void SetLocalRotation(float degrees) { local_.rotation = degrees; }
   Vec2 localScale() const { return local_.scale; }
   void SetLocalScale(Vec2 s) { local_.scale = s; }
   const Pose& localPose() const { return local_; }
-  void SetLocalPose(const Pose& p) { local_ = p; }
+  void SetLocalPose(const Pose& p) {
+    MoveTo(p.position);
+    local_.rotation = p.rotation;
+    local_.scale = p.scale;
+  }
+  // From now on the components hear of each change of the local position (Component::OnMoved), so a
+  // UI element's layout need not look at every element each frame.
+  void TellMoves() { tellMoves_ = true; }
 
   // World pose.
   Vec2 position() const;
@@ -98,6 +105,12 @@ class GameObject {
   friend class World;
   GameObject() = default;
 
+  void MoveTo(Vec2 p) {
+    const bool moved = tellMoves_ && !(p == local_.position);
+    local_.position = p;
+    if (moved) TellMoved();
+  }
+  void TellMoved();
   template <class T>
   Ref<T> FindComponent() const;
   template <class T>
@@ -117,7 +130,8 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool pendingRemoval_ = false;
   bool persistent_ = false;
-  bool pruneChildren_ = false;  // some children were removed; the list drops them at the batch's end
+  bool pruneChildren_ = false;
+  bool tellMoves_ = false;  // some children were removed; the list drops them at the batch's end
   ObjectRef parent_;
   std::vector<ObjectRef> children_;
   std::vector<Ref<Component>> components_;
@@ -144,6 +158,8 @@ template <class T, class... Args>
 Ref<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from zz::Component");
   Ref<Component> r = Attach(std::make_unique<T>(std::forward<Args>(args)...), TypeIndexOf<T>(), DefaultHooksOf<T>());
+  // A class that keeps something up to date about its object hears that it joined it.
+  if constexpr (requires(T& t) { t.OnAttached(); }) static_cast<T*>(r.get())->OnAttached();
   return Ref<T>(r.world(), r.id());
 }
 

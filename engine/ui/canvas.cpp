@@ -68,6 +68,14 @@ void Canvas::VisitInDrawOrder(const std::function<void(GameObject&)>& visit) con
 void Canvas::OnEnable() { world().Register<Canvas>(*this); }
 void Canvas::OnDisable() { world().Unregister<Canvas>(*this); }
 
+void Canvas::OnAttached() {
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+}
+
+void Canvas::OnDestroy(RemoveReason) {
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+}
+
 void Canvas::Awake() {
   // Worlds made by the app get the event system from the presenter; bare worlds (tests) get it here.
   if (!world().GetSystem<UiEventSystem>()) world().AddSystem<UiEventSystem>();

@@ -35,6 +35,9 @@ class Canvas : public Component {
   void VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const;
 
   void Awake() override;
+  // A canvas that comes or goes can make others root or not: the layout lists its trees again.
+  void OnAttached();
+  void OnDestroy(RemoveReason) override;
   // Live canvases register with the world, so the passes find them without a search.
   void OnEnable() override;
   void OnDisable() override;

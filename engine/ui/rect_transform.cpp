@@ -1,7 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace zz {
 
@@ -21,6 +23,23 @@ void RectTransform::StretchToParent() {
   SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   SetAnchoredPosition({});
   SetSizeDelta({});
+}
+
+void RectTransform::MarkDirty() {
+  if (dirty_) return;  // already waiting for a pass
+  dirty_ = true;
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteDirty(*this);
+}
+
+void RectTransform::OnAttached() {
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+}
+
+void RectTransform::OnDestroy(RemoveReason) {
+  // Children of an object that stays lose the area they were laid out in; a removed object takes its
+  // whole subtree with it, which leaves nothing to lay out again.
+  if (gameObject().pendingRemoval()) return;
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -61,7 +80,10 @@ bool RectTransform::Unchanged(const Rect& p, Vec2 at) const {
 Rect RectTransform::LayoutIn(const Rect& p) {
   GameObject& o = gameObject();
   const Vec2 local = o.localPosition();
-  if (placed_ && Unchanged(p, local)) return placed_->rect;
+  if (placed_ && Unchanged(p, local)) {
+    dirty_ = false;
+    return placed_->rect;
+  }
   // A move of the object since the last layout is a move of the element.
   if (placed_ && !(local == placed_->at())) anchoredPosition_ += local - placed_->at();
   Vec2 anchorLow = p.min() + Vec2::Scale(p.size(), anchorMin_);
@@ -69,9 +91,13 @@ Rect RectTransform::LayoutIn(const Rect& p) {
   // The pivot sits at anchoredPosition from the point of the anchor span that the pivot names.
   Vec2 reference = anchorLow + Vec2::Scale(anchorHigh - anchorLow, pivot_);
   Vec2 at = reference + anchoredPosition_;
+  dirty_ = true;  // its own move below is no news
   o.SetLocalPosition(at);
+  // Later moves by anyone else are: they ask for a layout.
+  o.TellMoves();
   Vec2 s = Vec2::Scale(p.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   placed_ = Placed{CurrentInputs(p, at), {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y}};
+  dirty_ = false;
   return placed_->rect;
 }
 

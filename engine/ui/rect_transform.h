@@ -7,6 +7,7 @@
 // position is its place on the logical screen. Moving the object (SetLocalPosition) moves the element:
 // the next layout takes the move into anchoredPosition.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -28,7 +29,8 @@ struct Rect {
 
 class RectTransform : public Component {
  public:
-  // The layout's inputs.
+  // The layout's inputs. Each setter that changes a value marks the element for the next layout pass,
+  // which lays out only marked elements, those whose parent's rectangle changed and those moved.
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
   Vec2 pivot() const { return pivot_; }
@@ -61,14 +63,26 @@ class RectTransform : public Component {
   std::array<Vec2, 4> ScreenCorners() const;
   bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-  // Places the object from the fields (the event and draw passes call it every frame).
+  // Places the object from the fields now.
   void Layout();
   // The same inside a parent rectangle the caller already knows (the canvas pass goes top-down);
   // returns the element's own rectangle. Nothing is written when no input changed since the last pass.
   Rect LayoutIn(const Rect& parent);
+  // Marked since its last layout (or never laid out).
+  bool dirty() const { return dirty_; }
+
+  void OnAttached();
+  void OnMoved() override { MarkDirty(); }
+  void OnDestroy(RemoveReason) override;
 
  private:
-  void Set(Vec2& field, Vec2 v) { field = v; }
+  friend class UiEventSystem;
+  void Set(Vec2& field, Vec2 v) {
+    if (field == v) return;
+    field = v;
+    MarkDirty();
+  }
+  void MarkDirty();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -87,6 +101,10 @@ class RectTransform : public Component {
   Inputs CurrentInputs(const Rect& parent, Vec2 at) const;
   bool Unchanged(const Rect& parent, Vec2 at) const;
   std::optional<Placed> placed_;
+  bool dirty_ = true;
+  // Where the event system's layout list holds it (see UiEventSystem::LayoutTree).
+  uint32_t layoutTree_ = UINT32_MAX;
+  uint32_t layoutEntry_ = 0;
 };
 
 }  // namespace zz

@@ -76,49 +76,106 @@ void UiEventSystem::LayoutAll(World& world) {
     for (const Ref<Canvas>& c : RootCanvases(world)) c->Layout();
     return;
   }
-  if (system->layoutStructure_ != world.structureChanges() || system->layoutParents_ != world.parentChanges()) {
+  if (system->layoutShapeSeen_ != system->layoutShape_ || system->layoutParents_ != world.parentChanges()) {
     std::erase_if(system->layoutTrees_, [](const LayoutTree& t) { return !t.canvas; });
     for (LayoutTree& t : system->layoutTrees_) t.current = false;
-    system->layoutStructure_ = world.structureChanges();
+    system->layoutShapeSeen_ = system->layoutShape_;
     system->layoutParents_ = world.parentChanges();
   }
+  system->MarkDirtyEntries();
   RootCanvases(world, system->canvases_);
-  for (const Ref<Canvas>& c : system->canvases_) system->LayoutCanvas(world, *c);
+  for (const Ref<Canvas>& c : system->canvases_) system->LayoutCanvas(*c);
 }
 
-void UiEventSystem::AddLayoutEntries(const GameObject& o, int parent, std::vector<LayoutEntry>& out) {
+void UiEventSystem::MarkDirtyEntries() {
+  for (const Ref<RectTransform>& r : dirtyRects_) {
+    const RectTransform* rt = r.get();
+    if (!rt) continue;
+    auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
+                             [rt](const LayoutTree& t) { return t.serial == rt->layoutTree_; });
+    // Not in a listed tree: when it joins one, that tree is listed again and laid out whole.
+    if (tree == layoutTrees_.end() || !tree->current) continue;
+    std::vector<LayoutEntry>& entries = tree->entries;
+    uint32_t i = rt->layoutEntry_;
+    if (i >= entries.size() || entries[i].rect != r) continue;
+    entries[i].marks |= kMarked;
+    // Its ancestors lead the pass down to it.
+    for (int p = entries[i].up; p >= 0 && !(entries[static_cast<size_t>(p)].marks & kMarkedBelow);
+         p = entries[static_cast<size_t>(p)].up)
+      entries[static_cast<size_t>(p)].marks |= kMarkedBelow;
+    tree->marked = true;
+  }
+  dirtyRects_.clear();
+}
+
+void UiEventSystem::AddLayoutEntries(const GameObject& o, int parent, int up, uint32_t serial,
+                                     std::vector<LayoutEntry>& out) {
   for (const ObjectRef& child : o.children()) {
     const GameObject* c = child.get();
     if (!c) continue;
     int inner = kNoArea;  // an object without a rect transform gives its children no area
+    int innerUp = up;
     if (Ref<RectTransform> rt = c->GetComponent<RectTransform>()) {
-      inner = static_cast<int>(out.size());
-      out.push_back({rt, parent});
+      inner = innerUp = static_cast<int>(out.size());
+      rt->layoutTree_ = serial;
+      rt->layoutEntry_ = static_cast<uint32_t>(inner);
+      out.push_back({rt, parent, up, 0, {}, 0, false});
     }
-    AddLayoutEntries(*c, inner, out);
+    AddLayoutEntries(*c, inner, innerUp, serial, out);
+    if (inner >= 0) out[static_cast<size_t>(inner)].end = static_cast<uint32_t>(out.size());
   }
 }
 
-void UiEventSystem::LayoutCanvas(World&, Canvas& canvas) {
+void UiEventSystem::LayoutCanvas(Canvas& canvas) {
   const SlotId id = canvas.id();
   auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
                            [id](const LayoutTree& t) { return t.canvas.id() == id; });
-  if (tree == layoutTrees_.end()) tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), {}});
-  if (!tree->current) {
-    tree->entries.clear();
-    AddLayoutEntries(canvas.gameObject(), kCanvasArea, tree->entries);
-    tree->current = true;
-  }
+  if (tree == layoutTrees_.end())
+    tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), nextTreeSerial_++, {}, {}, false, false});
   const Rect area = canvas.Place();
-  layoutRects_.resize(tree->entries.size());
-  for (size_t i = 0; i < tree->entries.size(); ++i) {
-    const LayoutEntry& e = tree->entries[i];
+  std::vector<LayoutEntry>& entries = tree->entries;
+  if (!tree->current) {
+    // Listed again: every element is looked at, each still left as it is when its inputs did not change.
+    entries.clear();
+    AddLayoutEntries(canvas.gameObject(), kCanvasArea, -1, tree->serial, entries);
+    for (LayoutEntry& e : entries) {
+      const Rect parent = e.parent == kCanvasArea ? area
+                          : e.parent == kNoArea   ? Rect{}
+                                                  : entries[static_cast<size_t>(e.parent)].placed;
+      RectTransform* rt = e.rect.get();
+      e.placed = rt ? rt->LayoutIn(parent) : Rect{};
+    }
+    tree->current = true;
+    tree->marked = false;
+    tree->area = area;
+    return;
+  }
+  const bool areaChanged = !(area == tree->area);
+  if (!areaChanged && !tree->marked) return;  // nothing in this tree asks for a layout
+  tree->area = area;
+  // Top-down; a subtree nobody marked and whose parent kept its rectangle is stepped over whole.
+  for (size_t i = 0; i < entries.size();) {
+    LayoutEntry& e = entries[i];
+    const bool parentChanged = e.parent == kCanvasArea ? areaChanged
+                               : e.parent == kNoArea   ? false
+                                                       : entries[static_cast<size_t>(e.parent)].changed;
+    const uint8_t marks = e.marks;
+    e.marks = 0;
+    if (!(marks & kMarked) && !parentChanged) {
+      e.changed = false;
+      i = (marks & kMarkedBelow) ? i + 1 : e.end;
+      continue;
+    }
     const Rect parent = e.parent == kCanvasArea ? area
                         : e.parent == kNoArea   ? Rect{}
-                                                : layoutRects_[static_cast<size_t>(e.parent)];
+                                                : entries[static_cast<size_t>(e.parent)].placed;
     RectTransform* rt = e.rect.get();
-    layoutRects_[i] = rt ? rt->LayoutIn(parent) : Rect{};
+    const Rect r = rt ? rt->LayoutIn(parent) : Rect{};
+    e.changed = !(r == e.placed);
+    e.placed = r;
+    ++i;
   }
+  tree->marked = false;
 }
 
 std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {

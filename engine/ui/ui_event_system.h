@@ -14,6 +14,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace zz {
 
@@ -43,8 +44,14 @@ class UiEventSystem : public EngineSystem {
   // Root canvases in draw order: by sort order, then creation.
   static std::vector<Ref<Canvas>> RootCanvases(World& world);
   static void RootCanvases(World& world, std::vector<Ref<Canvas>>& out);
-  // Lays out every root canvas; elements whose inputs did not change are left as they are.
+  // Lays out the root canvases: only what changed since the last pass (an element marked by a setter or
+  // a move, its subtree when its rectangle changes, everything under a canvas whose area changed, and
+  // whole trees after a rect transform or canvas came or went or an object changed parent).
   static void LayoutAll(World& world);
+  // A rect transform's input changed: the next pass lays it out.
+  void NoteDirty(RectTransform& rect) { dirtyRects_.push_back(rect.SelfAs<RectTransform>()); }
+  // A rect transform or canvas came or went: the next pass lists the trees again and lays them out whole.
+  void NoteShapeChange() { ++layoutShape_; }
   // Graphics of every canvas in draw order (back to front).
   static std::vector<Ref<UiGraphic>> GraphicsInDrawOrder(World& world);
   static void GraphicsInDrawOrder(World& world, std::vector<Ref<UiGraphic>>& out);
@@ -62,26 +69,40 @@ class UiEventSystem : public EngineSystem {
   void Hover(Pointer& p, ObjectRef now, Vec2 position);
   void AddHover(ObjectRef o, int delta, int pointerId, Vec2 position);
 
-  // A root canvas's elements top-down, kept while no object, component or parent changes, so a
-  // layout pass walks a list instead of looking up every object's rect transform again.
+  // A root canvas's elements top-down, kept until a rect transform or canvas comes or goes or an object
+  // changes parent, so a pass walks a list instead of looking up every object's rect transform again.
   struct LayoutEntry {
     Ref<RectTransform> rect;
-    int parent;  // the entry whose rectangle this one is laid out in; kCanvasArea or kNoArea
+    int parent;    // the entry whose rectangle this one is laid out in; kCanvasArea or kNoArea
+    int up;        // the nearest entry above it, or -1 (differs from parent under an object without one)
+    uint32_t end;  // one past the last entry of its subtree
+    Rect placed;   // its rectangle after the last pass
+    uint8_t marks; // kMarked, kMarkedBelow
+    bool changed;  // its rectangle changed in this pass
   };
   struct LayoutTree {
     Ref<Canvas> canvas;
+    uint32_t serial = 0;
     std::vector<LayoutEntry> entries;
-    bool current = false;  // false: filled again before use (keeping the list's room)
+    Rect area;             // the canvas area of the last pass
+    bool current = false;  // false: filled again (keeping the list's room) and laid out whole
+    bool marked = false;   // some entry is marked
   };
   static constexpr int kCanvasArea = -1;
   static constexpr int kNoArea = -2;  // under an object without a rect transform
-  void LayoutCanvas(World& world, Canvas& canvas);
-  static void AddLayoutEntries(const GameObject& o, int parent, std::vector<LayoutEntry>& out);
+  static constexpr uint8_t kMarked = 1;
+  static constexpr uint8_t kMarkedBelow = 2;
+  void LayoutCanvas(Canvas& canvas);
+  void MarkDirtyEntries();
+  static void AddLayoutEntries(const GameObject& o, int parent, int up, uint32_t serial,
+                               std::vector<LayoutEntry>& out);
 
   std::vector<LayoutTree> layoutTrees_;
-  uint64_t layoutStructure_ = UINT64_MAX;
+  uint32_t nextTreeSerial_ = 0;
+  uint64_t layoutShape_ = 0;
+  uint64_t layoutShapeSeen_ = UINT64_MAX;
   uint64_t layoutParents_ = UINT64_MAX;
-  std::vector<Rect> layoutRects_;
+  std::vector<Ref<RectTransform>> dirtyRects_;
 
   // Lists kept between frames.
   mutable std::vector<Ref<Canvas>> canvases_;

@@ -189,5 +189,156 @@ TEST_F(LayoutTest, HitTestFollowsScaleAndRotation) {
   EXPECT_FALSE(rt->ContainsScreenPoint({960, 540}));
 }
 
+// Layout lays out only what changed. A small tree, laid out once; each case makes one kind of change,
+// then a frame (whose pass is the only layout) must leave every element where a full layout would.
+//   panel (0,0 400x200) > fill (stretched, 10 in) > plain (no rect transform) > dot (20x20 at its origin)
+//                                                 > hidden (inactive, 10x10 in fill's upper right)
+//   other (1000,0 100x100); strip (along the bottom of the canvas, 50 high)
+struct ChangeCase {
+  const char* name;
+  void (*change)(test::UiWorld&);
+  const char* element;
+  Vec2 min, max;  // on the screen after the change
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutFollows : public ::testing::TestWithParam<ChangeCase>, public test::UiWorld {
+ public:
+  static Ref<RectTransform> Rt(test::UiWorld& u, const char* name) {
+    return u.canvas->FindChild(name)->GetComponent<RectTransform>();
+  }
+};
+
+TEST_P(LayoutFollows, EachKindOfChange) {
+  const ChangeCase& c = GetParam();
+  ObjectRef panel = Element("panel", {0, 0}, {400, 200});
+  ObjectRef fill = world.CreateObject("fill", panel);
+  auto fillRt = fill->AddComponent<RectTransform>();
+  fillRt->StretchToParent();
+  fillRt->SetOffsetMin({10, 10});
+  fillRt->SetOffsetMax({-10, -10});
+  ObjectRef plain = world.CreateObject("plain", fill);
+  world.CreateObject("dot", plain)->AddComponent<RectTransform>()->SetSizeDelta({20, 20});
+  ObjectRef hidden = world.CreateObject("hidden", fill);
+  auto hiddenRt = hidden->AddComponent<RectTransform>();
+  hiddenRt->SetAnchors({1, 1}, {1, 1});
+  hiddenRt->SetPivot({1, 1});
+  hiddenRt->SetSizeDelta({10, 10});
+  hidden->SetActive(false);
+  Element("other", {1000, 0}, {100, 100});
+  auto stripRt = Element("strip", {0, 0}, {0, 50})->GetComponent<RectTransform>();
+  stripRt->SetAnchorMax({1, 0});
+  Frame();
+  Frame();
+  ExpectBounds(*Rt(*this, "dot"), {190, 90}, {210, 110});
+  ExpectBounds(*hiddenRt, {380, 180}, {390, 190});
+
+  c.change(*this);
+  Frame();
+  ExpectBounds(*Rt(*this, c.element), c.min, c.max);
+  // What the pass left is what a layout of everything gives.
+  auto rt = Rt(*this, c.element);
+  const Rect before = rt->rect();
+  const Vec2 at = rt->gameObject().position(), anchored = rt->anchoredPosition();
+  canvas->GetComponent<Canvas>()->Layout();
+  EXPECT_EQ(rt->rect(), before);
+  EXPECT_EQ(rt->gameObject().position(), at);
+  EXPECT_EQ(rt->anchoredPosition(), anchored);  // a move already taken in
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutFollows,
+    ::testing::Values(
+        ChangeCase{"setter_under_an_object_without_one",
+                   [](test::UiWorld& u) { LayoutFollows::Rt(u, "dot")->SetAnchoredPosition({5, 0}); }, "dot",
+                   {195, 90}, {215, 110}},
+        ChangeCase{"parent_size_reaches_a_hidden_grandchild",
+                   [](test::UiWorld& u) { LayoutFollows::Rt(u, "panel")->SetSizeDelta({600, 400}); }, "hidden",
+                   {580, 380}, {590, 390}},
+        ChangeCase{"offset_setter", [](test::UiWorld& u) { LayoutFollows::Rt(u, "fill")->SetOffsetMin({50, 10}); },
+                   "fill", {50, 10}, {390, 190}},
+        ChangeCase{"screen_size", [](test::UiWorld& u) { u.world.screen().width = 2400.0f; }, "strip", {0, 0},
+                   {2400, 50}},
+        ChangeCase{"reference_resolution",
+                   [](test::UiWorld& u) { u.canvas->GetComponent<Canvas>()->referenceResolution = {1920, 540}; },
+                   "strip", {0, 0}, {1920, 100}},
+        ChangeCase{"reparenting", [](test::UiWorld& u) { u.canvas->FindChild("fill")->SetParent(u.canvas->FindChild("other")); },
+                   "hidden", {1080, 80}, {1090, 90}},
+        ChangeCase{"moved_by_its_object",
+                   [](test::UiWorld& u) { u.canvas->FindChild("panel")->SetPosition({50, 60}); }, "panel", {50, 60},
+                   {450, 260}},
+        ChangeCase{"moved_by_translate", [](test::UiWorld& u) { u.canvas->FindChild("dot")->Translate({5, 5}); },
+                   "dot", {195, 95}, {215, 115}},
+        ChangeCase{"changed_while_its_canvas_was_off",
+                   [](test::UiWorld& u) {
+                     u.canvas->SetActive(false);
+                     LayoutFollows::Rt(u, "panel")->SetSizeDelta({600, 400});
+                     u.Frame();
+                     u.canvas->SetActive(true);
+                   },
+                   "fill", {10, 10}, {590, 390}},
+        ChangeCase{"new_element_in_a_laid_out_tree",
+                   [](test::UiWorld& u) {
+                     ObjectRef o = u.world.CreateObject("late", u.canvas->FindChild("fill"));
+                     o->AddComponent<RectTransform>()->StretchToParent();
+                   },
+                   "late", {10, 10}, {390, 190}},
+        ChangeCase{"rect_transform_removed_from_a_parent",
+                   [](test::UiWorld& u) {
+                     u.world.Destroy(Ref<Component>(LayoutFollows::Rt(u, "fill")));
+                     u.Frame();  // removed at the frame's end; laid out in no area at the next
+                   },
+                   "hidden", {190, 90}, {200, 100}},
+        ChangeCase{"laid_out_by_hand_between_passes_then_changed_back",
+                   [](test::UiWorld& u) {
+                     auto fill = LayoutFollows::Rt(u, "fill");
+                     fill->SetOffsetMax({-110, -10});
+                     fill->Layout();
+                     for (const ObjectRef& ch : fill->gameObject().children())
+                       if (auto rt = ch->GetComponent<RectTransform>()) rt->Layout();
+                     u.Frame();
+                     fill->SetOffsetMax({-10, -10});
+                   },
+                   "hidden", {380, 180}, {390, 190}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pass with nothing changed leaves everything as it was and nothing waiting; a change marks only the
+// element it is made on, and a setter given the value already there marks nothing.
+TEST_F(LayoutTest, OnlyChangedElementsWaitForTheNextPass) {
+  ObjectRef panel = Element("panel", {0, 0}, {400, 200});
+  ObjectRef dot = Element("dot", {10, 10}, {20, 20}, panel);
+  ObjectRef other = Element("other", {1000, 0}, {100, 100});
+  auto rts = {panel->GetComponent<RectTransform>(), dot->GetComponent<RectTransform>(),
+              other->GetComponent<RectTransform>()};
+  for (const auto& rt : rts) EXPECT_TRUE(rt->dirty());
+  Frame();
+  std::vector<Vec2> at;
+  for (const auto& rt : rts) {
+    EXPECT_FALSE(rt->dirty());
+    at.push_back(rt->gameObject().localPosition());
+  }
+  Frame();
+  size_t i = 0;
+  for (const auto& rt : rts) {
+    EXPECT_FALSE(rt->dirty());
+    EXPECT_EQ(rt->gameObject().localPosition(), at[i++]);
+  }
+
+  auto dotRt = dot->GetComponent<RectTransform>();
+  dotRt->SetSizeDelta({20, 20});
+  dotRt->SetAnchoredPosition({10, 10});
+  EXPECT_FALSE(dotRt->dirty());
+  dotRt->SetAnchoredPosition({12, 10});
+  EXPECT_TRUE(dotRt->dirty());
+  EXPECT_FALSE(panel->GetComponent<RectTransform>()->dirty());
+  EXPECT_FALSE(other->GetComponent<RectTransform>()->dirty());
+  Frame();
+  EXPECT_FALSE(dotRt->dirty());
+  ExpectBounds(*dotRt, {12, 10}, {32, 30});
+  // A move of the object counts as a change too.
+  other->SetLocalPosition(other->localPosition() + Vec2{1, 0});
+  EXPECT_TRUE(other->GetComponent<RectTransform>()->dirty());
+}
+
 }  // namespace
 }  // namespace zz
