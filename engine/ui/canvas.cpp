@@ -48,32 +48,45 @@ bool Canvas::IsRoot() const {
 void Canvas::Layout() { LayoutChildren(gameObject(), Place()); }
 
 Rect Canvas::Place() {
+  if (IsRoot()) return PlaceOverScreen();
+  auto rt = gameObject().GetComponent<RectTransform>();
+  return rt ? rt->rect() : Rect{};
+}
+
+Rect Canvas::PlaceOverScreen() {
   GameObject& o = gameObject();
-  Rect area;
-  if (IsRoot()) {
-    float f = ScaleFactor();
-    o.SetRotation(0.0f);
-    Vec2 parentScale = o.parent() ? o.parent()->lossyScale() : Vec2{1.0f, 1.0f};
-    o.SetLocalScale({parentScale.x != 0 ? f / parentScale.x : f, parentScale.y != 0 ? f / parentScale.y : f});
-    o.SetPosition(world().screen().size() * 0.5f);
-    area = LocalRect();
-  } else if (auto rt = o.GetComponent<RectTransform>()) {
-    area = rt->rect();
-  }
-  return area;
+  float f = ScaleFactor();
+  o.SetRotation(0.0f);
+  Vec2 parentScale = o.parent() ? o.parent()->lossyScale() : Vec2{1.0f, 1.0f};
+  o.SetLocalScale({parentScale.x != 0 ? f / parentScale.x : f, parentScale.y != 0 ? f / parentScale.y : f});
+  o.SetPosition(world().screen().size() * 0.5f);
+  return LocalRect();
 }
 
 void Canvas::VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const { Visit(gameObject(), visit); }
 
-void Canvas::OnEnable() { world().Register<Canvas>(*this); }
-void Canvas::OnDisable() { world().Unregister<Canvas>(*this); }
+void Canvas::OnEnable() {
+  world().Register<Canvas>(*this);
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteCanvasChange();
+}
+
+void Canvas::OnDisable() {
+  world().Unregister<Canvas>(*this);
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteCanvasChange();
+}
 
 void Canvas::OnAttached() {
-  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+  if (auto* system = world().GetSystem<UiEventSystem>()) {
+    system->NoteShapeChange();
+    system->NoteCanvasChange();
+  }
 }
 
 void Canvas::OnDestroy(RemoveReason) {
-  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+  if (auto* system = world().GetSystem<UiEventSystem>()) {
+    system->NoteShapeChange();
+    system->NoteCanvasChange();
+  }
 }
 
 void Canvas::Awake() {

@@ -31,6 +31,8 @@ class Canvas : public Component {
   // The first half of that: puts the canvas (a root one over the screen) and returns the area its
   // children are laid out in.
   Rect Place();
+  // The same for a canvas known to be a root one.
+  Rect PlaceOverScreen();
   // Visits the active objects of this tree in draw order (parent first, siblings in order).
   void VisitInDrawOrder(const std::function<void(GameObject&)>& visit) const;
 

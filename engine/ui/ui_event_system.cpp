@@ -70,6 +70,22 @@ void UiEventSystem::RootCanvases(World& world, std::vector<Ref<Canvas>>& out) {
     for (size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
+const std::vector<Ref<Canvas>>& UiEventSystem::Roots(World& world) {
+  bool current = canvasesListed_ == canvasChanges_ && canvasesParents_ == world.parentChanges();
+  for (size_t i = 0; current && i < canvases_.size(); ++i) {
+    const Canvas* c = canvases_[i].get();
+    current = c && c->sortOrder == canvasOrders_[i];
+  }
+  if (!current) {
+    RootCanvases(world, canvases_);
+    canvasOrders_.clear();
+    for (const Ref<Canvas>& c : canvases_) canvasOrders_.push_back(c->sortOrder);
+    canvasesListed_ = canvasChanges_;
+    canvasesParents_ = world.parentChanges();
+  }
+  return canvases_;
+}
+
 void UiEventSystem::LayoutAll(World& world) {
   UiEventSystem* system = world.GetSystem<UiEventSystem>();
   if (!system) {
@@ -83,8 +99,7 @@ void UiEventSystem::LayoutAll(World& world) {
     system->layoutParents_ = world.parentChanges();
   }
   system->MarkDirtyEntries();
-  RootCanvases(world, system->canvases_);
-  for (const Ref<Canvas>& c : system->canvases_) system->LayoutCanvas(*c);
+  for (const Ref<Canvas>& c : system->Roots(world)) system->LayoutCanvas(*c);
 }
 
 void UiEventSystem::MarkDirtyEntries() {
@@ -132,7 +147,7 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
                            [id](const LayoutTree& t) { return t.canvas.id() == id; });
   if (tree == layoutTrees_.end())
     tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), nextTreeSerial_++, {}, {}, false, false});
-  const Rect area = canvas.Place();
+  const Rect area = canvas.PlaceOverScreen();
   std::vector<LayoutEntry>& entries = tree->entries;
   if (!tree->current) {
     // Listed again: every element is looked at, each still left as it is when its inputs did not change.
@@ -187,8 +202,8 @@ std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {
 void UiEventSystem::GraphicsInDrawOrder(World& world, std::vector<Ref<UiGraphic>>& out) {
   UiEventSystem* system = world.GetSystem<UiEventSystem>();
   std::vector<Ref<Canvas>> local;
-  std::vector<Ref<Canvas>>& canvases = system ? system->canvases_ : local;
-  RootCanvases(world, canvases);
+  if (!system) RootCanvases(world, local);
+  const std::vector<Ref<Canvas>>& canvases = system ? system->Roots(world) : local;
   out.clear();
   ComponentTypes& types = world.componentTypes();
   auto collect = [&](GameObject& o) {

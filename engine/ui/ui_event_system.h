@@ -52,6 +52,10 @@ class UiEventSystem : public EngineSystem {
   void NoteDirty(RectTransform& rect) { dirtyRects_.push_back(rect.SelfAs<RectTransform>()); }
   // A rect transform or canvas came or went: the next pass lists the trees again and lays them out whole.
   void NoteShapeChange() { ++layoutShape_; }
+  // A canvas came, went, was enabled or disabled: the root canvases are listed again.
+  void NoteCanvasChange() { ++canvasChanges_; }
+  // The root canvases in draw order, listed again only after a canvas or parent change or a new sort order.
+  const std::vector<Ref<Canvas>>& Roots(World& world);
   // Graphics of every canvas in draw order (back to front).
   static std::vector<Ref<UiGraphic>> GraphicsInDrawOrder(World& world);
   static void GraphicsInDrawOrder(World& world, std::vector<Ref<UiGraphic>>& out);
@@ -105,7 +109,11 @@ class UiEventSystem : public EngineSystem {
   std::vector<Ref<RectTransform>> dirtyRects_;
 
   // Lists kept between frames.
-  mutable std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<int> canvasOrders_;  // their sort orders when listed
+  uint64_t canvasChanges_ = 0;
+  uint64_t canvasesListed_ = UINT64_MAX;
+  uint64_t canvasesParents_ = UINT64_MAX;
   mutable std::vector<Ref<UiGraphic>> graphics_;
   std::vector<Touch> touches_;
   std::vector<Pointer> pointers_;

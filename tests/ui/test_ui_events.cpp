@@ -80,6 +80,16 @@ TEST_F(UiEventsTest, HigherSortOrderCanvasIsOnTop) {
   AddButton("Below", {100, 100}, {200, 200});  // created later, on the default canvas
   Tap({150, 150});
   EXPECT_EQ(clicks, (Events{"OnTop"}));
+  // The order of canvases follows a new sort order, and a canvas switched off or on, at the next frame.
+  topCanvas->GetComponent<Canvas>()->sortOrder = -1;
+  Tap({150, 150});
+  EXPECT_EQ(clicks.back(), "Below");
+  canvas->SetActive(false);
+  Tap({150, 150});
+  EXPECT_EQ(clicks.back(), "OnTop");
+  canvas->SetActive(true);
+  Tap({150, 150});
+  EXPECT_EQ(clicks.back(), "Below");
 }
 
 TEST_F(UiEventsTest, NotInteractableSwallowsButDoesNotClick) {
