@@ -141,6 +141,7 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   components_[comp.id_.index].type = typeIndex;
   componentOrder_.push_back(comp.id_);
   // Not started yet: both passes that call Start see it until it has started.
+  ++liveChanges_;
   fixedUpdateOrder_.push_back(comp.id_);
   updateOrder_.push_back(comp.id_);
   if (!(defaultHooks & kLateUpdateHook)) lateUpdateOrder_.push_back(comp.id_);
@@ -165,6 +166,7 @@ void World::Activate(Component& c) {
     if (!o || !o->activeInHierarchy_ || c.removed_) return;
   }
   if (c.enabled_ && !c.live_) {
+    ++liveChanges_;
     c.live_ = true;
     c.OnEnable();
   }
@@ -172,6 +174,7 @@ void World::Activate(Component& c) {
 
 void World::Deactivate(Component& c) {
   if (!c.live_) return;
+  ++liveChanges_;
   c.live_ = false;
   StopSequencesOf(c.id_);
   c.OnDisable();
@@ -457,6 +460,7 @@ void World::CompactOrders() {
     std::erase_if(lateUpdateOrder_, [this](SlotId id) { return ResolveComponentSlot(id) == nullptr; });
   }
   if (ordersDirty_ || hookOrdersDirty_) {
+    ++liveChanges_;
     // Gone, or started with nothing to call in that pass.
     auto prune = [this](std::vector<SlotId>& order, uint8_t hook) {
       std::erase_if(order, [this, hook](SlotId id) {
@@ -651,24 +655,46 @@ void World::RunSequences() {
 // ---- frame -------------------------------------------------------------------------------------
 
 template <class Hook>
-void World::ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault) {
+void World::ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault,
+                        LiveEntries* live) {
   // Components made during the pass wait for the next one (the list may grow meanwhile).
-  size_t n = order.size();
-  for (size_t i = 0; i < n; ++i) {
+  const size_t n = order.size();
+  auto visit = [&](size_t i) {
     Component* c = ResolveComponentSlot(order[i]);
-    if (!c || !c->live_) continue;
-    if (c->started_ && (c->defaultHooks_ & skipIfDefault)) continue;  // an empty hook: nothing to call
+    if (!c || !c->live_) return;
+    if (c->started_ && (c->defaultHooks_ & skipIfDefault)) return;  // an empty hook: nothing to call
     GameObject* o = ResolveObjectSlot(c->objectId_);
-    if (!o || o->pendingRemoval_) continue;
+    if (!o || o->pendingRemoval_) return;
     if (!c->started_ && pass != Pass::Broadcast) {
-      if (pass == Pass::Late) continue;  // late calls wait for the first frame call
+      if (pass == Pass::Late) return;  // late calls wait for the first frame call
       c->started_ = true;
       hookOrdersDirty_ = true;
       c->Start();
-      if (!c->live_) continue;
+      if (!c->live_) return;
     }
-    if (c->defaultHooks_ & skipIfDefault) continue;
+    if (c->defaultHooks_ & skipIfDefault) return;
     hook(*c);
+  };
+  if (!live) {
+    for (size_t i = 0; i < n; ++i) visit(i);
+    return;
+  }
+  if (live->readAt != liveChanges_) {
+    live->at.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (const Component* c = ResolveComponentSlot(order[i]); c && c->live_) live->at.push_back(static_cast<uint32_t>(i));
+    live->readAt = liveChanges_;
+  }
+  // The places read are the live ones until something comes alive or goes; from then on the rest of
+  // the pass looks at every place, as if there were no such list.
+  const uint64_t before = liveChanges_;
+  for (size_t k = 0; k < live->at.size(); ++k) {
+    const size_t i = live->at[k];
+    visit(i);
+    if (liveChanges_ != before) {
+      for (size_t j = i + 1; j < n; ++j) visit(j);
+      return;
+    }
   }
 }
 
@@ -679,7 +705,8 @@ void World::RunPhysicsSteps() {
   while (physicsAccumulator_ >= kStep - 1e-6f && steps < 8) {
     physicsAccumulator_ -= kStep;
     time_.SetInFixedStep(true);
-    ForEachLive(fixedUpdateOrder_, [](Component& c) { c.FixedUpdate(); }, Pass::Step, kFixedUpdateHook);
+    ForEachLive(fixedUpdateOrder_, [](Component& c) { c.FixedUpdate(); }, Pass::Step, kFixedUpdateHook,
+                &fixedUpdateLive_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, kStep);
     time_.SetInFixedStep(false);
     time_.AdvanceFixed();
@@ -695,9 +722,9 @@ void World::Frame(float realDeltaSeconds) {
   input_.BeginFrame();
   RunPhysicsSteps();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterPhysics(*this);
-  ForEachLive(updateOrder_, [](Component& c) { c.Update(); }, Pass::Step, kUpdateHook);
+  ForEachLive(updateOrder_, [](Component& c) { c.Update(); }, Pass::Step, kUpdateHook, &updateLive_);
   RunSequences();
-  ForEachLive(lateUpdateOrder_, [](Component& c) { c.LateUpdate(); }, Pass::Late, kLateUpdateHook);
+  ForEachLive(lateUpdateOrder_, [](Component& c) { c.LateUpdate(); }, Pass::Late, kLateUpdateHook, &lateUpdateLive_);
 
   if (!delayedRemovals_.empty()) {
     float dt = time_.deltaTime();

@@ -235,8 +235,16 @@ class World {
   void RunPhysicsSteps();
   // Step: calls Start first where due; Late: skips components not started yet; Broadcast: every live one.
   enum class Pass { Step, Late, Broadcast };
+  // Which places of a frame pass's list held live components when it was last read, so a pass steps
+  // over inactive ones without resolving them; read again once a component comes alive or goes, or
+  // the list changes (liveChanges_).
+  struct LiveEntries {
+    std::vector<uint32_t> at;
+    uint64_t readAt = UINT64_MAX;
+  };
   template <class Hook>
-  void ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault = 0);
+  void ForEachLive(const std::vector<SlotId>& order, Hook&& hook, Pass pass, uint8_t skipIfDefault = 0,
+                   LiveEntries* live = nullptr);
   void RunSequences();
   void StepSequence(SequenceEntry& e);
   bool WaitDone(Sequence::Wait& w) const;
@@ -278,6 +286,8 @@ class World {
   std::vector<SlotId> fixedUpdateOrder_;
   std::vector<SlotId> updateOrder_;
   std::vector<SlotId> lateUpdateOrder_;
+  LiveEntries fixedUpdateLive_, updateLive_, lateUpdateLive_;
+  uint64_t liveChanges_ = 0;
   bool hookOrdersDirty_ = false;
   std::vector<ObjectRef> roots_;
   bool ordersDirty_ = false;

@@ -54,6 +54,44 @@ TEST(Lifecycle, InactiveObjectGetsNothingUntilActivated) {
   EXPECT_THAT(*log, ElementsAre("r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable"));
 }
 
+// Frame passes step over inactive components; one switched on or off during a pass is still treated as
+// it always was: called later in that pass when it comes after the switch, not when it came before.
+TEST(Lifecycle, SwitchingObjectsDuringAPassKeepsCreationOrder) {
+  auto log = NewLog();
+  World world;
+  std::vector<ObjectRef> o;
+  std::vector<Ref<Recorder>> r;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    o.push_back(world.CreateObject(name));
+    r.push_back(o.back()->AddComponent<Recorder>(log, name));
+  }
+  o[1]->SetActive(false);
+  o[3]->SetActive(false);
+  world.Frame(kFrame);
+  world.Frame(kFrame);  // quiet: every list read
+  r[2]->onUpdate = [&](Recorder&) {
+    o[1]->SetActive(true);   // came before: its first calls wait for the next frame
+    o[3]->SetActive(true);   // comes after: starts and updates in this pass
+    o[4]->SetActive(false);  // comes after: no call
+  };
+  log->clear();
+  world.Frame(kFrame);
+  r[2]->onUpdate = nullptr;
+  auto updates = [&] {
+    std::vector<std::string> out;
+    for (const std::string& l : *log)
+      if (l.ends_with(".Update")) out.push_back(l);
+    log->clear();
+    return out;
+  };
+  EXPECT_THAT(updates(), ElementsAre("a.Update", "c.Update", "d.Update"));
+  world.Frame(kFrame);
+  EXPECT_THAT(updates(), ElementsAre("a.Update", "b.Update", "c.Update", "d.Update"));
+  o[4]->SetActive(true);
+  world.Frame(kFrame);
+  EXPECT_THAT(updates(), ElementsAre("a.Update", "b.Update", "c.Update", "d.Update", "e.Update"));
+}
+
 TEST(Lifecycle, ComponentEnableIsSeparateFromObjectActivity) {
   auto log = NewLog();
   World world;
