@@ -1,5 +1,6 @@
 // One frame of the engine core with 500 objects of 3 components each: time per frame and heap
-// allocations per steady frame (the goal is none).
+// allocations per steady frame (the goal is none). A layout pass over a user interface of many
+// elements, quiet and with one element moving.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +11,9 @@
 
 #include "engine/input/script_input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 
 #include "bench/allocation_counter.h"
 
@@ -95,6 +99,31 @@ void BM_ScriptTapBurst(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ScriptTapBurst)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A canvas of panels, each with nine stretched children; arg 0 elements, arg 1 whether one element
+// moves before each pass. A pass costs what changed, not what exists.
+void BM_UiLayoutPass(benchmark::State& state) {
+  World world;
+  ObjectRef canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  const int panels = static_cast<int>(state.range(0)) / 10;
+  Ref<RectTransform> moving;
+  for (int p = 0; p < panels; ++p) {
+    ObjectRef panel = world.CreateObject("Panel", canvas);
+    auto rt = panel->AddComponent<RectTransform>();
+    rt->SetAnchoredPosition({static_cast<float>(p % 40) * 20.0f, static_cast<float>(p / 40) * 20.0f});
+    if (!moving) moving = rt;
+    for (int c = 0; c < 9; ++c) world.CreateObject("Part", panel)->AddComponent<RectTransform>()->StretchToParent();
+  }
+  UiEventSystem::LayoutAll(world);
+  const bool move = state.range(1) != 0;
+  float x = 0.0f;
+  for (auto _ : state) {
+    if (move && moving) moving->SetAnchoredPosition({x = x > 100.0f ? 0.0f : x + 1.0f, 0.0f});
+    UiEventSystem::LayoutAll(world);
+  }
+}
+BENCHMARK(BM_UiLayoutPass)->ArgNames({"elements", "moving"})->ArgsProduct({{100, 1000, 10000}, {0, 1}});
 
 }  // namespace
 
