@@ -114,11 +114,13 @@ void UiEventSystem::MarkDirtyEntries() {
     uint32_t i = rt->layoutEntry_;
     if (i >= entries.size() || entries[i].rect != r) continue;
     entries[i].marks |= kMarked;
-    // Its ancestors lead the pass down to it.
-    for (int p = entries[i].up; p >= 0 && !(entries[static_cast<size_t>(p)].marks & kMarkedBelow);
-         p = entries[static_cast<size_t>(p)].up)
+    // Its ancestors lead the pass down to it, from the topmost one.
+    uint32_t top = i;
+    for (int p = entries[i].up; p >= 0; p = entries[static_cast<size_t>(p)].up) {
       entries[static_cast<size_t>(p)].marks |= kMarkedBelow;
-    tree->marked = true;
+      top = static_cast<uint32_t>(p);
+    }
+    tree->markedTops.push_back(top);
   }
   dirtyRects_.clear();
 }
@@ -146,7 +148,7 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
   auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
                            [id](const LayoutTree& t) { return t.canvas.id() == id; });
   if (tree == layoutTrees_.end())
-    tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), nextTreeSerial_++, {}, {}, false, false});
+    tree = layoutTrees_.insert(layoutTrees_.end(), LayoutTree{canvas.SelfAs<Canvas>(), nextTreeSerial_++, {}, {}, false, {}});
   const Rect area = canvas.PlaceOverScreen();
   std::vector<LayoutEntry>& entries = tree->entries;
   if (!tree->current) {
@@ -161,15 +163,28 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
       e.placed = rt ? rt->LayoutIn(parent) : Rect{};
     }
     tree->current = true;
-    tree->marked = false;
+    tree->markedTops.clear();
     tree->area = area;
     return;
   }
   const bool areaChanged = !(area == tree->area);
-  if (!areaChanged && !tree->marked) return;  // nothing in this tree asks for a layout
-  tree->area = area;
+  std::vector<uint32_t>& tops = tree->markedTops;
+  if (areaChanged) {
+    tree->area = area;
+    LayoutRange(entries, 0, entries.size(), area, true);
+  } else if (!tops.empty()) {
+    // Only the subtrees of the topmost marked entries: the others keep their parent's rectangle.
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    for (uint32_t top : tops) LayoutRange(entries, top, entries[top].end, area, false);
+  }
+  tops.clear();
+}
+
+void UiEventSystem::LayoutRange(std::vector<LayoutEntry>& entries, size_t begin, size_t end, const Rect& area,
+                                bool areaChanged) {
   // Top-down; a subtree nobody marked and whose parent kept its rectangle is stepped over whole.
-  for (size_t i = 0; i < entries.size();) {
+  for (size_t i = begin; i < end;) {
     LayoutEntry& e = entries[i];
     const bool parentChanged = e.parent == kCanvasArea ? areaChanged
                                : e.parent == kNoArea   ? false
@@ -190,7 +205,6 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
     e.placed = r;
     ++i;
   }
-  tree->marked = false;
 }
 
 std::vector<Ref<UiGraphic>> UiEventSystem::GraphicsInDrawOrder(World& world) {

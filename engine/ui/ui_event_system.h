@@ -90,7 +90,7 @@ class UiEventSystem : public EngineSystem {
     std::vector<LayoutEntry> entries;
     Rect area;             // the canvas area of the last pass
     bool current = false;  // false: filled again (keeping the list's room) and laid out whole
-    bool marked = false;   // some entry is marked
+    std::vector<uint32_t> markedTops;  // the topmost entries above (or at) marked ones
   };
   static constexpr int kCanvasArea = -1;
   static constexpr int kNoArea = -2;  // under an object without a rect transform
@@ -98,6 +98,8 @@ class UiEventSystem : public EngineSystem {
   static constexpr uint8_t kMarkedBelow = 2;
   void LayoutCanvas(Canvas& canvas);
   void MarkDirtyEntries();
+  static void LayoutRange(std::vector<LayoutEntry>& entries, size_t begin, size_t end, const Rect& area,
+                          bool areaChanged);
   static void AddLayoutEntries(const GameObject& o, int parent, int up, uint32_t serial,
                                std::vector<LayoutEntry>& out);
 

@@ -252,6 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"setter_under_an_object_without_one",
                    [](test::UiWorld& u) { LayoutFollows::Rt(u, "dot")->SetAnchoredPosition({5, 0}); }, "dot",
                    {195, 90}, {215, 110}},
+        ChangeCase{"an_element_moved_and_one_deep_under_it_changed",
+                   [](test::UiWorld& u) {
+                     LayoutFollows::Rt(u, "panel")->SetAnchoredPosition({5, 0});
+                     LayoutFollows::Rt(u, "dot")->SetAnchoredPosition({5, 0});
+                   },
+                   "dot", {200, 90}, {220, 110}},
         ChangeCase{"parent_size_reaches_a_hidden_grandchild",
                    [](test::UiWorld& u) { LayoutFollows::Rt(u, "panel")->SetSizeDelta({600, 400}); }, "hidden",
                    {580, 380}, {590, 390}},
