@@ -143,6 +143,10 @@ void UiEventSystem::AddLayoutEntries(const GameObject& o, int parent, int up, ui
   }
 }
 
+Rect UiEventSystem::AreaOf(const std::vector<LayoutEntry>& entries, const LayoutEntry& e, const Rect& area) {
+  return e.parent == kCanvasArea ? area : e.parent == kNoArea ? Rect{} : entries[static_cast<size_t>(e.parent)].placed;
+}
+
 void UiEventSystem::LayoutCanvas(Canvas& canvas) {
   const SlotId id = canvas.id();
   auto tree = std::find_if(layoutTrees_.begin(), layoutTrees_.end(),
@@ -156,11 +160,8 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
     entries.clear();
     AddLayoutEntries(canvas.gameObject(), kCanvasArea, -1, tree->serial, entries);
     for (LayoutEntry& e : entries) {
-      const Rect parent = e.parent == kCanvasArea ? area
-                          : e.parent == kNoArea   ? Rect{}
-                                                  : entries[static_cast<size_t>(e.parent)].placed;
       RectTransform* rt = e.rect.get();
-      e.placed = rt ? rt->LayoutIn(parent) : Rect{};
+      e.placed = rt ? rt->LayoutIn(AreaOf(entries, e, area)) : Rect{};
     }
     tree->current = true;
     tree->markedTops.clear();
@@ -196,11 +197,8 @@ void UiEventSystem::LayoutRange(std::vector<LayoutEntry>& entries, size_t begin,
       i = (marks & kMarkedBelow) ? i + 1 : e.end;
       continue;
     }
-    const Rect parent = e.parent == kCanvasArea ? area
-                        : e.parent == kNoArea   ? Rect{}
-                                                : entries[static_cast<size_t>(e.parent)].placed;
     RectTransform* rt = e.rect.get();
-    const Rect r = rt ? rt->LayoutIn(parent) : Rect{};
+    const Rect r = rt ? rt->LayoutIn(AreaOf(entries, e, area)) : Rect{};
     e.changed = !(r == e.placed);
     e.placed = r;
     ++i;

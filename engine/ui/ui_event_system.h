@@ -98,6 +98,8 @@ class UiEventSystem : public EngineSystem {
   static constexpr uint8_t kMarkedBelow = 2;
   void LayoutCanvas(Canvas& canvas);
   void MarkDirtyEntries();
+  // The rectangle an entry is laid out in, as its parent was last placed.
+  static Rect AreaOf(const std::vector<LayoutEntry>& entries, const LayoutEntry& e, const Rect& area);
   static void LayoutRange(std::vector<LayoutEntry>& entries, size_t begin, size_t end, const Rect& area,
                           bool areaChanged);
   static void AddLayoutEntries(const GameObject& o, int parent, int up, uint32_t serial,
