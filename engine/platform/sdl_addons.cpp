@@ -507,6 +507,11 @@ int SDL_LockSurface(SDL_Surface * surface) {
   return fn ? fn(surface) : -1;
 }
 
+int SDL_LockTexture(SDL_Texture * texture, const SDL_Rect * rect, void **pixels, int *pitch) {
+  ZZ_ADDON(Core, SDL_LockTexture);
+  return fn ? fn(texture, rect, pixels, pitch) : -1;
+}
+
 int SDL_NumHaptics(void) {
   ZZ_ADDON(Core, SDL_NumHaptics);
   return fn ? fn() : -1;
@@ -660,6 +665,11 @@ void SDL_UnloadObject(void *handle) {
 void SDL_UnlockSurface(SDL_Surface * surface) {
   ZZ_ADDON(Core, SDL_UnlockSurface);
   if (fn) fn(surface);
+}
+
+void SDL_UnlockTexture(SDL_Texture * texture) {
+  ZZ_ADDON(Core, SDL_UnlockTexture);
+  if (fn) fn(texture);
 }
 
 int SDL_UpdateTexture(SDL_Texture * texture, const SDL_Rect * rect, const void *pixels, int pitch) {

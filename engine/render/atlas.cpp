@@ -11,14 +11,14 @@ bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
   if (page.dedicated) return false;
   for (Shelf& s : page.shelves) {
     // A shelf much taller than the picture wastes its height; let such pictures open a new shelf.
-    if (h <= s.height && h * 10 >= s.height * 6 && s.x + w + padding_ <= pageSize_) {
+    if (h <= s.height && h * 10 >= s.height * 6 && s.x + w + padding_ <= page.w) {
       out = {s.x, s.y, w, h};
       s.x += w + padding_;
       return true;
     }
   }
   int y = page.nextY + padding_;
-  if (y + h + padding_ > pageSize_ || w + 2 * padding_ > pageSize_) return false;
+  if (y + h + padding_ > page.h || w + 2 * padding_ > page.w) return false;
   Shelf s{y, h, padding_};
   out = {s.x, y, w, h};
   s.x += w + padding_;
@@ -64,6 +64,27 @@ AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
 }
 
 AtlasRegion Atlas::Reserve(int w, int h) { return Pack(w, h, true); }
+
+void Atlas::Trim(int index, int minHeight) {
+  Page& page = pages_[static_cast<size_t>(index)];
+  if (page.dedicated || page.pixels) return;
+  constexpr int kRows = 64;
+  const int used = (page.nextY + padding_ + kRows - 1) / kRows * kRows;
+  page.h = std::clamp(std::max(used, minHeight), 1, page.h);
+}
+
+void Atlas::RepeatEdges(Uint8* pixels, int pitch, int pageW, int pageH, const SDL_Rect& r) {
+  auto rowOf = [&](int y) { return reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch)); };
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* row = rowOf(y);
+    if (r.x > 0) row[r.x - 1] = row[r.x];
+    if (r.x + r.w < pageW) row[r.x + r.w] = row[r.x + r.w - 1];
+  }
+  const int x0 = r.x > 0 ? r.x - 1 : r.x, x1 = std::min(r.x + r.w + 1, pageW);
+  const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+  if (r.y > 0) std::memcpy(rowOf(r.y - 1) + x0, rowOf(r.y) + x0, bytes);
+  if (r.y + r.h < pageH) std::memcpy(rowOf(r.y + r.h) + x0, rowOf(r.y + r.h - 1) + x0, bytes);
+}
 
 SurfacePtr Atlas::Bordered(const SDL_Surface& picture, bool silhouette) {
   SurfacePtr out = MakeSurface(picture.w + 2, picture.h + 2);
@@ -113,24 +134,18 @@ SDL_Surface& Atlas::whitePage(int index) {
 }
 
 void Atlas::Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, bool silhouette) {
-  auto rowOf = [&](int r) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + r * dst.pitch); };
   for (int row = 0; row < src.h; ++row) {
     const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + row * src.pitch);
-    Uint32* to = rowOf(y + row) + x;
+    Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + (y + row) * dst.pitch) + x;
     if (!silhouette) {
       std::memcpy(to, from, static_cast<size_t>(src.w) * 4);
     } else {
       for (int col = 0; col < src.w; ++col) to[col] = (from[col] & 0xFF000000u) | 0x00FFFFFFu;
     }
-    // Repeat the edge pixels one step out, so filtering at the edge never mixes in the neighbour's
-    // padding (tiles placed side by side would show a seam).
-    if (x > 0) to[-1] = to[0];
-    if (x + src.w < dst.w) to[src.w] = to[src.w - 1];
   }
-  int x0 = x > 0 ? x - 1 : x, x1 = std::min(x + src.w + 1, dst.w);
-  size_t bytes = static_cast<size_t>(x1 - x0) * 4;
-  if (y > 0) std::memcpy(rowOf(y - 1) + x0, rowOf(y) + x0, bytes);
-  if (y + src.h < dst.h) std::memcpy(rowOf(y + src.h) + x0, rowOf(y + src.h - 1) + x0, bytes);
+  // Repeat the edge pixels one step out, so filtering at the edge never mixes in the neighbour's
+  // padding (tiles placed side by side would show a seam).
+  RepeatEdges(static_cast<Uint8*>(dst.pixels), dst.pitch, dst.w, dst.h, SDL_Rect{x, y, src.w, src.h});
 }
 
 size_t Atlas::bytes() const {

@@ -28,6 +28,12 @@ class Atlas {
   // Where Bordered(picture) goes for a region: one pixel round it, cut at the page's edges; `from` is
   // the first pixel of Bordered to write there.
   SDL_Rect BorderedRect(const AtlasRegion& region, SDL_Point& from) const;
+  // A shared page not yet in a texture takes only the rows it has used, rounded up, and at least
+  // minHeight: pages fit what they hold instead of being a whole page of mostly nothing. Later pictures
+  // still fill its shelves sideways.
+  void Trim(int index, int minHeight);
+  // Repeats a region's edge pixels one step out on a page's pixels (what Add writes round a picture).
+  static void RepeatEdges(Uint8* page, int pitch, int pageW, int pageH, const SDL_Rect& rect);
   bool dedicated(int index) const { return pages_[static_cast<size_t>(index)].dedicated; }
   int pageWidth(int index) const { return pages_[static_cast<size_t>(index)].w; }
   int pageHeight(int index) const { return pages_[static_cast<size_t>(index)].h; }

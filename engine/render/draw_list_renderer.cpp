@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/text_engine.h"
@@ -12,6 +13,7 @@ namespace zz {
 namespace {
 
 constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
+constexpr int kMinPageRows = 256;    // a shared page made for a few pictures keeps room for some more
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -183,19 +185,90 @@ AtlasRegion DrawListRenderer::Put(const SDL_Surface& raster, bool silhouette) {
   return region;
 }
 
+void DrawListRenderer::MakeInPlace(PictureLibrary& pictures) {
+  // Every new picture's place first, so the pages opened for them are made at the size they fill.
+  inPlace_.clear();
+  for (const auto& [id, scale] : toPrepare_) {
+    const PictureSource source = pictures.info(id).source;
+    if (source != PictureSource::Svg && source != PictureSource::Png) continue;  // EnsurePicture makes those
+    if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
+    Slot& slot = slots_[static_cast<size_t>(id)];
+    if (slot.loaded || slot.superseded) continue;  // shown twice
+    const SDL_Point size = pictures.RasterSize(id, scale);
+    slot.region = atlas_.Reserve(size.x, size.y);
+    slot.loaded = true;
+    if (slot.region.page < 0) {
+      log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
+      continue;
+    }
+    PictureLibrary::IntoJob job;
+    job.id = id;
+    job.scale = scale;
+    inPlace_.push_back(job);
+  }
+  if (inPlace_.empty()) return;
+  // Then each straight into its page, over the cores; the pages stay locked until all are written.
+  struct Locked {
+    int page;
+    Uint8* pixels;
+    int pitch;
+  };
+  std::vector<Locked> locked;
+  auto lockedPage = [&](int page) -> const Locked* {
+    for (const Locked& l : locked)
+      if (l.page == page) return &l;
+    SDL_Texture* tex = PageTexture(page);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    locked.push_back({page, static_cast<Uint8*>(pixels), pitch});
+    return &locked.back();
+  };
+  for (PictureLibrary::IntoJob& job : inPlace_) {
+    const SDL_Rect& r = slots_[static_cast<size_t>(job.id)].region.rect;
+    if (const Locked* l = lockedPage(slots_[static_cast<size_t>(job.id)].region.page)) {
+      job.pixels = l->pixels + static_cast<size_t>(r.y) * static_cast<size_t>(l->pitch) + static_cast<size_t>(r.x) * 4;
+      job.pitch = l->pitch;
+    }
+  }
+  pictures.RasteriseInto(inPlace_);
+  for (const PictureLibrary::IntoJob& job : inPlace_) {
+    if (!job.pixels) continue;
+    const AtlasRegion& region = slots_[static_cast<size_t>(job.id)].region;
+    if (!job.done) {
+      // Broken or unreadable: the long way, which logs why and gives the placeholder at the same size.
+      SurfacePtr s = pictures.Rasterise(job.id, job.scale);
+      if (!s || s->w != region.rect.w || s->h != region.rect.h) continue;
+      for (int y = 0; y < s->h; ++y)
+        std::memcpy(job.pixels + static_cast<size_t>(y) * static_cast<size_t>(job.pitch),
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
+    }
+    const Locked* l = lockedPage(region.page);
+    Atlas::RepeatEdges(l->pixels, l->pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
+    ++stats_.uploads;
+  }
+  for (const Locked& l : locked) SDL_UnlockTexture(pages_[static_cast<size_t>(l.page)].get());
+}
+
 SDL_Texture* DrawListRenderer::PageTexture(int page) {
   if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(static_cast<size_t>(page) + 1);
   TexturePtr& tex = pages_[static_cast<size_t>(page)];
   if (tex) return tex.get();
+  // The software renderer's textures are its own memory, written in place (LockTexture), and a page
+  // takes only the rows it holds by the time it is made; GPU pages stay whole, uploaded to.
+  if (software_) atlas_.Trim(page, kMinPageRows);
   const int w = atlas_.pageWidth(page), h = atlas_.pageHeight(page);
-  tex.reset(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, w, h));
+  tex.reset(SDL_CreateTexture(renderer_, kPixelFormat, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              w, h));
   if (!tex) {
     log_.Once(LogLevel::Error, std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-  // A new texture's pixels are undefined: clear it a band at a time, so no page-sized buffer is needed.
+  // A software texture is a surface, which SDL makes cleared. Elsewhere a new texture's pixels are
+  // undefined: clear it a band at a time, so no page-sized buffer is needed.
+  if (software_) return tex.get();
   constexpr int kBand = 64;
   std::vector<Uint32> zeros(static_cast<size_t>(w) * kBand, 0u);
   for (int y = 0; y < h; y += kBand) {
@@ -417,6 +490,10 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     toPrepare_.emplace_back(item.picture, rasterScale_);
   }
   size_t nextToPrepare = 0;
+  if (software_) {
+    MakeInPlace(pictures);
+    nextToPrepare = toPrepare_.size();
+  }
   auto prepareBatch = [&] {
     constexpr size_t kBatchBytes = size_t{24} << 20;
     batch_.clear();
@@ -428,7 +505,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     }
     if (batch_.size() > 1) pictures.Prepare(batch_);
   };
-  if (toPrepare_.size() > 1) prepareBatch();
+  if (nextToPrepare < toPrepare_.size() && toPrepare_.size() > 1) prepareBatch();
 
   for (const DrawItem& item : list.items) {
     ++stats_.items;

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/sdl_handles.h"
 
 namespace zz {
@@ -80,6 +81,9 @@ class DrawListRenderer {
 
   void ResetPictures(float scale);
   const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures);
+  // The software renderer's way with the pictures first shown in a frame: all placed, then made
+  // straight into their pages' pixels (read from the disk cache or rasterised) over the cores.
+  void MakeInPlace(PictureLibrary& pictures);
   // Pages live only in textures: a raster is written straight into its page's texture.
   SDL_Texture* PageTexture(int page);
   AtlasRegion Put(const SDL_Surface& raster, bool silhouette);
@@ -103,9 +107,10 @@ class DrawListRenderer {
   std::vector<Slot> slots_;
   std::vector<TexturePtr> pages_;
   std::unordered_map<uint64_t, AtlasRegion> white_;  // raster's place -> its silhouette
-  std::vector<Uint32> edgeRow_;
+  std::vector<Uint32> edgeRow_;  // a raster's top or bottom edge, repeated out
   std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame
-  std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now                       // a raster's top or bottom edge, repeated out
+  std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now
+  std::vector<PictureLibrary::IntoJob> inPlace_;        // those made straight into their pages
   struct Pending {
     uint64_t key = 0;
     int frames = 0;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace zz {
@@ -298,7 +299,7 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   return s;
 }
 
-SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why) {
+SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout) {
   const PictureInfo& p = info(id);
   int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
@@ -327,7 +328,7 @@ SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::strin
     if (!rw) return unreadable();
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
-    SurfacePtr s = ToPixelFormat(raw);
+    SurfacePtr s = anyLayout && raw && raw->format->format == SDL_PIXELFORMAT_ABGR8888 ? SurfacePtr(raw) : ToPixelFormat(raw);
     if (!s || s->w <= 0 || s->h <= 0) return unreadable();
     return s;
   }
@@ -392,6 +393,12 @@ size_t PictureLibrary::RasterBytes(PictureId id, float scale) const {
   return w * h * 4;
 }
 
+SDL_Point PictureLibrary::RasterSize(PictureId id, float scale) const {
+  const PictureInfo& p = info(id);
+  return {std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide),
+          std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide)};
+}
+
 uint64_t PictureLibrary::PreparedKey(PictureId id, float scale) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) |
          static_cast<uint32_t>(std::lround(scale * 1000.0f));
@@ -452,6 +459,87 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
   }
 }
 
+namespace {
+
+// Rows of a raster into rows `pitch` bytes apart, in kPixelFormat (the rasteriser's ABGR swapped on the way).
+void CopyRows(const SDL_Surface& from, Uint8* to, int pitch) {
+  const bool swap = from.format->format == SDL_PIXELFORMAT_ABGR8888;
+  for (int y = 0; y < from.h; ++y) {
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + y * from.pitch);
+    auto* dst = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    if (!swap) {
+      std::memcpy(dst, src, static_cast<size_t>(from.w) * 4);
+      continue;
+    }
+    for (int x = 0; x < from.w; ++x) {
+      const Uint32 px = src[x];
+      dst[x] = (px & 0xFF00FF00u) | ((px & 0x000000FFu) << 16) | ((px >> 16) & 0x000000FFu);
+    }
+  }
+}
+
+}  // namespace
+
+void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
+  struct Work {
+    IntoJob* job;
+    size_t pixels;
+    bool fromCache = false, wroteCache = false;
+    double seconds = 0.0;
+  };
+  std::vector<Work> work;
+  for (IntoJob& j : jobs) {
+    j.done = false;
+    if (!std::isfinite(j.scale) || j.scale <= 0.0f || !j.pixels) continue;
+    if (j.id < 0 || static_cast<size_t>(j.id) >= pictures_.size()) continue;
+    const PictureSource source = pictures_[static_cast<size_t>(j.id)].source;
+    if (source != PictureSource::Svg && source != PictureSource::Png) continue;
+    const SDL_Point size = RasterSize(j.id, j.scale);
+    work.push_back({&j, static_cast<size_t>(size.x) * static_cast<size_t>(size.y)});
+  }
+  if (work.empty()) return;
+  // The largest first, so the last to start are the quick ones.
+  std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) { return a.pixels > b.pixels; });
+  // Each job reads the picture list and writes its own memory and files only; stats come after.
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t i = next++; i < work.size(); i = next++) {
+      Work& w = work[i];
+      IntoJob& j = *w.job;
+      const PictureInfo& p = pictures_[static_cast<size_t>(j.id)];
+      const SDL_Point size = RasterSize(j.id, j.scale);
+      if (!cacheDir_.empty() && ReadCacheInto(p, j.scale, size.x, size.y, j.pixels, j.pitch)) {
+        w.fromCache = j.done = true;
+        continue;
+      }
+      auto t0 = std::chrono::steady_clock::now();
+      std::string why;  // a failure is made again by Rasterise, which logs it
+      SurfacePtr s = RasteriseSource(j.id, j.scale, why, true);
+      if (!s || s->w != size.x || s->h != size.y) continue;
+      CopyRows(*s, j.pixels, j.pitch);
+      s.reset();
+      w.seconds = SecondsSince(t0);
+      if (!cacheDir_.empty()) w.wroteCache = WriteCacheRows(p, j.scale, size.x, size.y, j.pixels, j.pitch);
+      j.done = true;
+    }
+  };
+  const size_t threads = std::min<size_t>(work.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  run();
+  for (std::thread& t : helpers) t.join();
+  for (const Work& w : work) {
+    if (!w.job->done) continue;
+    if (w.fromCache) {
+      ++stats_.cacheHits;
+    } else {
+      ++stats_.rasterised;
+      stats_.rasteriseSeconds += w.seconds;
+      if (w.wroteCache) ++stats_.cacheWrites;
+    }
+  }
+}
+
 SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
   auto t0 = std::chrono::steady_clock::now();
   SurfacePtr s = ReadCacheFile(p, scale);
@@ -463,36 +551,67 @@ SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
 }
 
 SurfacePtr PictureLibrary::ReadCacheFile(const PictureInfo& p, float scale) const {
-  std::FILE* f = std::fopen(CachePath(p, scale).c_str(), "rb");
-  if (!f) return {};
-  CacheHeader h{};
-  SurfacePtr s;
-  int scaleMilli = static_cast<int>(std::lround(scale * 1000.0f));
-  if (std::fread(&h, sizeof h, 1, f) == 1 && h.magic == kCacheMagic && h.version == kCacheVersion &&
-      h.modified == p.modified && h.bytes == p.bytes && h.scaleMilli == scaleMilli && h.width > 0 && h.height > 0 &&
-      h.width <= kMaxPictureSide && h.height <= kMaxPictureSide && h.packed > 0) {
-    std::vector<char> packed(static_cast<size_t>(h.packed));
-    const size_t raw = static_cast<size_t>(h.width) * static_cast<size_t>(h.height) * 4;
-    s = MakeSurface(h.width, h.height);
-    if (s && std::fread(packed.data(), 1, packed.size(), f) == packed.size()) {
-      // Straight into the surface when its rows are packed (they are for 32-bit pixels).
-      const bool direct = s->pitch == h.width * 4;
-      std::vector<char> rows(direct ? 0 : raw);
-      void* to = direct ? s->pixels : rows.data();
-      const size_t got = ZSTD_decompress(to, raw, packed.data(), packed.size());
-      if (ZSTD_isError(got) || got != raw) {
-        s.reset();  // damaged: made again from the source
-      } else if (!direct) {
-        for (int y = 0; y < h.height; ++y)
-          std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rows.data() + static_cast<size_t>(y) * h.width * 4,
-                      static_cast<size_t>(h.width) * 4);
-      }
-    } else {
-      s.reset();
+  const PictureId id = static_cast<PictureId>(&p - pictures_.data());
+  const SDL_Point size = RasterSize(id, scale);
+  SurfacePtr s = MakeSurface(size.x, size.y);
+  if (!s || !ReadCacheInto(p, scale, size.x, size.y, static_cast<Uint8*>(s->pixels), s->pitch)) return {};
+  return s;
+}
+
+namespace {
+
+// Unpacks exactly h rows of w pixels into rows `pitch` bytes apart: in one call when the rows are
+// packed, else a band at a time through a small buffer.
+bool Unpack(const std::vector<char>& packed, int w, int h, Uint8* to, int pitch) {
+  const size_t row = static_cast<size_t>(w) * 4, raw = row * static_cast<size_t>(h);
+  if (static_cast<size_t>(pitch) == row) {
+    const size_t got = ZSTD_decompress(to, raw, packed.data(), packed.size());
+    return !ZSTD_isError(got) && got == raw;
+  }
+  std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!dctx) return false;
+  constexpr int kBandRows = 16;
+  std::vector<Uint8> band(row * static_cast<size_t>(std::min(kBandRows, h)));
+  ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+  size_t left = 1;  // what zstd still expects of the frame
+  for (int y = 0; y < h;) {
+    const int rows = std::min(kBandRows, h - y);
+    ZSTD_outBuffer out{band.data(), row * static_cast<size_t>(rows), 0};
+    while (out.pos < out.size) {
+      const size_t before = out.pos, consumed = in.pos;
+      left = ZSTD_decompressStream(dctx.get(), &out, &in);
+      if (ZSTD_isError(left) || (left == 0 && out.pos < out.size)) return false;
+      if (out.pos == before && in.pos == consumed) return false;  // short: no more to be had
     }
+    for (int r = 0; r < rows; ++r)
+      std::memcpy(to + static_cast<size_t>(y + r) * static_cast<size_t>(pitch), band.data() + row * static_cast<size_t>(r), row);
+    y += rows;
+  }
+  if (left != 0) {  // the frame must end where the pixels do
+    char spare = 0;
+    ZSTD_outBuffer out{&spare, 1, 0};
+    left = ZSTD_decompressStream(dctx.get(), &out, &in);
+    if (ZSTD_isError(left) || left != 0 || out.pos != 0) return false;
+  }
+  return in.pos == in.size;
+}
+
+}  // namespace
+
+bool PictureLibrary::ReadCacheInto(const PictureInfo& p, float scale, int w, int h, Uint8* pixels, int pitch) const {
+  std::FILE* f = std::fopen(CachePath(p, scale).c_str(), "rb");
+  if (!f) return false;
+  CacheHeader head{};
+  bool ok = false;
+  const int scaleMilli = static_cast<int>(std::lround(scale * 1000.0f));
+  if (std::fread(&head, sizeof head, 1, f) == 1 && head.magic == kCacheMagic && head.version == kCacheVersion &&
+      head.modified == p.modified && head.bytes == p.bytes && head.scaleMilli == scaleMilli && head.width == w &&
+      head.height == h && head.packed > 0) {
+    std::vector<char> packed(static_cast<size_t>(head.packed));
+    ok = std::fread(packed.data(), 1, packed.size(), f) == packed.size() && Unpack(packed, w, h, pixels, pitch);
   }
   std::fclose(f);
-  return s;
+  return ok;  // damaged: made again from the source
 }
 
 void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s) {
@@ -500,29 +619,49 @@ void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Sur
 }
 
 bool PictureLibrary::WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const {
+  return WriteCacheRows(p, scale, s.w, s.h, static_cast<const Uint8*>(s.pixels), s.pitch);
+}
+
+bool PictureLibrary::WriteCacheRows(const PictureInfo& p, float scale, int w, int h, const Uint8* pixels,
+                                    int pitch) const {
   std::error_code ec;
   fs::create_directories(cacheDir_ + "/pictures", ec);
   std::string path = CachePath(p, scale);
   std::string tmp = path + ".tmp";
-  // Pictures are flat colours with soft edges: a fast compression level takes them to a small share.
-  const size_t raw = static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
-  std::vector<char> rows;
-  const void* from = s.pixels;
-  if (s.pitch != s.w * 4) {
-    rows.resize(raw);
-    for (int y = 0; y < s.h; ++y)
-      std::memcpy(rows.data() + static_cast<size_t>(y) * s.w * 4, static_cast<const Uint8*>(s.pixels) + y * s.pitch,
-                  static_cast<size_t>(s.w) * 4);
-    from = rows.data();
-  }
-  std::vector<char> packed(ZSTD_compressBound(raw));
-  const size_t size = ZSTD_compress(packed.data(), packed.size(), from, raw, kCacheLevel);
-  if (ZSTD_isError(size) || size > static_cast<size_t>(INT32_MAX)) return false;
+  std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> cctx(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  if (!cctx) return false;
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;  // a read-only cache only costs start-up time
-  CacheHeader h{kCacheMagic, kCacheVersion, p.modified, p.bytes, static_cast<int32_t>(std::lround(scale * 1000.0f)),
-                s.w, s.h, static_cast<int32_t>(size)};
-  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(packed.data(), 1, size, f) == size;
+  // Pictures are flat colours with soft edges: a fast compression level takes them to a small share.
+  // Compressed a row at a time into a small buffer, so no picture-sized buffer is needed on the way.
+  const size_t row = static_cast<size_t>(w) * 4;
+  ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_compressionLevel, kCacheLevel);
+  ZSTD_CCtx_setPledgedSrcSize(cctx.get(), row * static_cast<size_t>(h));
+  CacheHeader head{kCacheMagic, kCacheVersion, p.modified, p.bytes, static_cast<int32_t>(std::lround(scale * 1000.0f)),
+                   w, h, 0};
+  bool ok = std::fwrite(&head, sizeof head, 1, f) == 1;
+  std::vector<char> out(ZSTD_CStreamOutSize());
+  size_t packed = 0;
+  auto pump = [&](ZSTD_inBuffer& in, ZSTD_EndDirective mode) {
+    for (;;) {
+      ZSTD_outBuffer o{out.data(), out.size(), 0};
+      const size_t left = ZSTD_compressStream2(cctx.get(), &o, &in, mode);
+      if (ZSTD_isError(left)) return false;
+      if (o.pos > 0 && std::fwrite(out.data(), 1, o.pos, f) != o.pos) return false;
+      packed += o.pos;
+      if (mode == ZSTD_e_end ? left == 0 : in.pos == in.size) return true;
+    }
+  };
+  for (int y = 0; ok && y < h; ++y) {
+    ZSTD_inBuffer in{pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), row, 0};
+    ok = pump(in, ZSTD_e_continue);
+  }
+  ZSTD_inBuffer none{nullptr, 0, 0};
+  ok = ok && pump(none, ZSTD_e_end) && packed <= static_cast<size_t>(INT32_MAX);
+  if (ok) {
+    head.packed = static_cast<int32_t>(packed);
+    ok = std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(&head, sizeof head, 1, f) == 1;
+  }
   ok = std::fclose(f) == 0 && ok;
   if (ok) {
     fs::rename(tmp, path, ec);

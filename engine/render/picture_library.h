@@ -63,6 +63,21 @@ class PictureLibrary {
   bool IsPrepared(PictureId id, float scale) const { return prepared_.count(PreparedKey(id, scale)) != 0; }
   // Bytes of a picture's raster at a scale, before it is made.
   size_t RasterBytes(PictureId id, float scale) const;
+  // Pixel size of a picture's raster at a scale, before it is made.
+  SDL_Point RasterSize(PictureId id, float scale) const;
+
+  // A raster to be made straight into the caller's memory: RasterSize(id, scale) pixels in kPixelFormat,
+  // rows `pitch` bytes apart (an atlas page's, say), so no picture-sized copy is made on the way.
+  struct IntoJob {
+    PictureId id = kNoPicture;
+    float scale = 1.0f;
+    Uint8* pixels = nullptr;
+    int pitch = 0;
+    bool done = false;  // left false when no picture came of it: Rasterise makes (and logs) it then
+  };
+  // Reads each job from the disk cache or rasterises it (and caches it), over the cores, biggest first.
+  // Built-ins and missing pictures are left undone.
+  void RasteriseInto(std::vector<IntoJob>& jobs);
 
   const PictureStats& stats() const { return stats_; }
   const std::string& cacheDir() const { return cacheDir_; }
@@ -75,12 +90,17 @@ class PictureLibrary {
  private:
   PictureId Register(std::string_view name);
   // Empty with `why` ("could not be read: ...", or the budget it is over) when no picture comes of it.
-  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why);
+  // `anyLayout` lets an SVG's raster come back in the rasteriser's own byte order (ABGR8888).
+  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout = false);
   SurfacePtr Builtin(PictureId id, int w, int h) const;
   std::string CachePath(const PictureInfo& p, float scale) const;
   // Without touching stats_ or the log, so Prepare can run them on several threads.
   SurfacePtr ReadCacheFile(const PictureInfo& p, float scale) const;
+  // The cached raster of exactly w x h pixels into rows `pitch` bytes apart; false (rows undefined) when
+  // there is none, or it is damaged or of another size.
+  bool ReadCacheInto(const PictureInfo& p, float scale, int w, int h, Uint8* pixels, int pitch) const;
   bool WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const;
+  bool WriteCacheRows(const PictureInfo& p, float scale, int w, int h, const Uint8* pixels, int pitch) const;
   SurfacePtr ReadCache(const PictureInfo& p, float scale);
   void WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s);
   static uint64_t PreparedKey(PictureId id, float scale);

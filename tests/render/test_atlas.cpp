@@ -112,5 +112,33 @@ TEST(Atlas, ReservedPagesPackLikeAddAndTheBorderedCopyMatchesIt) {
   EXPECT_EQ(At(*Atlas::Bordered(*Filled(4, 4, 0x80FF0000u), true), 0, 0), 0x80FFFFFFu);
 }
 
+// A page made for a few pictures keeps only the rows they use (whole bands of 64, at least the minimum
+// asked): later pictures still fill its shelves sideways, and one taller than what is left opens a page.
+TEST(Atlas, ATrimmedPageFitsWhatItHoldsAndStillTakesSmallerPictures) {
+  struct Case {
+    int minHeight, pictureHeight, expectRows;
+  };
+  for (const Case c : {Case{0, 30, 64}, Case{0, 70, 128}, Case{256, 30, 256}, Case{1000, 30, 512}}) {
+    SCOPED_TRACE(c.pictureHeight);
+    Atlas atlas(512, 2);
+    const AtlasRegion first = atlas.Reserve(100, c.pictureHeight);
+    atlas.Trim(first.page, c.minHeight);
+    EXPECT_EQ(atlas.pageWidth(first.page), 512);
+    EXPECT_EQ(atlas.pageHeight(first.page), c.expectRows);
+    EXPECT_EQ(atlas.pageBytes(), size_t{512} * static_cast<size_t>(c.expectRows) * 4);
+    const AtlasRegion beside = atlas.Reserve(100, c.pictureHeight);  // same shelf
+    EXPECT_EQ(beside.page, first.page);
+    EXPECT_EQ(beside.rect.y, first.rect.y);
+    const AtlasRegion tall = atlas.Reserve(50, c.expectRows);  // cannot fit under the trimmed edge
+    EXPECT_NE(tall.page, first.page);
+    EXPECT_LE(tall.rect.y + tall.rect.h, atlas.pageHeight(tall.page));
+  }
+  // A page of its own already fits its picture; trimming leaves it be.
+  Atlas atlas(512, 2);
+  const AtlasRegion own = atlas.Reserve(400, 300);
+  atlas.Trim(own.page, 0);
+  EXPECT_EQ(atlas.pageHeight(own.page), 300);
+}
+
 }  // namespace
 }  // namespace zz

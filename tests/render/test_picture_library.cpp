@@ -275,6 +275,66 @@ TEST_F(PictureLibraryTest, PreparedPicturesMatchOnesMadeAlone) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+// Made straight into an atlas page's rows (wider than the picture), a picture is the same as one made
+// alone, whether rasterised or read back from the cache, and nothing beside its rows is touched.
+TEST_F(PictureLibraryTest, PicturesMadeIntoRowsMatchOnesMadeAlone) {
+  // Soft edges and every channel different, so a swapped channel or a shifted row shows.
+  content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="23" viewBox="0 0 37 23">)"
+                            R"(<rect width="37" height="23" fill="#123456"/><circle cx="17" cy="11" r="9.3" fill="#C08040"/>)"
+                            R"(<rect x="3" y="2" width="6.5" height="17.2" fill="#20A0F0" fill-opacity="0.6"/></svg>)");
+  {
+    PictureLibrary maker(content.path() + "/assets/sprites", sink);
+    SurfacePtr s = maker.Rasterise(maker.Find("t/ball"), 1.0f);
+    ASSERT_EQ(IMG_SavePNG(s.get(), (content.path() + "/assets/sprites/t/ball_png.png").c_str()), 0);
+  }
+  const std::string cache = content.path() + "/cache";
+  PictureLibrary alone(content.path() + "/assets/sprites", sink);
+  const std::vector<std::pair<std::string, float>> wanted = {{"t/ball", 1.0f}, {"t/ball", 2.375f}, {"t/ball_png", 0.75f}};
+  constexpr Uint8 kUntouched = 0xAB;
+  for (const char* start : {"cold", "warm"}) {
+    for (const int spare : {0, 7}) {  // pixels beside each row: a packed raster, or a page's rows
+      SCOPED_TRACE(std::string(start) + (spare ? ", rows of a page" : ", packed rows"));
+      PictureLibrary into(content.path() + "/assets/sprites", sink, cache + "/" + std::to_string(spare));
+      std::vector<std::vector<Uint8>> memory;
+      std::vector<PictureLibrary::IntoJob> jobs;
+      for (const auto& [name, scale] : wanted) {
+        const SDL_Point size = into.RasterSize(into.Find(name), scale);
+        memory.emplace_back(static_cast<size_t>((size.x + spare) * 4 * size.y), kUntouched);
+        jobs.push_back({into.Find(name), scale, memory.back().data(), (size.x + spare) * 4});
+      }
+      // A picture whose file went after it was found is left to Rasterise, which logs why.
+      content.Picture("t/gone", test::SolidSvg(10, 10, "#FF0000"));
+      std::vector<Uint8> spareRows(400);
+      jobs.push_back({into.Find("t/gone"), 1.0f, spareRows.data(), 40});
+      std::filesystem::remove(content.path() + "/assets/sprites/t/gone.svg");
+      jobs.push_back({PictureLibrary::kSoftDot, 1.0f, spareRows.data(), 40});
+      into.RasteriseInto(jobs);
+      EXPECT_FALSE(jobs[3].done);
+      EXPECT_FALSE(jobs[4].done) << "built-ins too";
+      const bool cold = std::string(start) == "cold";
+      EXPECT_EQ(into.stats().cacheHits, cold ? 0 : 3);
+      EXPECT_EQ(into.stats().cacheWrites, cold ? 3 : 0);
+      for (size_t i = 0; i < wanted.size(); ++i) {
+        ASSERT_TRUE(jobs[i].done) << wanted[i].first;
+        SurfacePtr a = alone.Rasterise(alone.Find(wanted[i].first), wanted[i].second);
+        const size_t row = static_cast<size_t>(a->w) * 4;
+        ASSERT_EQ(memory[i].size(), (row + static_cast<size_t>(spare) * 4) * static_cast<size_t>(a->h));
+        for (int y = 0; y < a->h; ++y) {
+          const Uint8* got = jobs[i].pixels + static_cast<size_t>(y) * static_cast<size_t>(jobs[i].pitch);
+          ASSERT_EQ(std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, got, row), 0)
+              << wanted[i].first << " at " << wanted[i].second << ", row " << y;
+          for (size_t x = row; x < static_cast<size_t>(jobs[i].pitch); ++x) ASSERT_EQ(got[x], kUntouched);
+        }
+      }
+    }
+  }
+  // What was cached from a page's rows serves the one-at-a-time path too.
+  PictureLibrary warm(content.path() + "/assets/sprites", sink, cache + "/7");
+  warm.Rasterise(warm.Find("t/ball"), 2.375f);
+  EXPECT_EQ(warm.stats().cacheHits, 1);
+  EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(PictureScale, QuantisedUpToEighths) {
   EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(1.0f), 1.0f);
   EXPECT_FLOAT_EQ(PictureLibrary::QuantiseScale(0.6667f), 0.75f);
