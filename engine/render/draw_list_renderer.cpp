@@ -185,10 +185,10 @@ AtlasRegion DrawListRenderer::Put(const SDL_Surface& raster, bool silhouette) {
   return region;
 }
 
-void DrawListRenderer::MakeInPlace(PictureLibrary& pictures) {
+void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures) {
   // Every new picture's place first, so the pages opened for them are made at the size they fill.
   inPlace_.clear();
-  for (const auto& [id, scale] : toPrepare_) {
+  for (const auto& [id, scale] : wanted) {
     const PictureSource source = pictures.info(id).source;
     if (source != PictureSource::Svg && source != PictureSource::Png) continue;  // EnsurePicture makes those
     if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
@@ -246,8 +246,140 @@ void DrawListRenderer::MakeInPlace(PictureLibrary& pictures) {
     const Locked* l = lockedPage(region.page);
     Atlas::RepeatEdges(l->pixels, l->pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
     ++stats_.uploads;
+    // Only a large picture can hide much; most others stop at their first clear corner anyway.
+    if (static_cast<int64_t>(region.rect.w) * region.rect.h * 16 < static_cast<int64_t>(clip_.w) * clip_.h) continue;
+    bool opaque = true;
+    for (int y = 0; opaque && y < region.rect.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(job.pixels + static_cast<size_t>(y) * static_cast<size_t>(job.pitch));
+      for (int x = 0; x < region.rect.w; ++x) opaque = opaque && (row[x] >> 24) == 0xFFu;
+    }
+    slots_[static_cast<size_t>(job.id)].opaque = opaque;
   }
   for (const Locked& l : locked) SDL_UnlockTexture(pages_[static_cast<size_t>(l.page)].get());
+}
+
+namespace {
+
+// Whether solid rectangles (from `from` on) cover all of r.
+bool CoveredBy(const SDL_Rect& r, const std::vector<SDL_Rect>& solids, size_t from) {
+  if (r.w <= 0 || r.h <= 0) return true;
+  for (size_t i = from; i < solids.size(); ++i) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&r, &solids[i], &cut)) continue;
+    // What is left of r round the cut: above, below, to the left, to the right.
+    const SDL_Rect parts[4] = {{r.x, r.y, r.w, cut.y - r.y},
+                               {r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h},
+                               {r.x, cut.y, cut.x - r.x, cut.h},
+                               {cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h}};
+    for (const SDL_Rect& part : parts)
+      if (!CoveredBy(part, solids, i + 1)) return false;
+    return true;
+  }
+  return false;
+}
+
+bool NearWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+}  // namespace
+
+SDL_Rect DrawListRenderer::Bounds(const DrawItem& item) const {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec2& c : item.corners) {
+    const Vec2 at = c * scale_ + offset_;
+    x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+  }
+  // A pixel more all round: filtering and rounding may reach that far.
+  const float lo = -1e6f, hi = 1e6f;
+  SDL_Rect r{static_cast<int>(std::floor(std::clamp(x0, lo, hi))) - 1, static_cast<int>(std::floor(std::clamp(y0, lo, hi))) - 1, 0, 0};
+  r.w = static_cast<int>(std::ceil(std::clamp(x1, lo, hi))) + 1 - r.x;
+  r.h = static_cast<int>(std::ceil(std::clamp(y1, lo, hi))) + 1 - r.y;
+  SDL_Rect inside{0, 0, 0, 0};
+  SDL_IntersectRect(&r, &clip_, &inside);
+  return inside;
+}
+
+bool DrawListRenderer::SolidRect(const DrawItem& item, SDL_Rect& out) const {
+  if (item.kind != DrawKind::Picture || item.white || ToByte(item.color.a) != 255) return false;
+  if (!(item.uv0 == Vec2{0.0f, 0.0f}) || !(item.uv1 == Vec2{1.0f, 1.0f})) return false;
+  if (item.picture < 0 || static_cast<size_t>(item.picture) >= slots_.size()) return false;
+  const Slot& slot = slots_[static_cast<size_t>(item.picture)];
+  if (!slot.loaded || !slot.opaque || slot.region.page < 0) return false;
+  // Upright, on whole pixels and at its raster's size: then it paints exactly that rectangle.
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) {
+    at[i] = item.corners[i] * scale_ + offset_;
+    if (!NearWhole(at[i].x) || !NearWhole(at[i].y)) return false;
+  }
+  if (std::fabs(at[0].y - at[1].y) > 1e-3f || std::fabs(at[1].x - at[2].x) > 1e-3f ||
+      std::fabs(at[2].y - at[3].y) > 1e-3f || std::fabs(at[3].x - at[0].x) > 1e-3f || at[1].x <= at[0].x ||
+      at[3].y <= at[0].y)
+    return false;
+  const SDL_Rect drawn{static_cast<int>(std::lround(at[0].x)), static_cast<int>(std::lround(at[0].y)),
+                       static_cast<int>(std::lround(at[1].x - at[0].x)), static_cast<int>(std::lround(at[3].y - at[0].y))};
+  if (drawn.w != slot.region.rect.w || drawn.h != slot.region.rect.h) return false;
+  return SDL_IntersectRect(&drawn, &clip_, &out) == SDL_TRUE;
+}
+
+void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pictures) {
+  const size_t n = list.items.size();
+  const int64_t viewArea = static_cast<int64_t>(clip_.w) * clip_.h;
+  auto isNew = [&](const DrawItem& item) {
+    if (item.kind != DrawKind::Picture || item.picture < 0) return false;
+    const size_t id = static_cast<size_t>(item.picture);
+    return id >= slots_.size() || !(slots_[id].loaded || slots_[id].superseded);
+  };
+  // From the top down to where large upright pictures (that may be solid) add up to the viewport: those
+  // are made first, and the rest may lie hidden under them.
+  size_t cut = n;
+  int64_t area = 0;
+  for (size_t i = n; i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    if (item.kind != DrawKind::Picture || item.white || ToByte(item.color.a) != 255) continue;
+    const SDL_Rect b = Bounds(item);
+    if (static_cast<int64_t>(b.w) * b.h * 16 < viewArea) continue;
+    area += static_cast<int64_t>(b.w) * b.h;
+    if (area >= viewArea) {
+      cut = i;
+      break;
+    }
+  }
+  if (cut == n) {
+    MakeInPlace(toPrepare_, pictures);
+    return;
+  }
+  firstPass_.clear();
+  for (size_t i = cut; i < n; ++i)
+    if (isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+  MakeInPlace(firstPass_, pictures);
+
+  // Top down again: a new picture wholly under solid ones, or off the screen, waits (once).
+  constexpr size_t kMaxSolids = 8;
+  solids_.clear();
+  if (slots_.size() < pictures.size()) slots_.resize(pictures.size());
+  for (size_t i = n; i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    if (item.kind != DrawKind::Picture) continue;
+    if (isNew(item)) {
+      const PictureSource source = pictures.info(item.picture).source;
+      const bool deferrable = (source == PictureSource::Svg || source == PictureSource::Png) &&
+                              !slots_[static_cast<size_t>(item.picture)].waited;
+      if (deferrable && CoveredBy(Bounds(item), solids_, 0)) skipped_[i] = 1;
+      continue;
+    }
+    SDL_Rect solid;
+    if (solids_.size() < kMaxSolids && SolidRect(item, solid)) solids_.push_back(solid);
+  }
+  // A picture also shown where it can be seen is made now; the others wait for the next frame.
+  firstPass_.clear();
+  for (size_t i = 0; i < n; ++i)
+    if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+  MakeInPlace(firstPass_, pictures);
+  for (size_t i = 0; i < n; ++i) {
+    if (!skipped_[i]) continue;
+    Slot& slot = slots_[static_cast<size_t>(list.items[i].picture)];
+    if (slot.loaded) skipped_[i] = 0;  // made for another item after all
+    else slot.waited = true;
+  }
 }
 
 SDL_Texture* DrawListRenderer::PageTexture(int page) {
@@ -490,8 +622,10 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     toPrepare_.emplace_back(item.picture, rasterScale_);
   }
   size_t nextToPrepare = 0;
-  if (software_) {
-    MakeInPlace(pictures);
+  skipped_.assign(list.items.size(), 0);
+  if (software_ && !toPrepare_.empty()) {
+    clip_ = clip;
+    MakeNewPictures(list, pictures);
     nextToPrepare = toPrepare_.size();
   }
   auto prepareBatch = [&] {
@@ -507,8 +641,10 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   };
   if (nextToPrepare < toPrepare_.size() && toPrepare_.size() > 1) prepareBatch();
 
-  for (const DrawItem& item : list.items) {
+  for (size_t index = 0; index < list.items.size(); ++index) {
+    const DrawItem& item = list.items[index];
     ++stats_.items;
+    if (skipped_[index]) continue;  // hidden, and its picture is not made yet
     if (item.kind == DrawKind::Picture && nextToPrepare < toPrepare_.size() && item.picture >= 0 &&
         (static_cast<size_t>(item.picture) >= slots_.size() || !slots_[static_cast<size_t>(item.picture)].loaded) &&
         !pictures.IsPrepared(item.picture, rasterScale_))

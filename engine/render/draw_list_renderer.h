@@ -63,6 +63,8 @@ class DrawListRenderer {
   struct Slot {
     bool loaded = false;
     bool superseded = false;  // its raster gave way to one of the size it is shown at
+    bool opaque = false;      // every pixel of its raster is solid (it may hide what lies under it)
+    bool waited = false;      // hidden when first shown, it waited a frame; it is made at the next sight
     AtlasRegion region;
   };
   // How a raster in the atlas was made, so its silhouette can be made the same way when first needed.
@@ -83,7 +85,15 @@ class DrawListRenderer {
   const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures);
   // The software renderer's way with the pictures first shown in a frame: all placed, then made
   // straight into their pages' pixels (read from the disk cache or rasterised) over the cores.
-  void MakeInPlace(PictureLibrary& pictures);
+  void MakeInPlace(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
+  // Makes the frame's new pictures: first those over the large ones that may hide the rest, then the
+  // rest but those wholly hidden under solid pictures (those wait a frame: the first frame of a level
+  // shows its closed doors, not the level behind them). Marks the items left out in skipped_.
+  void MakeNewPictures(const DrawList& list, PictureLibrary& pictures);
+  // The output pixels an item certainly paints solid, when it is a solid picture drawn as it is.
+  bool SolidRect(const DrawItem& item, SDL_Rect& out) const;
+  // The output pixels an item may touch, inside the viewport.
+  SDL_Rect Bounds(const DrawItem& item) const;
   // Pages live only in textures: a raster is written straight into its page's texture.
   SDL_Texture* PageTexture(int page);
   AtlasRegion Put(const SDL_Surface& raster, bool silhouette);
@@ -111,6 +121,10 @@ class DrawListRenderer {
   std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame
   std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now
   std::vector<PictureLibrary::IntoJob> inPlace_;        // those made straight into their pages
+  std::vector<std::pair<PictureId, float>> firstPass_;  // the top ones, made before the rest
+  std::vector<SDL_Rect> solids_;                        // solid rectangles over the item looked at
+  std::vector<uint8_t> skipped_;                        // items not drawn this frame (hidden, waiting)
+  SDL_Rect clip_{0, 0, 0, 0};
   struct Pending {
     uint64_t key = 0;
     int frames = 0;
