@@ -179,6 +179,54 @@ TEST_F(SoftwareRenderTest, MissingPictureDrawsTheCheckerAndLogsOnce) {
   EXPECT_TRUE(world.log.Contains("t/not_there"));
 }
 
+// A new picture wholly under a solid one is left for a frame (the first frame of a level shows its
+// closed doors only), is made at the next sight, and draws once it shows; under a see-through cover it
+// is made at once.
+TEST_F(SoftwareRenderTest, APictureHiddenUnderASolidOneWaitsAFrame) {
+  struct Case {
+    const char* name;
+    float coverAlpha;
+    int madeFirst;  // pictures rasterised by the first frame
+  };
+  for (const Case c : {Case{"solid cover", 1.0f, 1}, Case{"see-through cover", 0.5f, 2}}) {
+    SCOPED_TRACE(c.name);
+    ContentFolder folder;
+    folder.Picture("t/blue", test::SolidSvg(100, 100, "#0000FF"));
+    folder.Picture("t/wall", test::SolidSvg(1920, 1080, "#00FF00"));
+    TestWorld w{folder};
+    RenderSystem& system = w->AddSystem<RenderSystem>(*w);
+    SoftwareCanvas screen{1920, 1080, w->log()};
+    ObjectRef camera = w->CreateObject("camera");
+    camera->AddComponent<Camera>()->backgroundColor = kSky;
+    w->CreateObject("behind")->AddComponent<Sprite>()->picture = "t/blue";
+    ObjectRef ui = w->CreateObject("canvas");
+    ui->AddComponent<Canvas>();
+    ObjectRef coverObject = w->CreateObject("cover", ui);
+    auto rt = coverObject->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->sizeDelta = {1920.0f, 1080.0f};
+    auto cover = coverObject->AddComponent<UiImage>();
+    cover->picture = "t/wall";
+    cover->color.a = c.coverAlpha;
+    auto frame = [&] {
+      w->Frame(1 / 60.0f);
+      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
+    };
+    frame();
+    EXPECT_EQ(system.pictures().stats().rasterised, c.madeFirst);
+    const Color seen = screen.PixelAt(960, 540);
+    if (c.coverAlpha == 1.0f) EXPECT_TRUE(Near(seen, Color::Hex(0x00FF00)));
+    frame();
+    EXPECT_EQ(system.pictures().stats().rasterised, 2) << "made at the next sight";
+    EXPECT_TRUE(Near(screen.PixelAt(960, 540), seen)) << "the same frame either way";
+    coverObject->SetActive(false);
+    frame();
+    EXPECT_TRUE(Near(screen.PixelAt(960, 540), Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(screen.PixelAt(20, 20), kSky));
+    EXPECT_TRUE(w.log.lines.empty());
+  }
+}
+
 TEST_F(SoftwareRenderTest, InterfaceImagesDrawOverTheWorldAndBarsFill) {
   AddSprite("t/red", {0.0f, 0.0f});
   ObjectRef c = AddCanvas();
