@@ -251,7 +251,9 @@ void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>
     bool opaque = true;
     for (int y = 0; opaque && y < region.rect.h; ++y) {
       const auto* row = reinterpret_cast<const Uint32*>(job.pixels + static_cast<size_t>(y) * static_cast<size_t>(job.pitch));
-      for (int x = 0; x < region.rect.w; ++x) opaque = opaque && (row[x] >> 24) == 0xFFu;
+      Uint32 all = 0xFFFFFFFFu;
+      for (int x = 0; x < region.rect.w; ++x) all &= row[x];
+      opaque = (all >> 24) == 0xFFu;
     }
     slots_[static_cast<size_t>(job.id)].opaque = opaque;
   }
@@ -358,7 +360,11 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   if (slots_.size() < pictures.size()) slots_.resize(pictures.size());
   for (size_t i = n; i-- > 0;) {
     const DrawItem& item = list.items[i];
-    if (item.kind != DrawKind::Picture) continue;
+    if (item.kind != DrawKind::Picture) {
+      // A text's glyphs may reach past its box, so it counts as hidden only when the whole view is.
+      if (!solids_.empty() && CoveredBy(clip_, solids_, 0)) skipped_[i] = 1;
+      continue;
+    }
     if (isNew(item)) {
       const PictureSource source = pictures.info(item.picture).source;
       const bool deferrable = (source == PictureSource::Svg || source == PictureSource::Png) &&
@@ -375,7 +381,7 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
     if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
   MakeInPlace(firstPass_, pictures);
   for (size_t i = 0; i < n; ++i) {
-    if (!skipped_[i]) continue;
+    if (!skipped_[i] || list.items[i].kind != DrawKind::Picture) continue;
     Slot& slot = slots_[static_cast<size_t>(list.items[i].picture)];
     if (slot.loaded) skipped_[i] = 0;  // made for another item after all
     else slot.waited = true;
@@ -644,7 +650,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   for (size_t index = 0; index < list.items.size(); ++index) {
     const DrawItem& item = list.items[index];
     ++stats_.items;
-    if (skipped_[index]) continue;  // hidden, and its picture is not made yet
+    if (skipped_[index]) continue;  // hidden: its picture (or text) is made when it shows
     if (item.kind == DrawKind::Picture && nextToPrepare < toPrepare_.size() && item.picture >= 0 &&
         (static_cast<size_t>(item.picture) >= slots_.size() || !slots_[static_cast<size_t>(item.picture)].loaded) &&
         !pictures.IsPrepared(item.picture, rasterScale_))

@@ -88,7 +88,8 @@ class DrawListRenderer {
   void MakeInPlace(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
   // Makes the frame's new pictures: first those over the large ones that may hide the rest, then the
   // rest but those wholly hidden under solid pictures (those wait a frame: the first frame of a level
-  // shows its closed doors, not the level behind them). Marks the items left out in skipped_.
+  // shows its closed doors, not the level behind them). Marks the items left out in skipped_, with the
+  // texts of such a frame when solid pictures over them hide the whole view.
   void MakeNewPictures(const DrawList& list, PictureLibrary& pictures);
   // The output pixels an item certainly paints solid, when it is a solid picture drawn as it is.
   bool SolidRect(const DrawItem& item, SDL_Rect& out) const;

@@ -16,6 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <sstream>
 
@@ -528,6 +531,11 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
   run();
   for (std::thread& t : helpers) t.join();
+#ifdef __GLIBC__
+  // The threads' picture-sized buffers are freed by now, but glibc keeps freed memory in each thread's
+  // arena (once a large block is freed it stops mapping blocks that size on their own): give it back.
+  malloc_trim(0);
+#endif
   for (const Work& w : work) {
     if (!w.job->done) continue;
     if (w.fromCache) {

@@ -215,7 +215,9 @@ TEST_F(SoftwareRenderTest, APictureHiddenUnderASolidOneWaitsAFrame) {
     frame();
     EXPECT_EQ(system.pictures().stats().rasterised, c.madeFirst);
     const Color seen = screen.PixelAt(960, 540);
-    if (c.coverAlpha == 1.0f) EXPECT_TRUE(Near(seen, Color::Hex(0x00FF00)));
+    if (c.coverAlpha == 1.0f) {
+      EXPECT_TRUE(Near(seen, Color::Hex(0x00FF00)));
+    }
     frame();
     EXPECT_EQ(system.pictures().stats().rasterised, 2) << "made at the next sight";
     EXPECT_TRUE(Near(screen.PixelAt(960, 540), seen)) << "the same frame either way";
