@@ -204,6 +204,8 @@ void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>
     PictureLibrary::IntoJob job;
     job.id = id;
     job.scale = scale;
+    // Only a large picture can hide much (most others stop at their first clear corner anyway).
+    job.checkSolid = static_cast<int64_t>(size.x) * size.y * 16 >= static_cast<int64_t>(clip_.w) * clip_.h;
     inPlace_.push_back(job);
   }
   if (inPlace_.empty()) return;
@@ -246,16 +248,7 @@ void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>
     const Locked* l = lockedPage(region.page);
     Atlas::RepeatEdges(l->pixels, l->pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
     ++stats_.uploads;
-    // Only a large picture can hide much; most others stop at their first clear corner anyway.
-    if (static_cast<int64_t>(region.rect.w) * region.rect.h * 16 < static_cast<int64_t>(clip_.w) * clip_.h) continue;
-    bool opaque = true;
-    for (int y = 0; opaque && y < region.rect.h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(job.pixels + static_cast<size_t>(y) * static_cast<size_t>(job.pitch));
-      Uint32 all = 0xFFFFFFFFu;
-      for (int x = 0; x < region.rect.w; ++x) all &= row[x];
-      opaque = (all >> 24) == 0xFFu;
-    }
-    slots_[static_cast<size_t>(job.id)].opaque = opaque;
+    slots_[static_cast<size_t>(job.id)].opaque = job.solid;
   }
   for (const Locked& l : locked) SDL_UnlockTexture(pages_[static_cast<size_t>(l.page)].get());
 }
@@ -554,9 +547,17 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   const SDL_Rect& r = region->rect;
   Vec2 t0{r.x + uv0.x * r.w, r.y + uv0.y * r.h};
   Vec2 t1{r.x + uv1.x * r.w, r.y + uv1.y * r.h};
-  Quad(PageTexture(region->page),
-       {static_cast<float>(atlas_.pageWidth(region->page)), static_cast<float>(atlas_.pageHeight(region->page))}, at,
-       t0, t1, item.color);
+  SDL_Texture* page = PageTexture(region->page);
+  // A solid picture drawn as it is, untinted, covers what is under it: a plain copy gives the same
+  // pixels as blending, many times faster in the software renderer.
+  SDL_Rect painted;
+  const SDL_Color k = ToSdl(item.color);
+  const bool plain =
+      software_ && page && region == &slot.region && (k.r & k.g & k.b & k.a) == 255 && SolidRect(item, painted);
+  if (plain) SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+  Quad(page, {static_cast<float>(atlas_.pageWidth(region->page)), static_cast<float>(atlas_.pageHeight(region->page))},
+       at, t0, t1, item.color);
+  if (plain) SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
 }
 
 DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextEngine& text) {

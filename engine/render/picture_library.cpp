@@ -492,7 +492,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   };
   std::vector<Work> work;
   for (IntoJob& j : jobs) {
-    j.done = false;
+    j.done = j.solid = false;
     if (!std::isfinite(j.scale) || j.scale <= 0.0f || !j.pixels) continue;
     if (j.id < 0 || static_cast<size_t>(j.id) >= pictures_.size()) continue;
     const PictureSource source = pictures_[static_cast<size_t>(j.id)].source;
@@ -511,8 +511,19 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
       IntoJob& j = *w.job;
       const PictureInfo& p = pictures_[static_cast<size_t>(j.id)];
       const SDL_Point size = RasterSize(j.id, j.scale);
+      auto finish = [&] {
+        j.done = true;
+        j.solid = j.checkSolid;
+        for (int y = 0; j.solid && y < size.y; ++y) {
+          const auto* row = reinterpret_cast<const Uint32*>(j.pixels + static_cast<size_t>(y) * static_cast<size_t>(j.pitch));
+          Uint32 all = 0xFFFFFFFFu;
+          for (int x = 0; x < size.x; ++x) all &= row[x];
+          j.solid = (all >> 24) == 0xFFu;
+        }
+      };
       if (!cacheDir_.empty() && ReadCacheInto(p, j.scale, size.x, size.y, j.pixels, j.pitch)) {
-        w.fromCache = j.done = true;
+        w.fromCache = true;
+        finish();
         continue;
       }
       auto t0 = std::chrono::steady_clock::now();
@@ -523,7 +534,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
       s.reset();
       w.seconds = SecondsSince(t0);
       if (!cacheDir_.empty()) w.wroteCache = WriteCacheRows(p, j.scale, size.x, size.y, j.pixels, j.pitch);
-      j.done = true;
+      finish();
     }
   };
   const size_t threads = std::min<size_t>(work.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));

@@ -74,6 +74,8 @@ class PictureLibrary {
     Uint8* pixels = nullptr;
     int pitch = 0;
     bool done = false;  // left false when no picture came of it: Rasterise makes (and logs) it then
+    bool checkSolid = false;  // asks whether every pixel is fully opaque...
+    bool solid = false;       // ...and this is the answer
   };
   // Reads each job from the disk cache or rasterises it (and caches it), over the cores, biggest first.
   // Built-ins and missing pictures are left undone.
