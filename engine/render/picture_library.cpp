@@ -302,12 +302,12 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   return s;
 }
 
-SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout) {
+SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout, bool helper) {
   const PictureInfo& p = info(id);
   int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
-  const auto unreadable = [&why] {
-    why = std::string("could not be read: ") + SDL_GetError();
+  const auto unreadable = [&why, helper] {
+    why = helper ? std::string("could not be read") : std::string("could not be read: ") + SDL_GetError();
     return SurfacePtr{};
   };
   if (p.source == PictureSource::Svg) {
@@ -439,7 +439,7 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
       }
       auto t0 = std::chrono::steady_clock::now();
       std::string why;  // a failure is made again by Rasterise, which logs it
-      j.result = RasteriseSource(j.id, j.scale, why);
+      j.result = RasteriseSource(j.id, j.scale, why, false, true);
       j.seconds = SecondsSince(t0);
       if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(p, j.scale, *j.result);
     }
@@ -528,7 +528,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
       }
       auto t0 = std::chrono::steady_clock::now();
       std::string why;  // a failure is made again by Rasterise, which logs it
-      SurfacePtr s = RasteriseSource(j.id, j.scale, why, true);
+      SurfacePtr s = RasteriseSource(j.id, j.scale, why, true, true);
       if (!s || s->w != size.x || s->h != size.y) continue;
       CopyRows(*s, j.pixels, j.pitch);
       s.reset();

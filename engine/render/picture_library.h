@@ -92,8 +92,10 @@ class PictureLibrary {
  private:
   PictureId Register(std::string_view name);
   // Empty with `why` ("could not be read: ...", or the budget it is over) when no picture comes of it.
-  // `anyLayout` lets an SVG's raster come back in the rasteriser's own byte order (ABGR8888).
-  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout = false);
+  // `anyLayout` lets an SVG's raster come back in the rasteriser's own byte order (ABGR8888). On a
+  // helper thread (`helper`) SDL's error text is left alone: reading it there makes SDL keep a buffer
+  // for that thread which is never freed.
+  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout = false, bool helper = false);
   SurfacePtr Builtin(PictureId id, int w, int h) const;
   std::string CachePath(const PictureInfo& p, float scale) const;
   // Without touching stats_ or the log, so Prepare can run them on several threads.
