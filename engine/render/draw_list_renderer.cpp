@@ -1,6 +1,7 @@
 #include "engine/render/draw_list_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,7 @@ void DrawListRenderer::ResetPictures(float scale) {
   slots_.clear();
   pages_.clear();
   white_.clear();
+  exactJobs_.clear();  // waits for those still being made
   exact_.clear();
   pending_.clear();
   texts_.clear();
@@ -88,7 +90,9 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | static_cast<uint32_t>(step) |
                  (flipX ? 1u << 30 : 0u) | (flipY ? 1u << 29 : 0u);
   if (auto it = exact_.find(key); it != exact_.end()) return &it->second;
-  if (exact_.size() >= maxExactRasters) return nullptr;
+  if (exact_.size() + exactJobs_.size() >= maxExactRasters) return nullptr;
+  for (const ExactJob& job : exactJobs_)
+    if (job.key == key) return nullptr;  // being made: the scaled copy meanwhile
   // A size held for a few frames gets its raster; one passing through an animation does not.
   auto it = std::find_if(pending_.begin(), pending_.end(), [key](const Pending& p) { return p.key == key; });
   if (it == pending_.end()) it = pending_.insert(pending_.end(), Pending{key, 0, 0});
@@ -99,9 +103,30 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   }
   if (p.frames <= exactRasterFrames) return nullptr;
   pending_.erase(it);
+  const RasterKey raster{id, static_cast<float>(step) / kSizeSteps, flipX, flipY};
+  if (exactRasterFrames > 0 && id >= 0 && static_cast<size_t>(id) < pictures.size()) {
+    // In a window: made on a thread of its own from a copy of the picture's details, while the frames
+    // go on with the scaled copy. A screenshot (0 frames to wait) makes it at once.
+    constexpr size_t kMaxExactJobs = 4;
+    if (exactJobs_.size() >= kMaxExactJobs) return nullptr;  // counted afresh later
+    try {
+      exactJobs_.push_back({key, raster,
+                            std::async(std::launch::async, PictureLibrary::MakeDetached, pictures.info(id), raster.scale,
+                                       pictures.cacheDir())});
+      return nullptr;
+    } catch (const std::system_error&) {
+      // No thread to be had: made here, as below.
+    }
+  }
+  SurfacePtr s = RasteriseFor(raster, pictures);
+  if (!s) return nullptr;
+  return PutExact(key, id, *s);
+}
+
+const AtlasRegion* DrawListRenderer::PutExact(uint64_t key, PictureId id, const SDL_Surface& raster) {
   // A picture with a page of its own (a background) shown at another size keeps only the raster of
   // that size: its first raster's texture goes before the new one is made, so the two never coexist.
-  if (static_cast<size_t>(id) < slots_.size()) {
+  if (id >= 0 && static_cast<size_t>(id) < slots_.size()) {
     Slot& base = slots_[static_cast<size_t>(id)];
     if (base.loaded && base.region.page >= 0 && atlas_.dedicated(base.region.page) &&
         static_cast<size_t>(base.region.page) < pages_.size()) {
@@ -110,24 +135,49 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
       base.superseded = true;
     }
   }
-  SurfacePtr s = RasteriseFor({id, static_cast<float>(step) / kSizeSteps, flipX, flipY}, pictures);
-  if (!s) return nullptr;
-  AtlasRegion region = Put(*s, false);
+  AtlasRegion region = Put(raster, false);
   if (region.page < 0) return nullptr;
   return &exact_.emplace(key, region).first->second;
 }
 
+void DrawListRenderer::TakeExactRasters(PictureLibrary& pictures) {
+  for (size_t i = 0; i < exactJobs_.size();) {
+    ExactJob& job = exactJobs_[i];
+    if (job.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    PictureLibrary::Detached made = job.made.get();
+    pictures.Count(made);
+    SurfacePtr s = std::move(made.raster);
+    if (s) {
+      Mirror(*s, job.raster.flipX, job.raster.flipY);
+    } else {
+      s = RasteriseFor(job.raster, pictures);  // the long way, which logs why
+    }
+    if (s && exact_.size() < maxExactRasters && !exact_.count(job.key)) PutExact(job.key, job.raster.id, *s);
+    exactJobs_.erase(exactJobs_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void DrawListRenderer::WaitForPictures() {
+  for (ExactJob& job : exactJobs_) job.made.wait();
+}
+
 SurfacePtr DrawListRenderer::RasteriseFor(const RasterKey& key, PictureLibrary& pictures) {
   SurfacePtr s = pictures.Rasterise(key.id, key.scale);
-  if (!s) return s;
-  // Mirrored copies are made once here: the software renderer mirrors through a slow path.
-  auto* px = static_cast<Uint32*>(s->pixels);
-  int stride = s->pitch / 4;
-  if (key.flipX)
-    for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
-  if (key.flipY)
-    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+  if (s) Mirror(*s, key.flipX, key.flipY);
   return s;
+}
+
+void DrawListRenderer::Mirror(SDL_Surface& s, bool flipX, bool flipY) {
+  // Mirrored copies are made once: the software renderer mirrors through a slow path.
+  auto* px = static_cast<Uint32*>(s.pixels);
+  int stride = s.pitch / 4;
+  if (flipX)
+    for (int y = 0; y < s.h; ++y) std::reverse(px + y * stride, px + y * stride + s.w);
+  if (flipY)
+    for (int y = 0; y < s.h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s.w, px + (s.h - 1 - y) * stride);
 }
 
 const AtlasRegion* DrawListRenderer::WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures) {
@@ -607,6 +657,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   offset_ = {viewport.x, viewport.y};
   float wanted = PictureLibrary::QuantiseScale(scale_);
   if (wanted != rasterScale_) ResetPictures(wanted);
+  if (!exactJobs_.empty()) TakeExactRasters(pictures);
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

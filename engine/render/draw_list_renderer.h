@@ -3,6 +3,8 @@
 // window's, the software one for screenshots) has its own: atlas pages of the pictures rasterised at
 // that output's pixel density, and a cache of rendered texts.
 #include <cstdint>
+#include <future>
+#include <system_error>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -47,6 +49,8 @@ class DrawListRenderer {
               Vec2 logicalSize);
 
   const DrawStats& stats() const { return stats_; }
+  // Waits for the pictures being made on other threads; the next frame puts them in.
+  void WaitForPictures();
   float rasterScale() const { return rasterScale_; }
   bool software() const { return software_; }
 
@@ -99,6 +103,11 @@ class DrawListRenderer {
   SDL_Texture* PageTexture(int page);
   AtlasRegion Put(const SDL_Surface& raster, bool silhouette);
   SurfacePtr RasteriseFor(const RasterKey& key, PictureLibrary& pictures);
+  static void Mirror(SDL_Surface& s, bool flipX, bool flipY);
+  // Puts an exact raster in the atlas (a background's first raster gives way to it).
+  const AtlasRegion* PutExact(uint64_t key, PictureId id, const SDL_Surface& raster);
+  // Exact rasters made on other threads go in once they are ready.
+  void TakeExactRasters(PictureLibrary& pictures);
   // The white silhouette of a raster already in the atlas, packed beside it on first use.
   const AtlasRegion* WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures);
   CachedText* TextFor(const TextItem& item, TextEngine& text);
@@ -132,6 +141,13 @@ class DrawListRenderer {
     uint64_t lastFrame = 0;
   };
   std::unordered_map<uint64_t, AtlasRegion> exact_;  // (picture, size step) -> raster
+  // In a window an exact raster is made on a thread of its own; the scaled copy is drawn meanwhile.
+  struct ExactJob {
+    uint64_t key = 0;
+    RasterKey raster;
+    std::future<PictureLibrary::Detached> made;
+  };
+  std::vector<ExactJob> exactJobs_;
   // Sizes seen this frame and not yet given a raster: a few dozen, in a list that is reused, so
   // pictures whose size changes every frame (dust, shadows) allocate nothing.
   std::vector<Pending> pending_;

@@ -289,7 +289,7 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   }
   auto t0 = std::chrono::steady_clock::now();
   std::string why;
-  SurfacePtr s = RasteriseSource(id, scale, why);
+  SurfacePtr s = RasteriseSource(p, scale, why);
   stats_.rasteriseSeconds += SecondsSince(t0);
   if (!s) {
     PictureInfo& broken = pictures_[static_cast<size_t>(id)];
@@ -302,8 +302,8 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
   return s;
 }
 
-SurfacePtr PictureLibrary::RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout, bool helper) {
-  const PictureInfo& p = info(id);
+SurfacePtr PictureLibrary::RasteriseSource(const PictureInfo& p, float scale, std::string& why, bool anyLayout,
+                                           bool helper) {
   int w = std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide);
   int h = std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide);
   const auto unreadable = [&why, helper] {
@@ -369,11 +369,11 @@ SurfacePtr PictureLibrary::Builtin(PictureId id, int w, int h) const {
   return s;
 }
 
-std::string PictureLibrary::CachePath(const PictureInfo& p, float scale) const {
+std::string PictureLibrary::CachePath(const std::string& cacheDir, const PictureInfo& p, float scale) {
   char name[64];
   std::snprintf(name, sizeof name, "%016llx_%d.zzpic", static_cast<unsigned long long>(Fnv1a(p.path)),
                 static_cast<int>(std::lround(scale * 1000.0f)));
-  return cacheDir_ + "/pictures/" + name;
+  return cacheDir + "/pictures/" + name;
 }
 
 namespace {
@@ -396,8 +396,7 @@ size_t PictureLibrary::RasterBytes(PictureId id, float scale) const {
   return w * h * 4;
 }
 
-SDL_Point PictureLibrary::RasterSize(PictureId id, float scale) const {
-  const PictureInfo& p = info(id);
+SDL_Point PictureLibrary::SizeAt(const PictureInfo& p, float scale) {
   return {std::clamp(static_cast<int>(std::lround(p.width * scale)), 1, kMaxPictureSide),
           std::clamp(static_cast<int>(std::lround(p.height * scale)), 1, kMaxPictureSide)};
 }
@@ -433,15 +432,15 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
     for (size_t i = next++; i < jobs.size(); i = next++) {
       Job& j = jobs[i];
       const PictureInfo& p = pictures_[static_cast<size_t>(j.id)];
-      if (!cacheDir_.empty() && (j.result = ReadCacheFile(p, j.scale))) {
+      if (!cacheDir_.empty() && (j.result = ReadCacheFile(cacheDir_, p, j.scale))) {
         j.fromCache = true;
         continue;
       }
       auto t0 = std::chrono::steady_clock::now();
       std::string why;  // a failure is made again by Rasterise, which logs it
-      j.result = RasteriseSource(j.id, j.scale, why, false, true);
+      j.result = RasteriseSource(p, j.scale, why, false, true);
       j.seconds = SecondsSince(t0);
-      if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(p, j.scale, *j.result);
+      if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(cacheDir_, p, j.scale, *j.result);
     }
   };
   const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -521,19 +520,19 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
           j.solid = (all >> 24) == 0xFFu;
         }
       };
-      if (!cacheDir_.empty() && ReadCacheInto(p, j.scale, size.x, size.y, j.pixels, j.pitch)) {
+      if (!cacheDir_.empty() && ReadCacheInto(cacheDir_, p, j.scale, size.x, size.y, j.pixels, j.pitch)) {
         w.fromCache = true;
         finish();
         continue;
       }
       auto t0 = std::chrono::steady_clock::now();
       std::string why;  // a failure is made again by Rasterise, which logs it
-      SurfacePtr s = RasteriseSource(j.id, j.scale, why, true, true);
+      SurfacePtr s = RasteriseSource(p, j.scale, why, true, true);
       if (!s || s->w != size.x || s->h != size.y) continue;
       CopyRows(*s, j.pixels, j.pitch);
       s.reset();
       w.seconds = SecondsSince(t0);
-      if (!cacheDir_.empty()) w.wroteCache = WriteCacheRows(p, j.scale, size.x, size.y, j.pixels, j.pitch);
+      if (!cacheDir_.empty()) w.wroteCache = WriteCacheRows(cacheDir_, p, j.scale, size.x, size.y, j.pixels, j.pitch);
       finish();
     }
   };
@@ -559,9 +558,35 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   }
 }
 
+PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir) {
+  Detached made;
+  if (p.source != PictureSource::Svg && p.source != PictureSource::Png) return made;
+  if (!cacheDir.empty() && (made.raster = ReadCacheFile(cacheDir, p, scale))) {
+    made.fromCache = true;
+    return made;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  std::string why;  // a failure is made again by Rasterise, which logs it
+  made.raster = RasteriseSource(p, scale, why, false, true);
+  made.seconds = SecondsSince(t0);
+  if (made.raster && !cacheDir.empty()) made.wroteCache = WriteCacheFile(cacheDir, p, scale, *made.raster);
+  return made;
+}
+
+void PictureLibrary::Count(const Detached& made) {
+  if (!made.raster) return;
+  if (made.fromCache) {
+    ++stats_.cacheHits;
+    return;
+  }
+  ++stats_.rasterised;
+  stats_.rasteriseSeconds += made.seconds;
+  if (made.wroteCache) ++stats_.cacheWrites;
+}
+
 SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
   auto t0 = std::chrono::steady_clock::now();
-  SurfacePtr s = ReadCacheFile(p, scale);
+  SurfacePtr s = ReadCacheFile(cacheDir_, p, scale);
   if (s) {
     ++stats_.cacheHits;
     stats_.cacheReadSeconds += SecondsSince(t0);
@@ -569,11 +594,10 @@ SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
   return s;
 }
 
-SurfacePtr PictureLibrary::ReadCacheFile(const PictureInfo& p, float scale) const {
-  const PictureId id = static_cast<PictureId>(&p - pictures_.data());
-  const SDL_Point size = RasterSize(id, scale);
+SurfacePtr PictureLibrary::ReadCacheFile(const std::string& cacheDir, const PictureInfo& p, float scale) {
+  const SDL_Point size = SizeAt(p, scale);
   SurfacePtr s = MakeSurface(size.x, size.y);
-  if (!s || !ReadCacheInto(p, scale, size.x, size.y, static_cast<Uint8*>(s->pixels), s->pitch)) return {};
+  if (!s || !ReadCacheInto(cacheDir, p, scale, size.x, size.y, static_cast<Uint8*>(s->pixels), s->pitch)) return {};
   return s;
 }
 
@@ -617,8 +641,9 @@ bool Unpack(const std::vector<char>& packed, int w, int h, Uint8* to, int pitch)
 
 }  // namespace
 
-bool PictureLibrary::ReadCacheInto(const PictureInfo& p, float scale, int w, int h, Uint8* pixels, int pitch) const {
-  std::FILE* f = std::fopen(CachePath(p, scale).c_str(), "rb");
+bool PictureLibrary::ReadCacheInto(const std::string& cacheDir, const PictureInfo& p, float scale, int w, int h,
+                                   Uint8* pixels, int pitch) {
+  std::FILE* f = std::fopen(CachePath(cacheDir, p, scale).c_str(), "rb");
   if (!f) return false;
   CacheHeader head{};
   bool ok = false;
@@ -634,18 +659,18 @@ bool PictureLibrary::ReadCacheInto(const PictureInfo& p, float scale, int w, int
 }
 
 void PictureLibrary::WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s) {
-  if (WriteCacheFile(p, scale, s)) ++stats_.cacheWrites;
+  if (WriteCacheFile(cacheDir_, p, scale, s)) ++stats_.cacheWrites;
 }
 
-bool PictureLibrary::WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const {
-  return WriteCacheRows(p, scale, s.w, s.h, static_cast<const Uint8*>(s.pixels), s.pitch);
+bool PictureLibrary::WriteCacheFile(const std::string& cacheDir, const PictureInfo& p, float scale, const SDL_Surface& s) {
+  return WriteCacheRows(cacheDir, p, scale, s.w, s.h, static_cast<const Uint8*>(s.pixels), s.pitch);
 }
 
-bool PictureLibrary::WriteCacheRows(const PictureInfo& p, float scale, int w, int h, const Uint8* pixels,
-                                    int pitch) const {
+bool PictureLibrary::WriteCacheRows(const std::string& cacheDir, const PictureInfo& p, float scale, int w, int h,
+                                    const Uint8* pixels, int pitch) {
   std::error_code ec;
-  fs::create_directories(cacheDir_ + "/pictures", ec);
-  std::string path = CachePath(p, scale);
+  fs::create_directories(cacheDir + "/pictures", ec);
+  std::string path = CachePath(cacheDir, p, scale);
   std::string tmp = path + ".tmp";
   std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> cctx(ZSTD_createCCtx(), ZSTD_freeCCtx);
   if (!cctx) return false;

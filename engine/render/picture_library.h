@@ -64,7 +64,18 @@ class PictureLibrary {
   // Bytes of a picture's raster at a scale, before it is made.
   size_t RasterBytes(PictureId id, float scale) const;
   // Pixel size of a picture's raster at a scale, before it is made.
-  SDL_Point RasterSize(PictureId id, float scale) const;
+  SDL_Point RasterSize(PictureId id, float scale) const { return SizeAt(info(id), scale); }
+  static SDL_Point SizeAt(const PictureInfo& p, float scale);
+
+  // A picture made apart from the library, on any thread: from a copy of its details, touching nothing
+  // of the library's (so it may outlive it). Count() adds what was done to the stats afterwards.
+  struct Detached {
+    SurfacePtr raster;  // empty when nothing came of it: Rasterise makes (and logs) it then
+    bool fromCache = false, wroteCache = false;
+    double seconds = 0.0;
+  };
+  static Detached MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir);
+  void Count(const Detached& made);
 
   // A raster to be made straight into the caller's memory: RasterSize(id, scale) pixels in kPixelFormat,
   // rows `pitch` bytes apart (an atlas page's, say), so no picture-sized copy is made on the way.
@@ -95,16 +106,19 @@ class PictureLibrary {
   // `anyLayout` lets an SVG's raster come back in the rasteriser's own byte order (ABGR8888). On a
   // helper thread (`helper`) SDL's error text is left alone: reading it there makes SDL keep a buffer
   // for that thread which is never freed.
-  SurfacePtr RasteriseSource(PictureId id, float scale, std::string& why, bool anyLayout = false, bool helper = false);
+  static SurfacePtr RasteriseSource(const PictureInfo& p, float scale, std::string& why, bool anyLayout = false,
+                                    bool helper = false);
   SurfacePtr Builtin(PictureId id, int w, int h) const;
-  std::string CachePath(const PictureInfo& p, float scale) const;
+  static std::string CachePath(const std::string& cacheDir, const PictureInfo& p, float scale);
   // Without touching stats_ or the log, so Prepare can run them on several threads.
-  SurfacePtr ReadCacheFile(const PictureInfo& p, float scale) const;
+  static SurfacePtr ReadCacheFile(const std::string& cacheDir, const PictureInfo& p, float scale);
   // The cached raster of exactly w x h pixels into rows `pitch` bytes apart; false (rows undefined) when
   // there is none, or it is damaged or of another size.
-  bool ReadCacheInto(const PictureInfo& p, float scale, int w, int h, Uint8* pixels, int pitch) const;
-  bool WriteCacheFile(const PictureInfo& p, float scale, const SDL_Surface& s) const;
-  bool WriteCacheRows(const PictureInfo& p, float scale, int w, int h, const Uint8* pixels, int pitch) const;
+  static bool ReadCacheInto(const std::string& cacheDir, const PictureInfo& p, float scale, int w, int h, Uint8* pixels,
+                            int pitch);
+  static bool WriteCacheFile(const std::string& cacheDir, const PictureInfo& p, float scale, const SDL_Surface& s);
+  static bool WriteCacheRows(const std::string& cacheDir, const PictureInfo& p, float scale, int w, int h,
+                             const Uint8* pixels, int pitch);
   SurfacePtr ReadCache(const PictureInfo& p, float scale);
   void WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s);
   static uint64_t PreparedKey(PictureId id, float scale);

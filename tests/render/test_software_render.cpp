@@ -155,6 +155,32 @@ TEST_F(SoftwareRenderTest, ABackgroundAtAnotherSizeSwapsRastersAndStillDraws) {
   EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x00FF00)));
 }
 
+// In a window an exact raster is made on a thread of its own while the scaled copy is drawn; once it is
+// in, the frame is the one a screenshot (which makes it at once) draws.
+TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
+  content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><circle cx="60" cy="45" )"
+                            R"(r="40" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+  SoftwareCanvas atOnce{1920, 1080, world->log()};
+  canvas.drawer().exactRasterFrames = 2;
+  for (const bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "mirrored" : "as it is");
+    auto s = AddSprite("t/ball", {flip ? 3.0f : -3.0f, 0.0f});
+    s->flipX = flip;
+    s->gameObject().SetLocalScale({0.61f, 0.61f});
+    Draw();  // its first raster, at the screen's density
+    const int before = rs.pictures().stats().rasterised;
+    for (int i = 0; i < 3; ++i) Draw();  // past the frames it waits: the exact raster is being made
+    canvas.drawer().WaitForPictures();
+    EXPECT_EQ(rs.pictures().stats().rasterised, before) << "counted once it is taken in";
+    Draw();
+    EXPECT_EQ(rs.pictures().stats().rasterised, before + 1);
+    atOnce.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
+    for (int y = 440; y < 640; y += 3)
+      for (int x = 0; x < 1920; x += 3) ASSERT_EQ(canvas.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  }
+  EXPECT_TRUE(world.log.lines.empty());
+}
+
 TEST_F(SoftwareRenderTest, FlippedSpriteHalfOffScreenStaysMirrored) {
   // 2 x 1 units, left red and right blue; flipped, so blue is on the left. Its left half is off screen.
   auto s = AddSprite("t/split", {-9.6f, 0.0f});
