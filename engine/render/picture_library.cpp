@@ -43,6 +43,27 @@ double SecondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// What one made picture adds to the counts.
+void Tally(PictureStats& stats, bool fromCache, bool wroteCache, double seconds) {
+  if (fromCache) {
+    ++stats.cacheHits;
+    return;
+  }
+  ++stats.rasterised;
+  stats.rasteriseSeconds += seconds;
+  if (wroteCache) ++stats.cacheWrites;
+}
+
+// Runs `work` on this thread and on helpers, up to 8 cores in all and no more than `jobs` threads.
+template <typename Work>
+void OnCores(size_t jobs, Work&& work) {
+  const size_t threads = std::min<size_t>(jobs, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+}
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Value of attribute `name` inside one tag's text, or empty.
@@ -443,20 +464,10 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
       if (j.result && !cacheDir_.empty()) j.wroteCache = WriteCacheFile(cacheDir_, p, j.scale, *j.result);
     }
   };
-  const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  OnCores(jobs.size(), work);
   for (Job& j : jobs) {
     if (!j.result) continue;  // Rasterise tries again and logs the reason
-    if (j.fromCache) {
-      ++stats_.cacheHits;
-    } else {
-      ++stats_.rasterised;
-      stats_.rasteriseSeconds += j.seconds;
-      if (j.wroteCache) ++stats_.cacheWrites;
-    }
+    Tally(stats_, j.fromCache, j.wroteCache, j.seconds);
     prepared_[PreparedKey(j.id, j.scale)] = std::move(j.result);
   }
 }
@@ -536,26 +547,14 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
       finish();
     }
   };
-  const size_t threads = std::min<size_t>(work.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-  run();
-  for (std::thread& t : helpers) t.join();
+  OnCores(work.size(), run);
 #ifdef __GLIBC__
   // The threads' picture-sized buffers are freed by now, but glibc keeps freed memory in each thread's
   // arena (once a large block is freed it stops mapping blocks that size on their own): give it back.
   malloc_trim(0);
 #endif
-  for (const Work& w : work) {
-    if (!w.job->done) continue;
-    if (w.fromCache) {
-      ++stats_.cacheHits;
-    } else {
-      ++stats_.rasterised;
-      stats_.rasteriseSeconds += w.seconds;
-      if (w.wroteCache) ++stats_.cacheWrites;
-    }
-  }
+  for (const Work& w : work)
+    if (w.job->done) Tally(stats_, w.fromCache, w.wroteCache, w.seconds);
 }
 
 PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir) {
@@ -574,14 +573,7 @@ PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, floa
 }
 
 void PictureLibrary::Count(const Detached& made) {
-  if (!made.raster) return;
-  if (made.fromCache) {
-    ++stats_.cacheHits;
-    return;
-  }
-  ++stats_.rasterised;
-  stats_.rasteriseSeconds += made.seconds;
-  if (made.wroteCache) ++stats_.cacheWrites;
+  if (made.raster) Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
 }
 
 SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {
