@@ -229,8 +229,8 @@ TEST_F(SoftwareRenderTest, APictureHiddenUnderASolidOneWaitsAFrame) {
     ui->AddComponent<Canvas>();
     ObjectRef coverObject = w->CreateObject("cover", ui);
     auto rt = coverObject->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->sizeDelta = {1920.0f, 1080.0f};
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({1920.0f, 1080.0f});
     auto cover = coverObject->AddComponent<UiImage>();
     cover->picture = "t/wall";
     cover->color.a = c.coverAlpha;
