@@ -164,6 +164,16 @@ SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color 
   return fn ? fn(font, text, fg) : nullptr;
 }
 
+int TTF_FontAscent(const TTF_Font* font) {
+  ZZ_ADDON(Fonts, TTF_FontAscent);
+  return fn ? fn(font) : 0;
+}
+
+int TTF_GlyphMetrics32(TTF_Font* font, Uint32 ch, int* minx, int* maxx, int* miny, int* maxy, int* advance) {
+  ZZ_ADDON(Fonts, TTF_GlyphMetrics32);
+  return fn ? fn(font, ch, minx, maxx, miny, maxy, advance) : -1;
+}
+
 // ---- sound mixing ------------------------------------------------------------------------------
 
 int Mix_Init(int flags) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/picture_library.h"
+#include "engine/render/text_slots.h"
 #include "engine/scene/math.h"
 
 namespace zz {
@@ -28,6 +29,7 @@ struct TextItem {
   bool outline = false;
   Color outlineColor = Color::Black();
   float outlineWidth = 0.0f;  // logical pixels
+  TextSlot slot;  // its component's place in DrawList::textSlots; none: laid out afresh each frame
 };
 
 enum class DrawKind : uint8_t { Picture, Text };
@@ -50,6 +52,7 @@ struct DrawList {
   std::vector<DrawItem> items;  // back to front
   std::vector<TextItem> texts;
   int worldItems = 0;  // items[0, worldItems) are camera-space, the rest screen-space UI
+  TextSlots textSlots;  // kept from frame to frame, like the texts' components
 
   void Clear() {
     items.clear();
@@ -58,6 +61,7 @@ struct DrawList {
     texts.clear();
     worldItems = 0;
     background = Color::Black();
+    textSlots.NextFrame();
   }
   // A text slot at the end of texts, reusing one from an earlier frame where it can; set every field.
   TextItem& AddText() {

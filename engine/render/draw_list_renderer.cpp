@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/render/text_engine.h"
+#include "engine/render/utf8.h"
 
 namespace zz {
 
@@ -19,23 +19,12 @@ constexpr int kMinPageRows = 256;    // a shared page made for a few pictures ke
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-// Into a kept string, so looking a text up each frame allocates nothing once the buffer is big enough.
-void TextKey(std::string& key, const TextItem& t, int px, int outlinePx, int wrapPx) {
-  key.assign(t.text);
-  key += '\x1f';
-  key += t.font;
-  key += '\x1f';
-  char numbers[96];
-  int n = std::snprintf(numbers, sizeof numbers, "%d/%d/%d/%d/%ld", px, outlinePx, wrapPx, static_cast<int>(t.alignH),
-                        std::lround(t.lineSpacing * 100.0f));
-  if (n > 0) key.append(numbers, static_cast<size_t>(std::min(n, static_cast<int>(sizeof numbers) - 1)));
-}
-
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
+    : renderer_(renderer), log_(log), glyphs_(renderer, log) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software_) exactRasterFrames = 6;
@@ -67,7 +56,7 @@ void DrawListRenderer::ResetPictures(float scale) {
   exact_.clear();
   pending_.clear();
   texts_.clear();
-  textOrder_.clear();
+  unplaced_ = CachedText{};
 }
 
 const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures) {
@@ -611,39 +600,158 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
 }
 
 DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextEngine& text) {
-  float k = t.scale * scale_;
-  int px = static_cast<int>(std::lround(t.fontSize * k));
-  int outlinePx = t.outline ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * k))) : 0;
-  int wrapPx = t.wrap ? std::max(1, static_cast<int>(std::floor(t.boxSize.x * k))) : 0;
-  TextKey(textKey_, t, px, outlinePx, wrapPx);
-  const std::string& key = textKey_;
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
-    RenderedText r = text.Render(t, scale_);
-    ++stats_.textRenders;
-    CachedText entry;
-    if (r.fill) entry.fill = Upload(*r.fill);
-    if (r.outline) entry.outline = Upload(*r.outline);
-    entry.width = r.width;
-    entry.height = r.height;
-    entry.outlinePx = r.outlinePx;
-    textOrder_.push_front(key);
-    entry.order = textOrder_.begin();
-    it = texts_.emplace(key, std::move(entry)).first;
-  } else {
-    textOrder_.splice(textOrder_.begin(), textOrder_, it->second.order);
+  const float k = t.scale * scale_;
+  const int px = static_cast<int>(std::lround(t.fontSize * k));
+  const int outlinePx = t.outline ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * k))) : 0;
+  const int wrapPx = t.wrap ? std::max(1, static_cast<int>(std::floor(t.boxSize.x * k))) : 0;
+  CachedText* e = &unplaced_;
+  if (t.slot.index >= 0) {
+    const size_t at = static_cast<size_t>(t.slot.index);
+    if (texts_.size() <= at) texts_.resize(at + 1);
+    e = &texts_[at];
+    if (e->slotGeneration != t.slot.generation) {
+      *e = CachedText{};  // the place went to another text
+      e->slotGeneration = t.slot.generation;
+    }
   }
-  it->second.lastFrame = frame_;
-  return &it->second;
+  const bool same = e->made && e->text == t.text && e->font == t.font && e->fontSize == t.fontSize &&
+                    e->lineSpacing == t.lineSpacing && e->alignH == t.alignH && e->outline == (outlinePx > 0) &&
+                    (e->wrapPx > 0) == (wrapPx > 0);
+  const bool current = !e->glyphs || e->glyphGeneration == glyphs_.generation();
+  e->drawScale = 1.0f;
+  if (same && current && e->px == px && e->outlinePx == outlinePx && e->wrapPx == wrapPx) {
+    e->pendingFrames = 0;
+  } else if (same && current && px != e->px && e->lastFrame + 1 >= frame_ && e->k > 0.0f && px * 2 >= e->px &&
+             px * 2 <= e->px * 3) {
+    // Its size is moving (a pulse, a pop): draw the layout it has, scaled, until a size holds.
+    e->pendingFrames = e->pendingPx == px ? e->pendingFrames + 1 : 1;
+    e->pendingPx = px;
+    if (e->pendingFrames > textSettleFrames) {
+      e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
+      MakeText(*e, t, text);
+    } else {
+      e->drawScale = k / e->k;
+    }
+  } else {
+    e->text = t.text;
+    e->font = t.font;
+    e->fontSize = t.fontSize;
+    e->lineSpacing = t.lineSpacing;
+    e->alignH = t.alignH;
+    e->outline = outlinePx > 0;
+    e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
+    e->pendingFrames = 0;
+    MakeText(*e, t, text);
+  }
+  e->lastFrame = frame_;
+  return e;
+}
+
+void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& text) {
+  ++stats_.textRenders;
+  e.made = true;
+  CjkScript script = DetectCjk(t.text);
+  if (!e.faceKnown || e.faceScript != script || e.faceFont != t.font) {
+    e.face = text.ResolveFont(t.font, t.text);
+    e.faceFont = t.font;
+    e.faceScript = script;
+    e.faceKnown = true;
+  }
+  bool shaped = script != CjkScript::None;
+  for (size_t i = 0; i < t.text.size() && !shaped;) shaped = NeedsShaping(NextCodePoint(t.text, i));
+  if (glyphTexts && text.ready() && !shaped && e.px >= 1) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const int fill = glyphs_.FontFor(text, e.face, e.px, 0);
+      const int outline = e.outlinePx > 0 ? glyphs_.FontFor(text, e.face, e.px, e.outlinePx) : -1;
+      if (fill < 0 || (e.outlinePx > 0 && outline < 0)) break;
+      GlyphCache::Result r = glyphs_.Layout(text, t.text, fill, outline, e.wrapPx, t.alignH, t.lineSpacing, e.layout);
+      if (r == GlyphCache::Result::Done) {
+        e.glyphs = true;
+        e.glyphGeneration = glyphs_.generation();
+        e.fill.reset();
+        e.outlineTexture.reset();
+        e.width = e.layout.width;
+        e.height = e.layout.height;
+        e.outlinePxShown = e.layout.outlinePx;
+        return;
+      }
+      if (r != GlyphCache::Result::Full) break;
+      // The pages are full: what this frame drew so far goes out, and the glyphs start afresh.
+      Flush();
+      glyphs_.Reset();
+    }
+  }
+  e.glyphs = false;
+  e.layout.Clear();
+  ++stats_.wholeTexts;
+  RenderedText r = text.Render(t, scale_);
+  e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
+  e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
+  e.width = r.width;
+  e.height = r.height;
+  e.outlinePxShown = r.outlinePx;
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item, const TextItem& t, const CachedText& e) {
+  if (e.width <= 0 || (!e.glyphs && !e.fill)) return;
+  // Place the block inside the box along the box's own axes (the box may be turned or scaled).
+  Vec2 c0 = item.corners[0] * scale_ + offset_;
+  Vec2 across = (item.corners[1] - item.corners[0]) * scale_;
+  Vec2 down = (item.corners[3] - item.corners[0]) * scale_;
+  float boxW = across.Length(), boxH = down.Length();
+  Vec2 ex = boxW > 0 ? across / boxW : Vec2{1, 0};
+  Vec2 ey = boxH > 0 ? down / boxH : Vec2{0, 1};
+  const float f = e.drawScale;
+  float w = static_cast<float>(e.width) * f, h = static_cast<float>(e.height) * f;
+  float ox = t.alignH == HorizontalAlign::Left ? 0.0f : t.alignH == HorizontalAlign::Center ? (boxW - w) * 0.5f : boxW - w;
+  float oy = t.alignV == VerticalAlign::Top ? 0.0f : t.alignV == VerticalAlign::Middle ? (boxH - h) * 0.5f : boxH - h;
+  Vec2 p0 = c0 + ex * ox + ey * oy;
+  if (std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f) p0 = {std::round(p0.x), std::round(p0.y)};  // crisp glyphs
+  auto corners = [&](Vec2 a, float qw, float qh) {
+    return std::array<Vec2, 4>{a, a + ex * qw, a + ex * qw + ey * qh, a + ey * qh};
+  };
+  const float o = static_cast<float>(e.outlinePxShown) * f;
+  if (!e.glyphs) {
+    float tw = static_cast<float>(e.width), th = static_cast<float>(e.height), to = static_cast<float>(e.outlinePxShown);
+    if (e.outlineTexture)
+      Quad(e.outlineTexture.get(), {tw + 2 * to, th + 2 * to}, corners(p0 - ex * o - ey * o, w + 2 * o, h + 2 * o), {0, 0},
+           {tw + 2 * to, th + 2 * to}, t.outlineColor);
+    Quad(e.fill.get(), {tw, th}, corners(p0, w, h), {0, 0}, {tw, th}, item.color);
+    return;
+  }
+  const float page = static_cast<float>(glyphs_.pageSize());
+  auto glyph = [&](const GlyphQuad& q, Vec2 origin, Color color) {
+    Vec2 a = origin + ex * (static_cast<float>(q.x) * f) + ey * (static_cast<float>(q.y) * f);
+    Quad(glyphs_.page(q.page), {page, page}, corners(a, static_cast<float>(q.src.w) * f, static_cast<float>(q.src.h) * f),
+         {static_cast<float>(q.src.x), static_cast<float>(q.src.y)},
+         {static_cast<float>(q.src.x + q.src.w), static_cast<float>(q.src.y + q.src.h)}, color);
+  };
+  for (const GlyphQuad& q : e.layout.outline) glyph(q, p0 - ex * o - ey * o, t.outlineColor);
+  for (const GlyphQuad& q : e.layout.fill) glyph(q, p0, item.color);
 }
 
 void DrawListRenderer::EvictTexts() {
-  while (!textOrder_.empty()) {
-    auto it = texts_.find(textOrder_.back());
-    bool idle = it == texts_.end() || frame_ - it->second.lastFrame > static_cast<uint64_t>(std::max(textIdleFrames, 1));
-    if (!idle && texts_.size() <= maxTexts) break;
-    if (it != texts_.end()) texts_.erase(it);
-    textOrder_.pop_back();
+  size_t live = 0;
+  for (CachedText& e : texts_) {
+    if (!e.made) continue;
+    if (frame_ - e.lastFrame > static_cast<uint64_t>(std::max(textIdleFrames, 1))) {
+      uint32_t generation = e.slotGeneration;
+      e = CachedText{};
+      e.slotGeneration = generation;
+      continue;
+    }
+    ++live;
+  }
+  // Over the limit, the texts drawn longest ago go first.
+  while (live > maxTexts) {
+    CachedText* oldest = nullptr;
+    for (CachedText& e : texts_)
+      if (e.made && (!oldest || e.lastFrame < oldest->lastFrame)) oldest = &e;
+    if (!oldest) break;
+    uint32_t generation = oldest->slotGeneration;
+    *oldest = CachedText{};
+    oldest->slotGeneration = generation;
+    --live;
   }
   // A size not seen this frame counts afresh when it comes back, so it need not be kept.
   std::erase_if(pending_, [this](const Pending& p) { return p.lastFrame != frame_; });
@@ -713,34 +821,13 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     }
     if (item.text < 0 || static_cast<size_t>(item.text) >= list.texts.size()) continue;
     const TextItem& t = list.texts[static_cast<size_t>(item.text)];
-    CachedText* ct = TextFor(t, text);
-    if (!ct || !ct->fill) continue;
-    // Place the block inside the box along the box's own axes (the box may be turned or scaled).
-    Vec2 c0 = item.corners[0] * scale_ + offset_;
-    Vec2 across = (item.corners[1] - item.corners[0]) * scale_;
-    Vec2 down = (item.corners[3] - item.corners[0]) * scale_;
-    float boxW = across.Length(), boxH = down.Length();
-    Vec2 ex = boxW > 0 ? across / boxW : Vec2{1, 0};
-    Vec2 ey = boxH > 0 ? down / boxH : Vec2{0, 1};
-    float w = static_cast<float>(ct->width), h = static_cast<float>(ct->height);
-    float ox = t.alignH == HorizontalAlign::Left ? 0.0f : t.alignH == HorizontalAlign::Center ? (boxW - w) * 0.5f : boxW - w;
-    float oy = t.alignV == VerticalAlign::Top ? 0.0f : t.alignV == VerticalAlign::Middle ? (boxH - h) * 0.5f : boxH - h;
-    Vec2 p0 = c0 + ex * ox + ey * oy;
-    if (std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f) p0 = {std::round(p0.x), std::round(p0.y)};  // crisp glyphs
-    auto corners = [&](Vec2 a, float qw, float qh) {
-      return std::array<Vec2, 4>{a, a + ex * qw, a + ex * qw + ey * qh, a + ey * qh};
-    };
-    if (ct->outline) {
-      float o = static_cast<float>(ct->outlinePx);
-      Quad(ct->outline.get(), {w + 2 * o, h + 2 * o}, corners(p0 - ex * o - ey * o, w + 2 * o, h + 2 * o), {0, 0},
-           {w + 2 * o, h + 2 * o}, t.outlineColor);
-    }
-    Quad(ct->fill.get(), {w, h}, corners(p0, w, h), {0, 0}, {w, h}, item.color);
+    if (const CachedText* ct = TextFor(t, text)) DrawText(item, t, *ct);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   EvictTexts();
-  stats_.cachedTexts = texts_.size();
+  stats_.cachedTexts = static_cast<size_t>(std::count_if(texts_.begin(), texts_.end(), [](const CachedText& e) { return e.made; }));
+  stats_.glyphs = glyphs_.glyphCount();
   stats_.atlasBytes = atlas_.pageBytes();
 }
 

@@ -13,12 +13,12 @@
 #include "engine/platform/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/glyph_cache.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/render/text_engine.h"
 
 namespace zz {
-
-class TextEngine;
 
 // Where the logical screen lands on the output, in output pixels.
 struct Viewport {
@@ -31,8 +31,10 @@ struct DrawStats {
   int copies = 0;       // single copies (software renderer)
   int exact = 0;        // pictures drawn from a raster of their exact size
   int uploads = 0;      // texture uploads this frame
-  int textRenders = 0;  // texts rasterised this frame (cache misses)
+  int textRenders = 0;  // texts laid out or rasterised this frame (new or changed)
+  int wholeTexts = 0;   // of those, rendered as one string (CJK and shaped scripts)
   size_t cachedTexts = 0;
+  size_t glyphs = 0;  // glyphs in the glyph cache
   size_t atlasBytes = 0;
 };
 
@@ -62,6 +64,12 @@ class DrawListRenderer {
   // Texts not drawn for this many frames leave the cache; the cache also holds at most maxTexts.
   int textIdleFrames = 300;
   size_t maxTexts = 256;
+  // Texts in faces laid out advance for advance are drawn glyph by glyph from a cache; off, every
+  // text is rendered as one string.
+  bool glyphTexts = true;
+  // A text whose size changes keeps its layout, scaled, until the new size has held this long.
+  int textSettleFrames = 6;
+  GlyphCache& glyphs() { return glyphs_; }
 
  private:
   struct Slot {
@@ -77,12 +85,31 @@ class DrawListRenderer {
     float scale = 1.0f;
     bool flipX = false, flipY = false;
   };
+  // A text as this renderer last laid it out, at its draw list place.
   struct CachedText {
+    uint32_t slotGeneration = 0;
+    bool made = false;
+    // What it was made for.
+    std::string text, font;
+    float fontSize = 0.0f, lineSpacing = 0.0f, k = 0.0f;
+    int px = 0, outlinePx = 0, wrapPx = 0;
+    HorizontalAlign alignH = HorizontalAlign::Left;
+    bool outline = false;
+    // The face, kept while the font name and the text's script stay.
+    std::string faceFont;
+    CjkScript faceScript = CjkScript::None;
+    FontFace face;
+    bool faceKnown = false;
+    // Drawn from the glyph cache, or from textures of its own.
+    bool glyphs = false;
+    uint32_t glyphGeneration = 0;
+    GlyphLayout layout;
     TexturePtr fill;
-    TexturePtr outline;
-    int width = 0, height = 0, outlinePx = 0;
+    TexturePtr outlineTexture;
+    int width = 0, height = 0, outlinePxShown = 0;
     uint64_t lastFrame = 0;
-    std::list<std::string>::iterator order;
+    int pendingPx = 0, pendingFrames = 0;
+    float drawScale = 1.0f;  // of the layout, while its size settles
   };
 
   void ResetPictures(float scale);
@@ -111,6 +138,8 @@ class DrawListRenderer {
   // The white silhouette of a raster already in the atlas, packed beside it on first use.
   const AtlasRegion* WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures);
   CachedText* TextFor(const TextItem& item, TextEngine& text);
+  void MakeText(CachedText& entry, const TextItem& item, TextEngine& text);
+  void DrawText(const DrawItem& item, const TextItem& t, const CachedText& entry);
   void EvictTexts();
   // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
   void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color);
@@ -152,9 +181,9 @@ class DrawListRenderer {
   // pictures whose size changes every frame (dust, shadows) allocate nothing.
   std::vector<Pending> pending_;
   bool software_ = false;
-  std::unordered_map<std::string, CachedText> texts_;
-  std::string textKey_;  // the look-up key, kept between frames
-  std::list<std::string> textOrder_;  // most recently drawn first
+  std::vector<CachedText> texts_;  // by draw list text place
+  CachedText unplaced_;              // a text without a place, made afresh each frame
+  GlyphCache glyphs_;
   uint64_t frame_ = 0;
 
   // The batch being built: quads sharing one texture go out in one geometry call.

@@ -49,8 +49,6 @@ std::string FaceKey(const FontFace& f, int px, int outline) {
   return f.file + "#" + std::to_string(f.index) + "@" + std::to_string(px) + "/" + std::to_string(outline);
 }
 
-bool IsCjkFace(const FontFace& f) { return f.file.find("CJK") != std::string::npos; }
-
 // Copies a white glyph surface into a block, keeping the stronger alpha where lines touch.
 void MergeAlpha(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
   for (int row = 0; row < src.h; ++row) {
@@ -100,6 +98,8 @@ CjkScript DetectCjk(std::string_view utf8) {
   if (kana) return CjkScript::Japanese;
   return han ? CjkScript::Han : CjkScript::None;
 }
+
+bool IsCjkFace(const FontFace& f) { return f.file.find("CJK") != std::string::npos; }
 
 TextEngine::TextEngine(Log& log) : log_(log) {
   ready_ = TTF_Init() == 0;

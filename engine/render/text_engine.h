@@ -27,6 +27,9 @@ enum class CjkScript : uint8_t { None, Japanese, Korean, Han };
 // ideographs alone, None without CJK.
 CjkScript DetectCjk(std::string_view utf8);
 
+// One of the CJK collections (their layout needs the whole-string render).
+bool IsCjkFace(const FontFace& face);
+
 struct RenderedText {
   SurfacePtr fill;     // white glyphs, block-sized
   SurfacePtr outline;  // white outline, block plus outlinePx on every side; empty without outline

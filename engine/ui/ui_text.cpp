@@ -33,6 +33,7 @@ void UiText::AppendDrawItems(UiDrawContext& ctx) const {
   t.outline = outline && oc.a > 0.0f;
   t.outlineColor = oc;
   t.outlineWidth = std::max(std::fabs(outlineDistance.x), std::fabs(outlineDistance.y));
+  t.slot = textHandle_.Resolve(ctx.list.textSlots);
 
   DrawItem item;
   item.kind = DrawKind::Text;

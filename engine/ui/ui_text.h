@@ -28,6 +28,9 @@ class UiText : public UiGraphic {
   UiText() { raycastTarget = false; }
 
   void AppendDrawItems(UiDrawContext& context) const override;
+
+ private:
+  mutable TextHandle textHandle_;  // the draw pass's place for this text, kept between frames
 };
 
 }  // namespace zz
