@@ -614,31 +614,37 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
       e->slotGeneration = t.slot.generation;
     }
   }
-  const bool same = e->made && e->text == t.text && e->font == t.font && e->fontSize == t.fontSize &&
-                    e->lineSpacing == t.lineSpacing && e->alignH == t.alignH && e->outline == (outlinePx > 0) &&
-                    (e->wrapPx > 0) == (wrapPx > 0);
+  const bool style = e->made && e->font == t.font && e->fontSize == t.fontSize && e->lineSpacing == t.lineSpacing &&
+                     e->alignH == t.alignH && e->outline == (outlinePx > 0) && (e->wrapPx > 0) == (wrapPx > 0);
+  const bool words = e->text == t.text;
   const bool current = !e->glyphs || e->glyphGeneration == glyphs_.generation();
   e->drawScale = 1.0f;
-  if (same && current && e->px == px && e->outlinePx == outlinePx && e->wrapPx == wrapPx) {
-    e->pendingFrames = 0;
-  } else if (same && current && px != e->px && e->lastFrame + 1 >= frame_ && e->k > 0.0f && px * 2 >= e->px &&
-             px * 2 <= e->px * 3) {
-    // Its size is moving (a pulse, a pop): draw the layout it has, scaled, until a size holds.
-    e->pendingFrames = e->pendingPx == px ? e->pendingFrames + 1 : 1;
-    e->pendingPx = px;
-    if (e->pendingFrames > textSettleFrames) {
-      e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
-      MakeText(*e, t, text);
-    } else {
-      e->drawScale = k / e->k;
-    }
-  } else {
+  auto takeWords = [&] {
     e->text = t.text;
     e->font = t.font;
     e->fontSize = t.fontSize;
     e->lineSpacing = t.lineSpacing;
     e->alignH = t.alignH;
     e->outline = outlinePx > 0;
+  };
+  if (style && words && current && e->px == px && e->outlinePx == outlinePx && e->wrapPx == wrapPx) {
+    e->pendingFrames = 0;
+  } else if (style && current && px != e->px && e->lastFrame + 1 >= frame_ && e->k > 0.0f && px * 2 >= e->px &&
+             px * 2 <= e->px * 3) {
+    // Its size is moving (a pulse, a pop): draw the layout it has, scaled, until a size holds. New
+    // words meanwhile are laid out at the size it has, so a pulsing counter opens no font per size.
+    e->pendingFrames = e->pendingPx == px ? e->pendingFrames + 1 : 1;
+    e->pendingPx = px;
+    if (!words) takeWords();
+    if (e->pendingFrames > textSettleFrames) {
+      e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
+      MakeText(*e, t, text);
+    } else {
+      if (!words) MakeText(*e, t, text);
+      e->drawScale = k / e->k;
+    }
+  } else {
+    takeWords();
     e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
     e->pendingFrames = 0;
     MakeText(*e, t, text);
@@ -684,7 +690,8 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
   e.glyphs = false;
   e.layout.Clear();
   ++stats_.wholeTexts;
-  RenderedText r = text.Render(t, scale_);
+  // At the size of its layout (while a moving size settles, not the size of this frame).
+  RenderedText r = text.Render(t, t.scale > 0.0f ? e.k / t.scale : scale_);
   e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
   e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
   e.width = r.width;

@@ -68,7 +68,7 @@ class DrawListRenderer {
   // text is rendered as one string.
   bool glyphTexts = true;
   // A text whose size changes keeps its layout, scaled, until the new size has held this long.
-  int textSettleFrames = 6;
+  int textSettleFrames = 30;
   GlyphCache& glyphs() { return glyphs_; }
 
  private:
