@@ -302,7 +302,6 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
   // The lines, broken exactly as TextEngine::BreakLines breaks them (after spaces; a word wider
   // than the box between characters), as ranges of the text.
   lines_.clear();
-  const size_t base = 0;
   for (size_t start = 0; start <= text.size();) {
     size_t end = text.find('\n', start);
     size_t paraEnd = end == std::string_view::npos ? text.size() : end;
@@ -359,7 +358,6 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  (void)base;
 
   // Each line's surface, placed in the block as TextEngine::Render places it.
   lineX_.assign(lines_.size(), 0);

@@ -155,6 +155,7 @@ TEST_F(GlyphCacheTest, AGlyphMissingFromTheFontIsItsBoxAsInTheWholeString) {
 TEST_F(GlyphCacheTest, FacesThatNeedMoreThanAdvancesAreRefused) {
   GlyphCache cache(nullptr, log);
   EXPECT_LT(cache.FontFor(engine, engine.ResolveFont("cjk-jp", ""), 36, 0), 0);
+  EXPECT_LT(cache.FontFor(engine, engine.ResolveFont("serif-bold", ""), 36, 0), 0);  // kerned
   EXPECT_GE(cache.FontFor(engine, face, 36, 0), 0);
   EXPECT_TRUE(NeedsShaping(0x0301));   // a combining accent
   EXPECT_TRUE(NeedsShaping(0x0627));   // Arabic
