@@ -663,12 +663,17 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
     e.faceScript = script;
     e.faceKnown = true;
   }
-  bool shaped = script != CjkScript::None;
-  for (size_t i = 0; i < t.text.size() && !shaped;) shaped = NeedsShaping(NextCodePoint(t.text, i));
+  bool shaped = script != CjkScript::None, digits = false;
+  for (size_t i = 0; i < t.text.size() && !shaped;) {
+    uint32_t c = NextCodePoint(t.text, i);
+    shaped = NeedsShaping(c);
+    digits = digits || (c >= '0' && c <= '9');
+  }
   if (glyphTexts && text.ready() && !shaped && e.px >= 1) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const int fill = glyphs_.FontFor(text, e.face, e.px, 0);
-      const int outline = e.outlinePx > 0 ? glyphs_.FontFor(text, e.face, e.px, e.outlinePx) : -1;
+      // A text with digits is most likely a number that will change: all ten are made with it.
+      const int fill = glyphs_.FontFor(text, e.face, e.px, 0, digits);
+      const int outline = e.outlinePx > 0 ? glyphs_.FontFor(text, e.face, e.px, e.outlinePx, digits) : -1;
       if (fill < 0 || (e.outlinePx > 0 && outline < 0)) break;
       GlyphCache::Result r = glyphs_.Layout(text, t.text, fill, outline, e.wrapPx, t.alignH, t.lineSpacing, e.layout);
       if (r == GlyphCache::Result::Done) {

@@ -9,8 +9,8 @@ namespace zz {
 
 namespace {
 
-// Rasterised with every set, so a counter or a timer never waits for a new digit.
-constexpr std::string_view kPrecached = "0123456789";
+// Made together for a text with digits, so a counter or a timer never waits for a new one.
+constexpr std::string_view kDigits = "0123456789";
 // Pairs that a face with kerning or ligatures lays out tighter (or joined) than their advances.
 constexpr std::array<std::string_view, 10> kProbes = {"AVATAR", "Tower", "Yo LT", "P. r, F,", "Wa Ty",
                                                       "fi ffl", "\"A\" 'A'", "1/7", "Kv Ry", "ov"};
@@ -115,26 +115,33 @@ bool GlyphCache::AdvanceOnly(TextEngine& engine, const FontFace& face) {
   return ok;
 }
 
-int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx) {
-  for (size_t i = 0; i < fonts_.size(); ++i) {
+int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx, bool digits) {
+  int found = -1;
+  for (size_t i = 0; i < fonts_.size() && found < 0; ++i) {
     const GlyphFont& f = *fonts_[i];
-    if (f.px == px && f.outlinePx == outlinePx && f.face == face) return static_cast<int>(i);
+    if (f.px == px && f.outlinePx == outlinePx && f.face == face) found = static_cast<int>(i);
   }
-  if (!AdvanceOnly(engine, face)) return -1;
-  TTF_Font* font = engine.Font(face, px, outlinePx);
-  if (!font) return -1;
-  auto set = std::make_unique<GlyphFont>();
-  set->face = face;
-  set->px = px;
-  set->outlinePx = outlinePx;
-  set->ascent = TTF_FontAscent(font) - 2 * outlinePx;
-  set->height = TTF_FontHeight(font);
-  set->lineSkip = TTF_FontLineSkip(font);
-  fonts_.push_back(std::move(set));
-  GlyphFont& added = *fonts_.back();
-  Result result = Result::Done;
-  for (char digit : kPrecached) Ensure(engine, added, static_cast<unsigned char>(digit), result);
-  return static_cast<int>(fonts_.size() - 1);
+  if (found < 0) {
+    if (!AdvanceOnly(engine, face)) return -1;
+    TTF_Font* font = engine.Font(face, px, outlinePx);
+    if (!font) return -1;
+    auto set = std::make_unique<GlyphFont>();
+    set->face = face;
+    set->px = px;
+    set->outlinePx = outlinePx;
+    set->ascent = TTF_FontAscent(font) - 2 * outlinePx;
+    set->height = TTF_FontHeight(font);
+    set->lineSkip = TTF_FontLineSkip(font);
+    fonts_.push_back(std::move(set));
+    found = static_cast<int>(fonts_.size() - 1);
+  }
+  GlyphFont& set = *fonts_[static_cast<size_t>(found)];
+  if (digits && !set.digits) {
+    set.digits = true;
+    Result result = Result::Done;
+    for (char digit : kDigits) Ensure(engine, set, static_cast<unsigned char>(digit), result);
+  }
+  return found;
 }
 
 bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {

@@ -53,8 +53,8 @@ class GlyphCache {
   GlyphCache& operator=(const GlyphCache&) = delete;
 
   // The glyph set of a face at a pixel size and outline; -1 when the face is not laid out advance for
-  // advance, or no font opens. Kept until Reset.
-  int FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx);
+  // advance, or no font opens. Kept until Reset. With digits, the ten digits are made at once.
+  int FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx, bool digits = false);
 
   enum class Result { Done, Full, Failed };
   // Lays a text out in the fill set (and around it in the outline set, -1 for none), wrapped at
@@ -87,6 +87,7 @@ class GlyphCache {
     FontFace face;
     int px = 0, outlinePx = 0;
     int ascent = 0, height = 0, lineSkip = 0;
+    bool digits = false;  // all ten made
     std::array<Glyph, 128> ascii{};
     std::unordered_map<uint32_t, Glyph> others;
   };

@@ -166,7 +166,7 @@ TEST_F(GlyphCacheTest, FacesThatNeedMoreThanAdvancesAreRefused) {
 
 TEST_F(GlyphCacheTest, DigitsAreReadyBeforeACounterNeedsThem) {
   GlyphCache cache(nullptr, log);
-  int fill = cache.FontFor(engine, face, 48, 0);
+  int fill = cache.FontFor(engine, face, 48, 0, true);
   size_t made = cache.rasterised();
   GlyphLayout layout;
   for (const char* text : {"0", "17", "4096", "123 890"})
@@ -175,7 +175,7 @@ TEST_F(GlyphCacheTest, DigitsAreReadyBeforeACounterNeedsThem) {
 }
 
 TEST_F(GlyphCacheTest, AFullCacheSaysSoAndStartsAfreshOnReset) {
-  GlyphCache cache(nullptr, log, 256, 1);  // room for the digits and a few letters
+  GlyphCache cache(nullptr, log, 128, 1);  // room for a few large letters
   int fill = cache.FontFor(engine, face, 60, 0);
   GlyphLayout layout;
   EXPECT_EQ(cache.Layout(engine, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", fill, -1, 0, HorizontalAlign::Left, 1.0f, layout),
