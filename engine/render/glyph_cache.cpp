@@ -192,8 +192,16 @@ const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font,
   if (g.ready) return &g;
   TTF_Font* f = engine.Font(font.face, font.px, font.outlinePx);
   const int o = font.outlinePx;
+  if (!f) {
+    result = Result::Failed;
+    return nullptr;
+  }
+  // The image first: SDL_ttf keeps the glyph's metrics with it, so they cost no second glyph load.
+  char utf8[5];
+  EncodeUtf8(c, utf8);
+  SurfacePtr image(TTF_RenderUTF8_Blended(f, utf8, SDL_Color{255, 255, 255, 255}));
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (!f || TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     result = Result::Failed;
     return nullptr;
   }
@@ -203,9 +211,6 @@ const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font,
   made.top = maxY - 2 * o;
   made.rows = made.top - minY;
   made.advance = advance;
-  char utf8[5];
-  EncodeUtf8(c, utf8);
-  SurfacePtr image(TTF_RenderUTF8_Blended(f, utf8, SDL_Color{255, 255, 255, 255}));
   if (image && image->format->format != kPixelFormat) image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
   ++rasterised_;
   if (image) {
