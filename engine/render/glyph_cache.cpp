@@ -138,8 +138,7 @@ int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int ou
   GlyphFont& set = *fonts_[static_cast<size_t>(found)];
   if (digits && !set.digits) {
     set.digits = true;
-    Result result = Result::Done;
-    for (char digit : kDigits) Ensure(engine, set, static_cast<unsigned char>(digit), result);
+    Prepare(engine, set, kDigits);
   }
   return found;
 }
@@ -187,65 +186,142 @@ bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {
   }
 }
 
+bool GlyphCache::Metrics(TTF_Font* f, int outlinePx, uint32_t c, Glyph& g) {
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+  g.left = minX;
+  g.width = maxX - minX - 2 * outlinePx;
+  g.top = maxY - 2 * outlinePx;
+  g.rows = g.top - minY;
+  g.advance = advance;
+  return true;
+}
+
+bool GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g) {
+  // Only the inked part goes in the page.
+  int x0 = window.x + window.w, y0 = window.y + window.h, x1 = -1, y1 = -1;
+  for (int y = window.y; y < window.y + window.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image.pixels) + y * image.pitch);
+    for (int x = window.x; x < window.x + window.w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 >= x0) {
+    int page = -1;
+    SDL_Rect at{};
+    if (!Place(x1 - x0 + 1, y1 - y0 + 1, page, at)) return false;
+    if (SDL_Texture* t = this->page(page)) {
+      const Uint8* from = static_cast<const Uint8*>(image.pixels) + y0 * image.pitch + x0 * 4;
+      SDL_UpdateTexture(t, &at, from, image.pitch);
+    }
+    g.page = page;
+    g.src = at;
+    // Where the inked part sits from the pen and from the top of a line's surface (less its start).
+    g.imageX = x0 - penX;
+    g.imageY = y0 - penY;
+  }
+  g.ready = true;
+  ++glyphCount_;
+  return true;
+}
+
+SurfacePtr GlyphCache::RenderWhite(TTF_Font* f, const char* utf8) {
+  ++renders_;
+  SurfacePtr image(TTF_RenderUTF8_Blended(f, utf8, SDL_Color{255, 255, 255, 255}));
+  if (image && image->format->format != kPixelFormat) image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
+  return image;
+}
+
 const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result) {
   Glyph& g = c < font.ascii.size() ? font.ascii[c] : font.others[c];
   if (g.ready) return &g;
   TTF_Font* f = engine.Font(font.face, font.px, font.outlinePx);
   const int o = font.outlinePx;
-  if (!f) {
-    result = Result::Failed;
-    return nullptr;
-  }
-  // The image first: SDL_ttf keeps the glyph's metrics with it, so they cost no second glyph load.
   char utf8[5];
   EncodeUtf8(c, utf8);
-  SurfacePtr image(TTF_RenderUTF8_Blended(f, utf8, SDL_Color{255, 255, 255, 255}));
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  // The image first: SDL_ttf keeps the glyph's metrics with it, so they cost no second glyph load.
+  SurfacePtr image = f ? RenderWhite(f, utf8) : SurfacePtr{};
+  Glyph made;
+  if (!f || !Metrics(f, o, c, made)) {
     result = Result::Failed;
     return nullptr;
   }
-  Glyph made;
-  made.left = minX;
-  made.width = maxX - minX - 2 * o;
-  made.top = maxY - 2 * o;
-  made.rows = made.top - minY;
-  made.advance = advance;
-  if (image && image->format->format != kPixelFormat) image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
   ++rasterised_;
-  if (image) {
-    // Only the inked part goes in the page.
-    int x0 = image->w, y0 = image->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < image->h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
-      for (int x = 0; x < image->w; ++x) {
-        if ((row[x] >> 24) == 0) continue;
-        x0 = std::min(x0, x), x1 = std::max(x1, x);
-        y0 = std::min(y0, y), y1 = std::max(y1, y);
-      }
-    }
-    if (x1 >= x0) {
-      int page = -1;
-      SDL_Rect at{};
-      if (!Place(x1 - x0 + 1, y1 - y0 + 1, page, at)) {
-        result = Result::Full;
-        return nullptr;
-      }
-      if (SDL_Texture* t = this->page(page)) {
-        const Uint8* from = static_cast<const Uint8*>(image->pixels) + y0 * image->pitch + x0 * 4;
-        SDL_UpdateTexture(t, &at, from, image->pitch);
-      }
-      made.page = page;
-      made.src = at;
-      // The single glyph's surface starts its pen this far in, as a line's surface does.
-      made.imageX = x0 - (std::max(0, -made.left) + o);
-      made.imageY = y0 - (std::max(0, made.top - font.ascent) + o);
-    }
+  // A single glyph's surface starts its pen this far in, as a line's surface does.
+  const int penX = std::max(0, -made.left) + o, penY = std::max(0, made.top - font.ascent) + o;
+  if (image && !Store(*image, SDL_Rect{0, 0, image->w, image->h}, penX, penY, made)) {
+    result = Result::Full;
+    return nullptr;
   }
   made.ready = true;
+  if (!image) ++glyphCount_;
   g = made;
-  ++glyphCount_;
   return &g;
+}
+
+void GlyphCache::Prepare(TextEngine& engine, GlyphFont& font, std::string_view text) {
+  missing_.clear();
+  for (size_t i = 0; i < text.size();) {
+    uint32_t c = NextCodePoint(text, i);
+    const Glyph* known = c < font.ascii.size() ? &font.ascii[c] : nullptr;
+    if (!known) {
+      auto it = font.others.find(c);
+      known = it == font.others.end() ? nullptr : &it->second;
+    }
+    if (c != ' ' && (!known || !known->ready) && std::find(missing_.begin(), missing_.end(), c) == missing_.end())
+      missing_.push_back(c);
+  }
+  if (missing_.size() < 2) return;  // Ensure makes a lone one
+  TTF_Font* f = engine.Font(font.face, font.px, font.outlinePx);
+  if (!f) return;
+  Glyph space;
+  if (!Metrics(f, font.outlinePx, ' ', space) || space.advance <= 0) return;
+  // The missing glyphs in one render, spaced apart so no glyph's ink reaches a neighbour's window:
+  // one pass through SDL_ttf instead of one a glyph. The face lays out advance for advance, so each
+  // glyph's place in the strip is known exactly.
+  const int o = font.outlinePx;
+  const int gap = (font.px + 4 * o + 4 + space.advance - 1) / space.advance;
+  constexpr int kMaxStrip = 4096;
+  for (size_t first = 0; first < missing_.size();) {
+    strip_.clear();
+    size_t last = first;
+    int estimate = 0;
+    char utf8[5];
+    while (last < missing_.size() && (last == first || estimate + 2 * font.px < kMaxStrip)) {
+      strip_.append(utf8, EncodeUtf8(missing_[last], utf8));
+      strip_.append(static_cast<size_t>(gap), ' ');
+      estimate += 2 * font.px + gap * space.advance;
+      ++last;
+    }
+    SurfacePtr image = RenderWhite(f, strip_.c_str());
+    if (!image) return;
+    BoxBuilder box;
+    box.Start(o, font.ascent, font.height);
+    placed_.clear();
+    for (size_t k = first; k < last; ++k) {
+      Glyph g;
+      if (!Metrics(f, o, missing_[k], g)) return;
+      placed_.push_back(g);
+      box.Add(g.left, g.width, g.top, g.rows, g.advance);
+      for (int s = 0; s < gap; ++s) box.Add(space.left, space.width, space.top, space.rows, space.advance);
+    }
+    if (box.Width() != image->w) return;  // not laid out as expected: each glyph alone, then
+    int pen = 0;
+    for (size_t k = first; k < last; ++k) {
+      Glyph& g = placed_[k - first];
+      const int penX = box.XStart() + pen;
+      int x0 = std::max(0, penX + std::min(0, g.left) - o - 2);
+      int x1 = std::min(image->w, penX + std::max(g.left + g.width, g.advance) + o + 2);
+      Glyph& slot = missing_[k] < font.ascii.size() ? font.ascii[missing_[k]] : font.others[missing_[k]];
+      ++rasterised_;
+      if (!Store(*image, SDL_Rect{x0, 0, std::max(0, x1 - x0), image->h}, penX, box.YStart(), g)) return;
+      slot = g;
+      pen += g.advance + gap * space.advance;
+    }
+    first = last;
+  }
 }
 
 bool GlyphCache::Box(TextEngine& engine, GlyphFont& font, std::string_view line, LineBox& out, Result& result) {
@@ -298,6 +374,11 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
   out.Clear();
   if (fillFont < 0 || static_cast<size_t>(fillFont) >= fonts_.size()) return Result::Failed;
   GlyphFont& fill = *fonts_[static_cast<size_t>(fillFont)];
+  GlyphFont* outline = outlineFont >= 0 && static_cast<size_t>(outlineFont) < fonts_.size()
+                           ? fonts_[static_cast<size_t>(outlineFont)].get()
+                           : nullptr;
+  Prepare(engine, fill, text);
+  if (outline) Prepare(engine, *outline, text);
   Result result = Result::Done;
   auto measure = [&](std::string_view s, int& width) {
     s = TrimRight(s);
@@ -390,9 +471,6 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
     const int w = x;
     x = align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? (width - w) / 2 : width - w;
   }
-  GlyphFont* outline = outlineFont >= 0 && static_cast<size_t>(outlineFont) < fonts_.size()
-                           ? fonts_[static_cast<size_t>(outlineFont)].get()
-                           : nullptr;
   if (outline) out.outlinePx = outline->outlinePx;
   for (size_t i = 0; i < lines_.size(); ++i) {
     std::string_view l = text.substr(lines_[i].first, lines_[i].second - lines_[i].first);

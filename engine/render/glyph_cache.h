@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,7 @@ class GlyphCache {
   int pagesInUse() const { return static_cast<int>(pages_.size()); }
   size_t glyphCount() const { return glyphCount_; }
   size_t rasterised() const { return rasterised_; }  // glyphs rasterised since the cache was made
+  size_t renders() const { return renders_; }        // SDL_ttf renders that made them
 
  private:
   struct Glyph {
@@ -106,6 +108,12 @@ class GlyphCache {
   };
 
   const Glyph* Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result);
+  // Makes the glyphs of a text that the set lacks, in one render.
+  void Prepare(TextEngine& engine, GlyphFont& font, std::string_view text);
+  static bool Metrics(TTF_Font* f, int outlinePx, uint32_t c, Glyph& g);
+  SurfacePtr RenderWhite(TTF_Font* f, const char* utf8);
+  // Puts the inked part of a window of a render in a page; false when the pages are full.
+  bool Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g);
   bool Place(int w, int h, int& page, SDL_Rect& at);
   bool AdvanceOnly(TextEngine& engine, const FontFace& face);
   bool Box(TextEngine& engine, GlyphFont& font, std::string_view line, LineBox& box, Result& result);
@@ -120,8 +128,11 @@ class GlyphCache {
   std::vector<std::pair<FontFace, bool>> faces_;  // whether each face is laid out advance for advance
   std::vector<std::pair<size_t, size_t>> lines_;   // a layout's lines, reused
   std::vector<int> lineX_;
+  std::vector<uint32_t> missing_;  // Prepare's glyphs to make, reused
+  std::vector<Glyph> placed_;
+  std::string strip_;
   uint32_t generation_ = 1;
-  size_t glyphCount_ = 0, rasterised_ = 0;
+  size_t glyphCount_ = 0, rasterised_ = 0, renders_ = 0;
 };
 
 }  // namespace zz

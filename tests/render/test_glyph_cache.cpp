@@ -174,6 +174,18 @@ TEST_F(GlyphCacheTest, DigitsAreReadyBeforeACounterNeedsThem) {
   EXPECT_EQ(cache.rasterised(), made + 1);  // the space
 }
 
+TEST_F(GlyphCacheTest, AllTheNewGlyphsOfATextComeFromOneRender) {
+  GlyphCache cache(nullptr, log);
+  int fill = cache.FontFor(engine, face, 40, 0);
+  int outline = cache.FontFor(engine, face, 40, 3);
+  GlyphLayout layout;
+  ASSERT_EQ(cache.Layout(engine, "Hello world", fill, outline, 0, HorizontalAlign::Left, 1.0f, layout),
+            GlyphCache::Result::Done);
+  EXPECT_EQ(cache.rasterised(), 2 * 7u + 2);  // H e l o w r d, in each set, and the space in each
+  EXPECT_EQ(cache.renders(), 2u + 2);         // one strip a set, and the space alone
+  EXPECT_EQ(layout.fill.size(), 10u);         // every letter inked
+}
+
 TEST_F(GlyphCacheTest, AFullCacheSaysSoAndStartsAfreshOnReset) {
   GlyphCache cache(nullptr, log, 128, 1);  // room for a few large letters
   int fill = cache.FontFor(engine, face, 60, 0);
