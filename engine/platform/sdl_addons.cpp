@@ -169,6 +169,11 @@ int TTF_FontAscent(const TTF_Font* font) {
   return fn ? fn(font) : 0;
 }
 
+int TTF_SetFontSize(TTF_Font* font, int ptsize) {
+  ZZ_ADDON(Fonts, TTF_SetFontSize);
+  return fn ? fn(font, ptsize) : -1;
+}
+
 int TTF_GlyphMetrics32(TTF_Font* font, Uint32 ch, int* minx, int* maxx, int* miny, int* maxy, int* advance) {
   ZZ_ADDON(Fonts, TTF_GlyphMetrics32);
   return fn ? fn(font, ch, minx, maxx, miny, maxy, advance) : -1;

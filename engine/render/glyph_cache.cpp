@@ -123,7 +123,7 @@ int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int ou
   }
   if (found < 0) {
     if (!AdvanceOnly(engine, face)) return -1;
-    TTF_Font* font = engine.Font(face, px, outlinePx);
+    TTF_Font* font = engine.ResizedFont(face, px, outlinePx);
     if (!font) return -1;
     auto set = std::make_unique<GlyphFont>();
     set->face = face;
@@ -237,7 +237,7 @@ SurfacePtr GlyphCache::RenderWhite(TTF_Font* f, const char* utf8) {
 const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result) {
   Glyph& g = c < font.ascii.size() ? font.ascii[c] : font.others[c];
   if (g.ready) return &g;
-  TTF_Font* f = engine.Font(font.face, font.px, font.outlinePx);
+  TTF_Font* f = engine.ResizedFont(font.face, font.px, font.outlinePx);
   const int o = font.outlinePx;
   char utf8[5];
   EncodeUtf8(c, utf8);
@@ -274,7 +274,7 @@ void GlyphCache::Prepare(TextEngine& engine, GlyphFont& font, std::string_view t
       missing_.push_back(c);
   }
   if (missing_.size() < 2) return;  // Ensure makes a lone one
-  TTF_Font* f = engine.Font(font.face, font.px, font.outlinePx);
+  TTF_Font* f = engine.ResizedFont(font.face, font.px, font.outlinePx);
   if (!f) return;
   Glyph space;
   if (!Metrics(f, font.outlinePx, ' ', space) || space.advance <= 0) return;

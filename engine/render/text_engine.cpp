@@ -109,6 +109,7 @@ TextEngine::TextEngine(Log& log) : log_(log) {
 TextEngine::~TextEngine() {
   byKey_.clear();
   fonts_.clear();
+  resized_.clear();
   if (ready_) TTF_Quit();
 }
 
@@ -188,6 +189,26 @@ TTF_Font* TextEngine::Font(const FontFace& face, int pixelSize, int outlinePx) {
     fonts_.pop_back();
   }
   return f;
+}
+
+TTF_Font* TextEngine::ResizedFont(const FontFace& face, int pixelSize, int outlinePx) {
+  if (!ready_) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  auto it = std::find_if(resized_.begin(), resized_.end(), [&](const ResizedFace& r) { return r.face == face; });
+  if (it == resized_.end()) {
+    FontPtr opened(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
+    if (!opened) return Font(face, pixelSize, outlinePx);  // the replacement, logged once
+    it = resized_.insert(resized_.end(), ResizedFace{face, std::move(opened), pixelSize, 0});
+  }
+  if (it->px != pixelSize) {
+    if (TTF_SetFontSize(it->font.get(), pixelSize) != 0) return Font(face, pixelSize, outlinePx);
+    it->px = pixelSize;
+  }
+  if (it->outlinePx != outlinePx) {
+    TTF_SetFontOutline(it->font.get(), outlinePx);
+    it->outlinePx = outlinePx;
+  }
+  return it->font.get();
 }
 
 std::vector<std::string> TextEngine::BreakLines(TTF_Font* font, std::string_view text, int maxWidth) {

@@ -53,6 +53,11 @@ class TextEngine {
   // An open font at a pixel size and outline, cached; null (logged once) when it cannot be opened.
   TTF_Font* Font(const FontFace& face, int pixelSize, int outlinePx = 0);
 
+  // The face's one font that is set to whatever size and outline is asked for: glyphs are made with
+  // it one size after another without opening a font per size. Good until the next call; null when
+  // the face cannot be opened (Font then gives its replacement).
+  TTF_Font* ResizedFont(const FontFace& face, int pixelSize, int outlinePx);
+
   // Lines of a text broken to fit maxWidth pixels (0 or less: only at line breaks).
   std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int maxWidth);
 
@@ -72,6 +77,12 @@ class TextEngine {
   std::list<OpenFont> fonts_;  // most recently used first
   std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey_;
   std::vector<std::string> failed_;
+  struct ResizedFace {
+    FontFace face;
+    FontPtr font;
+    int px = 0, outlinePx = 0;
+  };
+  std::vector<ResizedFace> resized_;
 };
 
 }  // namespace zz

@@ -151,6 +151,24 @@ TEST(TextEngine, OutlineSurfaceIsLargerByTheOutlineOnEverySide) {
   EXPECT_EQ(r.outline->h, r.height + 12);
 }
 
+TEST(TextEngine, TheResizedFontMeasuresAsAFontOpenedAtEachSize) {
+  Log log;
+  TextEngine engine(log);
+  FontFace face = engine.ResolveFont("", "x");
+  for (auto [px, outline] : {std::pair{30, 0}, {64, 5}, {30, 2}, {17, 0}}) {
+    TTF_Font* opened = engine.Font(face, px, outline);
+    TTF_Font* resized = engine.ResizedFont(face, px, outline);
+    ASSERT_TRUE(opened && resized);
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    TTF_SizeUTF8(opened, "Zadoziz 0123", &w1, &h1);
+    TTF_SizeUTF8(resized, "Zadoziz 0123", &w2, &h2);
+    EXPECT_EQ(w2, w1) << px << "/" << outline;
+    EXPECT_EQ(h2, h1) << px << "/" << outline;
+    EXPECT_EQ(TTF_FontAscent(resized), TTF_FontAscent(opened));
+    EXPECT_EQ(TTF_FontLineSkip(resized), TTF_FontLineSkip(opened));
+  }
+}
+
 TEST(TextEngine, InstalledFontsIncludeTheGamesFonts) {
   std::vector<std::string> fonts = TextEngine::InstalledFontFiles();
   bool dejavu = false;
