@@ -11,6 +11,8 @@ namespace {
 
 // Made together for a text with digits, so a counter or a timer never waits for a new one.
 constexpr std::string_view kDigits = "0123456789";
+// Larger texts with digits (a countdown) make theirs as they come: ten would fill much of a page.
+constexpr int kMaxDigitsAhead = 128;
 // Pairs that a face with kerning or ligatures lays out tighter (or joined) than their advances.
 constexpr std::array<std::string_view, 10> kProbes = {"AVATAR", "Tower", "Yo LT", "P. r, F,", "Wa Ty",
                                                       "fi ffl", "\"A\" 'A'", "1/7", "Kv Ry", "ov"};
@@ -136,7 +138,7 @@ int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int ou
     found = static_cast<int>(fonts_.size() - 1);
   }
   GlyphFont& set = *fonts_[static_cast<size_t>(found)];
-  if (digits && !set.digits) {
+  if (digits && !set.digits && px <= kMaxDigitsAhead) {
     set.digits = true;
     Prepare(engine, set, kDigits);
   }
@@ -197,7 +199,7 @@ bool GlyphCache::Metrics(TTF_Font* f, int outlinePx, uint32_t c, Glyph& g) {
   return true;
 }
 
-bool GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g) {
+GlyphCache::Result GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g) {
   // Only the inked part goes in the page.
   int x0 = window.x + window.w, y0 = window.y + window.h, x1 = -1, y1 = -1;
   for (int y = window.y; y < window.y + window.h; ++y) {
@@ -211,7 +213,9 @@ bool GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, int penX, int 
   if (x1 >= x0) {
     int page = -1;
     SDL_Rect at{};
-    if (!Place(x1 - x0 + 1, y1 - y0 + 1, page, at)) return false;
+    // A glyph larger than a page never fits: its text takes the whole-string render instead.
+    if (x1 - x0 + 2 > pageSize_ || y1 - y0 + 2 > pageSize_) return Result::Failed;
+    if (!Place(x1 - x0 + 1, y1 - y0 + 1, page, at)) return Result::Full;
     if (SDL_Texture* t = this->page(page)) {
       const Uint8* from = static_cast<const Uint8*>(image.pixels) + y0 * image.pitch + x0 * 4;
       SDL_UpdateTexture(t, &at, from, image.pitch);
@@ -224,7 +228,7 @@ bool GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, int penX, int 
   }
   g.ready = true;
   ++glyphCount_;
-  return true;
+  return Result::Done;
 }
 
 SurfacePtr GlyphCache::RenderWhite(TTF_Font* f, const char* utf8) {
@@ -251,9 +255,12 @@ const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font,
   ++rasterised_;
   // A single glyph's surface starts its pen this far in, as a line's surface does.
   const int penX = std::max(0, -made.left) + o, penY = std::max(0, made.top - font.ascent) + o;
-  if (image && !Store(*image, SDL_Rect{0, 0, image->w, image->h}, penX, penY, made)) {
-    result = Result::Full;
-    return nullptr;
+  if (image) {
+    Result stored = Store(*image, SDL_Rect{0, 0, image->w, image->h}, penX, penY, made);
+    if (stored != Result::Done) {
+      result = stored;
+      return nullptr;
+    }
   }
   made.ready = true;
   if (!image) ++glyphCount_;
@@ -316,7 +323,7 @@ void GlyphCache::Prepare(TextEngine& engine, GlyphFont& font, std::string_view t
       int x1 = std::min(image->w, penX + std::max(g.left + g.width, g.advance) + o + 2);
       Glyph& slot = missing_[k] < font.ascii.size() ? font.ascii[missing_[k]] : font.others[missing_[k]];
       ++rasterised_;
-      if (!Store(*image, SDL_Rect{x0, 0, std::max(0, x1 - x0), image->h}, penX, box.YStart(), g)) return;
+      if (Store(*image, SDL_Rect{x0, 0, std::max(0, x1 - x0), image->h}, penX, box.YStart(), g) != Result::Done) return;
       slot = g;
       pen += g.advance + gap * space.advance;
     }

@@ -48,7 +48,8 @@ bool NeedsShaping(uint32_t c);
 class GlyphCache {
  public:
   // renderer null: glyphs are measured and packed but nothing is uploaded (tests).
-  GlyphCache(SDL_Renderer* renderer, Log& log, int pageSize = 1024, int maxPages = 4);
+  // Pages are made as glyphs need them, so a few texts hold a few small pages.
+  GlyphCache(SDL_Renderer* renderer, Log& log, int pageSize = 512, int maxPages = 16);
   ~GlyphCache();
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;
@@ -112,8 +113,9 @@ class GlyphCache {
   void Prepare(TextEngine& engine, GlyphFont& font, std::string_view text);
   static bool Metrics(TTF_Font* f, int outlinePx, uint32_t c, Glyph& g);
   SurfacePtr RenderWhite(TTF_Font* f, const char* utf8);
-  // Puts the inked part of a window of a render in a page; false when the pages are full.
-  bool Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g);
+  // Puts the inked part of a window of a render in a page: Full when the pages are, Failed when the
+  // glyph is larger than a page.
+  Result Store(const SDL_Surface& image, SDL_Rect window, int penX, int penY, Glyph& g);
   bool Place(int w, int h, int& page, SDL_Rect& at);
   bool AdvanceOnly(TextEngine& engine, const FontFace& face);
   bool Box(TextEngine& engine, GlyphFont& font, std::string_view line, LineBox& box, Result& result);

@@ -199,6 +199,9 @@ TEST_F(GlyphCacheTest, AFullCacheSaysSoAndStartsAfreshOnReset) {
   fill = cache.FontFor(engine, face, 60, 0);
   ASSERT_EQ(cache.Layout(engine, "ABC", fill, -1, 0, HorizontalAlign::Left, 1.0f, layout), GlyphCache::Result::Done);
   EXPECT_EQ(layout.fill.size(), 3u);
+  // A glyph larger than a page is no reason to start afresh: its text takes the whole-string render.
+  int huge = cache.FontFor(engine, face, 200, 0);
+  EXPECT_EQ(cache.Layout(engine, "W", huge, -1, 0, HorizontalAlign::Left, 1.0f, layout), GlyphCache::Result::Failed);
 }
 
 // The renderer's side: changed words, a reset cache, a size that moves, a place handed on.
