@@ -8,10 +8,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/malloc_counter.h"
 #include "engine/app/app.h"
@@ -55,6 +59,8 @@ AppOptions Options(int scene, bool headless, const std::string& dataDir) {
   if (!headless) {
     o.windowed = true;
     o.size = std::pair{1920, 1080};
+    // Frames of 1/60 s, so the counted frames show the same play on a busy machine as on a quiet one.
+    o.fixedFrameTime = true;
   }
   return o;
 }
@@ -68,6 +74,43 @@ double PeakMiB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// With ZADOZIZ_BENCH_STACKS set, the steady frames' allocations are printed to stderr grouped by call
+// stack, most frequent first (pipe through c++filt).
+bool StacksWanted() {
+  const char* v = std::getenv("ZADOZIZ_BENCH_STACKS");
+  return v && *v;
+}
+
+void PrintStacks(const char* title) {
+  const bench::AllocationStacks& a = bench::allocationStacks;
+  auto same = [&](int x, int y) {
+    const auto &p = a.stacks[x], &q = a.stacks[y];
+    return p.depth == q.depth && std::memcmp(p.frames, q.frames, sizeof(void*) * p.depth) == 0;
+  };
+  std::vector<int> order(a.kept);
+  for (int i = 0; i < a.kept; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](int x, int y) {
+    const auto &p = a.stacks[x], &q = a.stacks[y];
+    if (p.depth != q.depth) return p.depth < q.depth;
+    return std::memcmp(p.frames, q.frames, sizeof(void*) * p.depth) < 0;
+  });
+  std::vector<std::pair<int, int>> groups;  // count, first index
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    while (j < order.size() && same(order[i], order[j])) ++j;
+    groups.emplace_back(static_cast<int>(j - i), order[i]);
+    i = j;
+  }
+  std::sort(groups.begin(), groups.end(), [](auto x, auto y) { return x.first > y.first; });
+  std::fprintf(stderr, "== %s: %d allocations in steady frames, %zu stacks\n", title, a.kept, groups.size());
+  for (auto [count, first] : groups) {
+    const auto& st = a.stacks[first];
+    std::fprintf(stderr, "-- %d x, %zu bytes first\n", count, st.bytes);
+    // Skip the counter and malloc itself.
+    backtrace_symbols_fd(st.frames + 2, std::max(0, st.depth - 2), 2);
+  }
 }
 
 bool StartOrSkip(benchmark::State& state, AppSession& session, const AppOptions& options) {
@@ -117,6 +160,8 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   uint64_t steadySdlRequests = 0;
   int64_t quietFrames = 0;
   int64_t frames = 0, steadyFrames = 0;
+  const bool stacks = StacksWanted();
+  if (stacks) bench::Arm();
   for (auto _ : state) {
     for (int i = 0; i < kCountedFrames; ++i) {
       const uint64_t changes = session.world().structureChanges();
@@ -127,6 +172,7 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
       const long news = bench::NewCount() - newsBefore;
       allocations += made;
       ++frames;
+      bench::KeepFrame(session.world().structureChanges() == changes);
       if (session.world().structureChanges() == changes) {
         steadyAllocations += made;
         steadyNews += news;
@@ -136,7 +182,9 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
       }
     }
   }
+  bench::allocationStacks.armed = false;
   session.Finish();
+  if (stacks) PrintStacks((std::string(headless ? "headless" : "window") + " scene " + std::to_string(scene)).c_str());
   auto per = [](long n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
   state.counters["allocs_per_frame"] = per(allocations, frames);
   state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);

@@ -142,7 +142,8 @@ bool AppSession::Start(const AppOptions& options, const GameSetup& setup, std::s
 
 bool AppSession::Step() {
   World& world = *world_;
-  const bool fixedFrames = options_.headless;  // headless runs fixed 1/60 s frames as fast as they go
+  // Headless runs fixed 1/60 s frames as fast as they go.
+  const bool fixedFrames = options_.headless || options_.fixedFrameTime;
   ++frame_;
   if (!presenter_->PumpEvents(world)) return false;
   // A recording steps each frame as the session did, headless or not.
@@ -168,8 +169,13 @@ bool AppSession::Step() {
     }
   }
   if (frameLimit_ && frame_ >= *frameLimit_) return false;
-  if (!fixedFrames && options_.seconds && elapsed_ >= *options_.seconds) return false;
-  dt_ = fixedFrames ? 1.0 / 60.0 : presenter_->WaitFrame(world);
+  if (!options_.headless && options_.seconds && elapsed_ >= *options_.seconds) return false;
+  if (options_.headless)
+    dt_ = 1.0 / 60.0;
+  else if (const double waited = presenter_->WaitFrame(world); !fixedFrames)
+    dt_ = waited;
+  else
+    dt_ = 1.0 / 60.0;
   return true;
 }
 

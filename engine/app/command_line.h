@@ -28,6 +28,9 @@ struct AppOptions {
   bool windowed = false;
   bool fullscreen = false;
   std::optional<std::pair<int, int>> size;
+  // Every frame steps 1/60 s in a window too, whatever the clock says (the benchmarks: a run covers
+  // the same play however fast the machine draws). Not on the command line.
+  bool fixedFrameTime = false;
   bool help = false;
 };
 
