@@ -108,8 +108,8 @@ void PrintStacks(const char* title) {
   for (auto [count, first] : groups) {
     const auto& st = a.stacks[first];
     std::fprintf(stderr, "-- %d x, %zu bytes first\n", count, st.bytes);
-    // Skip the counter and malloc itself.
-    backtrace_symbols_fd(st.frames + 2, std::max(0, st.depth - 2), 2);
+    // Skip malloc itself (the counter is inlined into it).
+    backtrace_symbols_fd(st.frames + 1, std::max(0, st.depth - 1), 2);
   }
 }
 

@@ -132,15 +132,40 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0.0f, kDefaultGravity))) {
   b2world_->SetContactListener(callbacks_.get());
   b2world_->SetContactFilter(callbacks_.get());
-  // The trigger pass's lists grow to the busiest moment of a level; room for a busy one up front keeps
-  // those moments from allocating in the middle of play.
+  MakeRoom(0);
+  ray_ = std::make_unique<RayCollector>();
+  ray_->hits.reserve(kRayRoom);
+  rayHits_.reserve(kRayRoom);
+  query_->found.reserve(kRayRoom);
+}
+
+void PhysicsWorld::MakeRoom(size_t shapes) {
+  // The trigger pass's lists and Box2D's contacts grow to the busiest moment of a level; room for a
+  // busy one, sized from the shapes there are, keeps those moments from allocating in the middle of
+  // play. Called as shapes are added, which allocates anyway.
   constexpr size_t kTriggerRoom = 256;
-  for (auto* list : {&candidates_, &keptCandidates_}) list->reserve(kTriggerRoom);
-  triggerPairs_.reserve(kTriggerRoom);
-  nextTriggers_.reserve(kTriggerRoom);
-  foundTriggers_.reserve(kTriggerRoom);
-  moved_.reserve(kTriggerRoom);
-  proxyHits_.reserve(kTriggerRoom);
+  constexpr size_t kContactRoom = 512;
+  const size_t room = std::max(kTriggerRoom, 2 * shapes);
+  if (room > roomFor_) {
+    roomFor_ = room;
+    for (auto* list : {&candidates_, &keptCandidates_}) list->reserve(room);
+    triggerPairs_.reserve(room);
+    nextTriggers_.reserve(room);
+    foundTriggers_.reserve(room);
+    moved_.reserve(room);
+    proxyHits_.reserve(room);
+  }
+  // Box2D's block allocator takes a chunk whenever its contacts outgrow the chunks it has, and keeps
+  // every chunk until the world goes: taking and giving back blocks here leaves them ready. Every kind
+  // of contact is the size of the base class.
+  const size_t contacts = std::max(kContactRoom, 2 * shapes);
+  if (contacts > contactRoom_) {
+    b2BlockAllocator& blocks = *b2world_->GetContactManager().m_allocator;
+    std::vector<void*> taken(contacts);
+    for (void*& block : taken) block = blocks.Allocate(sizeof(b2Contact));
+    for (void* block : taken) blocks.Free(block, sizeof(b2Contact));
+    contactRoom_ = contacts;
+  }
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -334,6 +359,7 @@ void PhysicsWorld::RegisterShape(Collider2D& shape) {
   } else {
     slot = static_cast<uint32_t>(shapes_.size());
     shapes_.emplace_back();
+    MakeRoom(shapes_.size());
   }
   ShapeRecord& s = shapes_[slot];
   s = ShapeRecord{};
@@ -485,6 +511,7 @@ void PhysicsWorld::Rebuild(uint32_t slot) {
     s.fixtures.push_back(b.body->CreateFixture(&def));
   }
   Rebuilt(s);
+  s.proxies.reserve(s.fixtures.size());  // filled when the shape first takes part in a step
   if (!b.lone) b.massDirty = true;
 }
 
@@ -951,7 +978,6 @@ void PhysicsWorld::RayCastAll(Vec2 from, Vec2 direction, float maxDistance, std:
     const ShapeRecord& s = shapes_[slot];
     return Usable(s) && (s.category & layerMask) != 0;
   };
-  if (!ray_) ray_ = std::make_unique<RayCollector>();
   RayCollector& ray = *ray_;
   ray.hits.clear();
   b2world_->RayCast(&ray, ToB2(from), ToB2(from + dir * maxDistance));
@@ -977,7 +1003,8 @@ void PhysicsWorld::RayCastAll(Vec2 from, Vec2 direction, float maxDistance, std:
   std::sort(hits.begin(), hits.end(), [this](const Hit& a, const Hit& b) {
     return a.distance != b.distance ? a.distance < b.distance : shapes_[a.slot].serial < shapes_[b.slot].serial;
   });
-  out.reserve(hits.size());
+  // The caller's list keeps its room from cast to cast.
+  if (out.capacity() < hits.size()) out.reserve(std::max(hits.size(), kRayRoom));
   for (const Hit& h : hits) {
     const Side side = SideOf(shapes_[h.slot]);
     out.push_back({side.object, side.shape, side.body, h.point, h.normal, h.distance});

@@ -305,6 +305,11 @@ class PhysicsWorld final : public EngineSystem {
     Vec2 point, normal;
   };
   std::vector<RayShapeHit> rayHits_;  // kept between casts
+  static constexpr size_t kRayRoom = 32;  // hits a cast has room for from the start
+  // Room kept in the step's lists and Box2D's contact blocks, for this many shapes.
+  void MakeRoom(size_t shapes);
+  size_t roomFor_ = 0;
+  size_t contactRoom_ = 0;
   std::unique_ptr<b2World> b2world_;
 
   std::vector<BodyRecord> bodies_;
