@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/app/command_line.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/synth_recipes.h"
 #include "engine/platform/run_aside.h"
@@ -87,6 +88,8 @@ bool RegisterScenes(World& world, std::string& error) {
     return [bank, recipes, build = std::move(build)](World& w) {
       if (!*bank) *bank = recipes->valid() ? SoundBank::Load(w, recipes->get()) : SoundBank::Load(w);
       BuildOptionsManager(w, (*bank)->sounds(), (*bank)->music());
+      // The sound effects are made on a thread while the scene builds, not on their first play.
+      AudioSystem::Get(w).PrepareAhead();
       BuildStatManager(w);
       BuildDailyMissions(w);
       build(w);

@@ -105,7 +105,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view relativePath) 
 }
 
 void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey,
-                                        StreamMaker stream) {
+                                        StreamMaker stream, bool ahead) {
   auto known = generated_.find(path);
   if (known != generated_.end() && contentKey != 0 && known->second.contentKey == contentKey) return;
   if (auto it = clips_.find(path); it != clips_.end()) {
@@ -119,32 +119,39 @@ void AudioSystem::RegisterGeneratedClip(std::string path, double seconds, ClipMa
     clip->ReleaseChunks();
     clip->SetLength(seconds);
   }
-  generated_[std::move(path)] = Generated{seconds, std::move(make), contentKey, std::move(stream)};
+  generated_[std::move(path)] = Generated{seconds, std::move(make), contentKey, std::move(stream), ahead};
 }
 
 void AudioSystem::Materialise(AudioClip& clip, int pitchKey) {
   if (!hasDevice() || clip.silent()) return;
   auto g = generated_.find(clip.path());
   if (g == generated_.end()) return;
-  if (g->second.stream && pitchKey == 100) {
-    if (clip.stream()) return;
-    std::shared_ptr<ClipStream> stream = backend_->NewStream();
-    if (!stream) return;
-    clip.AttachStream(stream);
-    auto job = std::make_unique<StreamJob>();
-    job->path = clip.path();
-    job->stream = stream;
-    StreamJob* j = job.get();
-    job->thread = std::thread([this, j, make = g->second.stream] {
-      std::lock_guard turn(makeTurn_);
-      j->stream->Provide(make(j->stop, j->warning));
-      j->done.store(true, std::memory_order_release);
-    });
-    jobs_.push_back(std::move(job));
-    return;
+  const Generated& gen = g->second;
+  if (gen.stream && pitchKey == 100) {
+    if (const std::shared_ptr<ClipStream>& made = clip.stream()) {
+      if (gen.ahead) AwaitAhead(*made);
+      return;
+    }
+    // A sound effect not prepared ahead is made whole, here, as it always was.
+    if (!gen.ahead) {
+      std::shared_ptr<ClipStream> stream = backend_->NewStream();
+      if (!stream) return;
+      clip.AttachStream(stream);
+      auto job = std::make_unique<StreamJob>();
+      auto item = std::make_unique<StreamItem>();
+      item->path = clip.path();
+      item->stream = std::move(stream);
+      item->make = gen.stream;
+      job->items.push_back(std::move(item));
+      StartJob(std::move(job), true);
+      return;
+    }
   }
-  if (clip.hasChunk() || !g->second.make) return;
-  std::vector<uint8_t> wav = g->second.make(world_->log());
+  if (clip.hasChunk() || !gen.make) return;
+  // At another pitch a sound made ahead is made whole too; its making ahead finishes (and writes the
+  // cache) first, so the two never write one file.
+  if (gen.ahead && clip.stream()) AwaitAhead(*clip.stream());
+  std::vector<uint8_t> wav = gen.make(world_->log());
   std::string error;
   if (wav.empty())
     error = "it could not be made";
@@ -153,13 +160,69 @@ void AudioSystem::Materialise(AudioClip& clip, int pitchKey) {
   world_->log().Once(LogLevel::Warning, "audio: sound '" + clip.path() + "' cannot be decoded (" + error + ")");
 }
 
+void AudioSystem::StartJob(std::unique_ptr<StreamJob> job, bool takeTurns) {
+  StreamJob* j = job.get();
+  job->thread = std::thread([this, j, takeTurns] {
+    std::unique_lock turn(makeTurn_, std::defer_lock);
+    if (takeTurns) turn.lock();
+    for (auto& item : j->items) {
+      if (j->stop.load(std::memory_order_relaxed)) break;
+      if (item->taken.exchange(true, std::memory_order_acq_rel)) continue;
+      std::string warning;
+      item->stream->Provide(item->make(j->stop, warning));
+      if (!warning.empty() && j->warning.empty()) j->warning = std::move(warning);
+    }
+    j->done.store(true, std::memory_order_release);
+  });
+  jobs_.push_back(std::move(job));
+}
+
+void AudioSystem::PrepareAhead() {
+  if (!hasDevice()) return;
+  std::unique_ptr<StreamJob> job;
+  for (auto& [path, clip] : clips_) {
+    auto g = generated_.find(path);
+    if (g == generated_.end() || !g->second.ahead || !g->second.stream) continue;
+    if (clip->silent() || clip->hasSound()) continue;
+    std::shared_ptr<ClipStream> stream = backend_->NewStream();
+    if (!stream) return;
+    clip->AttachStream(stream);
+    if (!job) job = std::make_unique<StreamJob>();
+    auto item = std::make_unique<StreamItem>();
+    item->path = path;
+    item->stream = std::move(stream);
+    item->make = g->second.stream;
+    job->items.push_back(std::move(item));
+  }
+  if (job) StartJob(std::move(job), false);
+}
+
+void AudioSystem::AwaitAhead(const ClipStream& stream) {
+  if (stream.finished()) return;
+  for (auto& job : jobs_)
+    for (auto& item : job->items) {
+      if (item->stream.get() != &stream) continue;
+      if (!item->taken.exchange(true, std::memory_order_acq_rel)) {
+        // Its turn has not come: made here, as an unprepared sound would be.
+        std::string warning;
+        item->stream->Provide(item->make(job->stop, warning));
+        if (!warning.empty()) world_->log().Once(LogLevel::Warning, warning);
+        return;
+      }
+      // Being made now: one sound's making is all there is to wait for.
+      while (!stream.finished()) std::this_thread::yield();
+      return;
+    }
+}
+
 void AudioSystem::ReapStreams(bool wait) {
   std::erase_if(jobs_, [&](std::unique_ptr<StreamJob>& job) {
     if (!wait && !job->done.load(std::memory_order_acquire)) return false;
     job->thread.join();
     if (!job->warning.empty()) world_->log().Once(LogLevel::Warning, job->warning);
-    if (!job->stream->ready() && !job->stop.load(std::memory_order_relaxed))
-      world_->log().Once(LogLevel::Warning, "audio: sound '" + job->path + "' could not be made; it plays as silence");
+    for (auto& item : job->items)
+      if (!item->stream->ready() && !job->stop.load(std::memory_order_relaxed))
+        world_->log().Once(LogLevel::Warning, "audio: sound '" + item->path + "' could not be made; it plays as silence");
     return true;
   });
 }

@@ -62,12 +62,18 @@ class AudioSystem : public EngineSystem {
   // its own (so nothing waits for it) and gives the samples, or null; what it has to report goes in
   // `warning`, logged by the game thread. It stops early, giving null, once `stop` is set.
   using StreamMaker = std::function<std::unique_ptr<MonoSamples>(const std::atomic<bool>& stop, std::string& warning)>;
+  // With `ahead`, the stream is a sound effect's, made ahead by PrepareAhead rather than on first play.
   void RegisterGeneratedClip(std::string path, double seconds, ClipMaker make, uint64_t contentKey = 0,
-                             StreamMaker stream = nullptr);
+                             StreamMaker stream = nullptr, bool ahead = false);
   bool IsGenerated(std::string_view path) const { return generated_.find(path) != generated_.end(); }
   // Makes the device sound of every generated clip loaded so far (a loading screen may call this so
   // no first play waits), streams included, and waits for them; nothing without a device.
   void PrepareGeneratedClips();
+  // Starts making, on one thread of its own, the streams of every clip loaded so far that was
+  // registered `ahead` (the sound effects a scene holds), so that no first play makes a sound on the
+  // game thread. A clip played before its turn is made there and then, as without this; one being
+  // made is waited for. Nothing without a device.
+  void PrepareAhead();
   // Streams whose samples are still being made.
   size_t streamsInMaking() const { return jobs_.size(); }
 
@@ -129,11 +135,17 @@ class AudioSystem : public EngineSystem {
     ClipMaker make;
     uint64_t contentKey = 0;
     StreamMaker stream;
+    bool ahead = false;
   };
-  // A stream's samples in the making.
-  struct StreamJob {
+  // Streams' samples in the making, one after another.
+  struct StreamItem {
     std::string path;
     std::shared_ptr<ClipStream> stream;
+    StreamMaker make;
+    std::atomic<bool> taken{false};  // by the job's thread or, when played first, the game thread
+  };
+  struct StreamJob {
+    std::vector<std::unique_ptr<StreamItem>> items;
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
     std::string warning;
@@ -144,6 +156,10 @@ class AudioSystem : public EngineSystem {
   void Materialise(AudioClip& clip, int pitchKey);
   // Joins the makers that are done and reports what they found; all of them, waiting, when `wait`.
   void ReapStreams(bool wait);
+  // Starts a job's thread; the music's makers take turns.
+  void StartJob(std::unique_ptr<StreamJob> job, bool takeTurns);
+  // A clip made ahead is played: its samples are there when this returns.
+  void AwaitAhead(const ClipStream& stream);
 
   World* world_;
   std::unique_ptr<AudioBackend> backend_;

@@ -23,22 +23,31 @@ namespace {
 // The WAV bytes of a render: from the cache when a sound of the right rate and length is there, else
 // rendered now and written to the cache for the next run.
 template <class Recipe>
-std::vector<uint8_t> CachedRender(const std::shared_ptr<const Recipe>& recipe, size_t frames,
-                                  const std::string& cacheDir, std::vector<int16_t> (*render)(const Recipe&),
-                                  Log& log) {
-  const std::string path = cacheDir.empty() ? std::string() : SoundBank::CachePath(cacheDir, recipe->hash);
+std::vector<uint8_t> CachedRender(const Recipe& recipe, size_t frames, const std::string& cacheDir,
+                                  std::vector<int16_t> (*render)(const Recipe&), std::string& warning) {
+  const std::string path = cacheDir.empty() ? std::string() : SoundBank::CachePath(cacheDir, recipe.hash);
   std::vector<uint8_t> bytes;
   std::vector<int16_t> samples;
   int rate = 0;
   if (!path.empty() && synth::ReadFile(path, bytes) && synth::DecodeWav(bytes, samples, rate) &&
-      rate == recipe->settings.sampleRate && samples.size() == frames)
+      rate == recipe.settings.sampleRate && samples.size() == frames)
     return bytes;
-  bytes = synth::EncodeWav(render(*recipe), recipe->settings.sampleRate);
+  bytes = synth::EncodeWav(render(recipe), recipe.settings.sampleRate);
   std::string error;
   if (!path.empty() && !synth::WriteFile(path, bytes, error))
-    log.Once(LogLevel::Warning,
-             "audio: the sound cache cannot be written (" + error + "); sounds are made on each run");
+    warning = "audio: the sound cache cannot be written (" + error + "); sounds are made on each run";
   return bytes;
+}
+
+// A sound effect's samples made ahead, off the game thread: the same render as on first play, kept
+// in memory as 16-bit mono (short sounds; a stream reads a file block by block).
+std::unique_ptr<MonoSamples> SoundAhead(const synth::SoundRecipe& recipe, size_t frames, const std::string& cacheDir,
+                                        std::string& warning) {
+  std::vector<int16_t> samples;
+  int rate = 0;
+  if (!synth::DecodeWav(CachedRender(recipe, frames, cacheDir, &synth::RenderSound, warning), samples, rate))
+    return nullptr;
+  return MonoSamples::InMemory(std::move(samples), rate);
 }
 
 // The samples of a streamed track, made off the game thread: the cached render when it is the right
@@ -134,15 +143,25 @@ SoundBank SoundBank::Load(World& world, synth::RecipeSet set) {
     e.loop = loop;
     e.length = static_cast<float>(seconds);
     // Music is long: it streams, made in the background, rather than waiting whole in memory.
+    // Sound effects are made ahead the same way, while a scene loads (AudioSystem::PrepareAhead).
     AudioSystem::StreamMaker stream;
     if constexpr (std::is_same_v<Recipe, synth::MusicRecipe>)
       stream = [recipe, frames, cacheDir](const std::atomic<bool>& stop, std::string& warning) {
         return StreamedRender(*recipe, frames, cacheDir, stop, warning);
       };
+    else
+      stream = [recipe, frames, cacheDir](const std::atomic<bool>&, std::string& warning) {
+        return SoundAhead(*recipe, frames, cacheDir, warning);
+      };
     audio.RegisterGeneratedClip(
         e.clipPath, seconds,
-        [recipe, frames, cacheDir, render](Log& log) { return CachedRender(recipe, frames, cacheDir, render, log); },
-        recipe->hash, std::move(stream));
+        [recipe, frames, cacheDir, render](Log& log) {
+          std::string warning;
+          std::vector<uint8_t> bytes = CachedRender(*recipe, frames, cacheDir, render, warning);
+          if (!warning.empty()) log.Once(LogLevel::Warning, warning);
+          return bytes;
+        },
+        recipe->hash, std::move(stream), !std::is_same_v<Recipe, synth::MusicRecipe>);
     into.push_back(std::move(e));
   };
   for (synth::SoundRecipe& r : set.sounds) {
