@@ -194,7 +194,7 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
     state.counters["sdl_blocks_per_steady_frame"] = per(static_cast<long>(steadySdlRequests), steadyFrames);
   state.counters["steady_frames"] = static_cast<double>(steadyFrames);
   // Steady frames that allocated nothing at all: the rest made something for the first time (a
-  // picture at a new size, a changed text, a sound's first play).
+  // picture at a new size, a changed text).
   state.counters["quiet_frames"] = static_cast<double>(quietFrames);
   state.counters["peak_MiB"] = PeakMiB();
   RemoveFolder(dir);
