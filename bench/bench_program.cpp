@@ -32,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMinuteOfFrames = 60 * 60;
 constexpr int kSettleFrames = 600;  // past the door, the count and the first spawns
 constexpr int kCountedFrames = 240;
+constexpr int kOverFrames = 900;  // on to the end screen: scene 2 with seed 7 dies, is offered a revive, ends
 
 // As the game's main() does, before anything touches SDL.
 const bool kRecycledSdlMemory = UseRecyclingSdlMemory();
@@ -150,6 +151,7 @@ BENCHMARK(BM_HeadlessLevelMinute)->Arg(2)->Arg(9)->Arg(20)->Arg(32)->Arg(43)->Un
 // Heap allocations of the main thread per frame once a level has settled.
 void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   const int scene = static_cast<int>(state.range(0));
+  const int counted = static_cast<int>(state.range(1));
   if (!headless) UseDummyDevices();
   std::string dir = FreshFolder(headless ? "steady-headless" : "steady-window");
   AppSession session;
@@ -163,7 +165,7 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   const bool stacks = StacksWanted();
   if (stacks) bench::Arm();
   for (auto _ : state) {
-    for (int i = 0; i < kCountedFrames; ++i) {
+    for (int i = 0; i < counted; ++i) {
       const uint64_t changes = session.world().structureChanges();
       const long before = bench::MallocCount(), newsBefore = bench::NewCount();
       const uint64_t sdlBefore = SdlMemory().requests;
@@ -184,7 +186,10 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
   }
   bench::allocationStacks.armed = false;
   session.Finish();
-  if (stacks) PrintStacks((std::string(headless ? "headless" : "window") + " scene " + std::to_string(scene)).c_str());
+  if (stacks)
+    PrintStacks((std::string(headless ? "headless" : "window") + " scene " + std::to_string(scene) + ", " +
+                 std::to_string(counted) + " frames")
+                    .c_str());
   auto per = [](long n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
   state.counters["allocs_per_frame"] = per(allocations, frames);
   state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);
@@ -201,8 +206,21 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
 }
 void BM_SteadyFrameAllocationsHeadless(benchmark::State& state) { SteadyFrameAllocations(state, true); }
 void BM_SteadyFrameAllocationsWindow(benchmark::State& state) { SteadyFrameAllocations(state, false); }
-BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Arg(2)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteadyFrameAllocationsWindow)->Arg(2)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: the scene, the frames counted.
+BENCHMARK(BM_SteadyFrameAllocationsHeadless)
+    ->Args({2, kCountedFrames})
+    ->Args({32, kCountedFrames})
+    ->Args({43, kCountedFrames})
+    ->Args({2, kOverFrames})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameAllocationsWindow)
+    ->Args({2, kCountedFrames})
+    ->Args({32, kCountedFrames})
+    ->Args({43, kCountedFrames})
+    ->Args({2, kOverFrames})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame drawn in a 1920x1080 window. Cold: an empty picture cache; warm: the
 // cache the cold start left.

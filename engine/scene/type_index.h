@@ -50,6 +50,8 @@ class ComponentTypes {
       return concrete == query || (concrete < rows_.size() && query < rows_[concrete].size() && rows_[concrete][query]);
     }
   }
+  // Makes room for a class's answers (each look-up of a class not seen before would otherwise).
+  void MakeRow(uint32_t concrete);
 
  private:
   static constexpr uint8_t kYes = 1, kNo = 2;

@@ -29,6 +29,8 @@ World::World(Services services)
   if (!clock_) clock_ = std::make_unique<DesktopClock>();
   if (!haptics_) haptics_ = std::make_unique<RecordingHaptics>();
   if (!urls_) urls_ = std::make_unique<RecordingUrlOpener>();
+  activationComponents_.reserve(kActivationRoom);
+  activationChildren_.reserve(kActivationRoom);
 
   trace_.SetClock([this] { return std::pair<double, double>{time_.unscaledTime(), time_.time()}; });
   time_.onTimeScaleChanged = [this](float scale) { trace_.Emit("timescale", {{"value", scale}}); };
@@ -135,6 +137,7 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   comp.objectId_ = o.id_;
   comp.owner_ = &o;
   comp.typeIndex_ = typeIndex;
+  types_.MakeRow(typeIndex);  // while the world is changing anyway, not at the class's first look-up
   comp.serial_ = nextComponentSerial_++;
   ++structureChanges_;
   comp.id_ = NewComponentSlot(std::move(c));
@@ -196,25 +199,30 @@ void World::RefreshActivation(GameObject& o) {
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
   SlotId self = o.id_;
-  // The hooks may add or remove components and children, so each level walks a copy; the copies are
-  // kept, one per depth, so switching a panel on or off allocates nothing once it has been done.
-  if (activationScratch_.size() <= activationDepth_) activationScratch_.push_back(std::make_unique<ActivationScratch>());
-  ActivationScratch& scratch = *activationScratch_[activationDepth_];
-  ++activationDepth_;
-  scratch.components.assign(o.components_.begin(), o.components_.end());
-  for (const auto& r : scratch.components)
-    if (Component* c = r.get()) {
+  // The hooks may add or remove components and children, so each level walks a copy. The copies of
+  // every level stack up in two kept lists, each level taking its own off at the end, so switching a
+  // panel on or off (the first time too) allocates nothing.
+  const size_t componentsAt = activationComponents_.size();
+  activationComponents_.insert(activationComponents_.end(), o.components_.begin(), o.components_.end());
+  const size_t componentsEnd = activationComponents_.size();
+  for (size_t i = componentsAt; i < componentsEnd; ++i)
+    if (Component* c = activationComponents_[i].get()) {
       if (now)
         Activate(*c);
       else
         Deactivate(*c);
     }
+  activationComponents_.erase(activationComponents_.begin() + static_cast<std::ptrdiff_t>(componentsAt),
+                              activationComponents_.end());
   if (GameObject* me = ResolveObjectSlot(self)) {
-    scratch.children.assign(me->children_.begin(), me->children_.end());
-    for (ObjectRef k : scratch.children)
-      if (GameObject* ko = k.get()) RefreshActivation(*ko);
+    const size_t childrenAt = activationChildren_.size();
+    activationChildren_.insert(activationChildren_.end(), me->children_.begin(), me->children_.end());
+    const size_t childrenEnd = activationChildren_.size();
+    for (size_t i = childrenAt; i < childrenEnd; ++i)
+      if (GameObject* ko = ObjectRef(activationChildren_[i]).get()) RefreshActivation(*ko);
+    activationChildren_.erase(activationChildren_.begin() + static_cast<std::ptrdiff_t>(childrenAt),
+                              activationChildren_.end());
   }
-  --activationDepth_;
 }
 
 void World::SetObjectActive(GameObject& o, bool active) {

@@ -302,12 +302,10 @@ class World {
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
   SequenceId nextSequenceId_ = 1;
 
-  struct ActivationScratch {
-    std::vector<Ref<Component>> components;
-    std::vector<ObjectRef> children;
-  };
-  std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;  // one per depth of RefreshActivation
-  size_t activationDepth_ = 0;
+  // RefreshActivation's copies, every level's stacked (room for a deep, wide tree from the start).
+  static constexpr size_t kActivationRoom = 1024;
+  std::vector<Ref<Component>> activationComponents_;
+  std::vector<ObjectRef> activationChildren_;
 
   int building_ = 0;
   std::vector<Ref<Component>> pendingActivation_;
