@@ -18,6 +18,7 @@ class MemoryMono final : public MonoSamples {
     std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(from), count, out);
     return true;
   }
+  const int16_t* data() const override { return samples_.data(); }
 
  private:
   std::vector<int16_t> samples_;
@@ -84,7 +85,7 @@ void ClipStream::Provide(std::unique_ptr<MonoSamples> samples) {
   if (samples && deviceRate_ > 0 && deviceChannels_ > 0 && samples->frames() > 0) {
     deviceFrames_ = synth::ConvertedFrames(samples->frames(), samples->rate(), deviceRate_);
     step_ = static_cast<double>(samples->rate()) / deviceRate_;
-    block_.resize(kBlockFrames);
+    inMemory_ = samples->data();
     samples_ = std::move(samples);
     state_.store(kReady, std::memory_order_release);
   } else {
@@ -94,6 +95,9 @@ void ClipStream::Provide(std::unique_ptr<MonoSamples> samples) {
 
 int16_t ClipStream::MonoAt(long i) {
   const size_t index = static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(samples_->frames()) - 1));
+  if (inMemory_) return inMemory_[index];
+  // Made on the device side at the first read: a clip made ahead and never played holds no block.
+  if (block_.empty()) block_.resize(std::min(kBlockFrames, samples_->frames()));
   if (index < blockStart_ || index >= blockStart_ + blockLength_) {
     // Reads run forwards, a little behind the wanted sample for the interpolation's look-back.
     blockStart_ = index > 1 ? index - 1 : 0;

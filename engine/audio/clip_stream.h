@@ -1,9 +1,9 @@
 #pragma once
-// A long clip (music) heard a block at a time. Its samples are made off the game thread; until they
-// are there the stream plays silence while keeping its place, so tracks started together stay in
-// step. Once made they are read from the sound cache's file (or, with no cache, kept as 16-bit mono)
-// and converted to the device's rate and channels as they play: the whole clip never sits in memory
-// in the device's format.
+// A clip heard a block at a time: music, and the sound effects made ahead. Its samples are made off
+// the game thread; until they are there the stream plays silence while keeping its place, so tracks
+// started together stay in step. Once made they are read from the sound cache's file (or, with no
+// cache, kept as 16-bit mono) and converted to the device's rate and channels as they play: the whole
+// clip never sits in memory in the device's format.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,8 @@ class MonoSamples {
   virtual int rate() const = 0;
   // Samples [from, from + count), all inside the clip; false when they cannot be read.
   virtual bool Read(size_t from, size_t count, int16_t* out) = 0;
+  // All the samples, when they are in memory (a stream then reads them in place); else null.
+  virtual const int16_t* data() const { return nullptr; }
 
   // Kept in memory.
   static std::unique_ptr<MonoSamples> InMemory(std::vector<int16_t> samples, int rate);
@@ -54,9 +56,10 @@ class ClipStream {
   int deviceChannels_;
   std::atomic<int> state_{kPending};
   std::unique_ptr<MonoSamples> samples_;
+  const int16_t* inMemory_ = nullptr;  // samples_->data(): no block needed
   size_t deviceFrames_ = 0;
   double step_ = 1.0;
-  // The block read last (device side).
+  // The block read last (device side), for samples read from a file.
   std::vector<int16_t> block_;
   size_t blockStart_ = 0;
   size_t blockLength_ = 0;

@@ -39,30 +39,19 @@ std::vector<uint8_t> CachedRender(const Recipe& recipe, size_t frames, const std
   return bytes;
 }
 
-// A sound effect's samples made ahead, off the game thread: the same render as on first play, kept
-// in memory as 16-bit mono (short sounds; a stream reads a file block by block).
-std::unique_ptr<MonoSamples> SoundAhead(const synth::SoundRecipe& recipe, size_t frames, const std::string& cacheDir,
-                                        std::string& warning) {
-  std::vector<int16_t> samples;
-  int rate = 0;
-  if (!synth::DecodeWav(CachedRender(recipe, frames, cacheDir, &synth::RenderSound, warning), samples, rate))
-    return nullptr;
-  return MonoSamples::InMemory(std::move(samples), rate);
-}
-
-// The samples of a streamed track, made off the game thread: the cached render when it is the right
+// The samples of a streamed clip, made off the game thread: the cached render when it is the right
 // one, else rendered now and cached; the stream reads the file. With no cache (or one that cannot be
-// written) the samples stay in memory.
-std::unique_ptr<MonoSamples> StreamedRender(const synth::MusicRecipe& recipe, size_t frames,
-                                            const std::string& cacheDir, const std::atomic<bool>& stop,
-                                            std::string& warning) {
+// written) the samples stay in memory. Music and, made ahead, sound effects.
+template <class Recipe, class Render>
+std::unique_ptr<MonoSamples> StreamedRender(const Recipe& recipe, size_t frames, const std::string& cacheDir,
+                                            Render render, std::string& warning) {
   const std::string path = cacheDir.empty() ? std::string() : SoundBank::CachePath(cacheDir, recipe.hash);
   std::string error;
   if (!path.empty())
     if (auto cached = MonoSamples::FromWavFile(path, error);
         cached && cached->rate() == recipe.settings.sampleRate && cached->frames() == frames)
       return cached;
-  std::vector<int16_t> samples = synth::RenderMusicStoppable(recipe, stop);
+  std::vector<int16_t> samples = render(recipe);
   if (samples.empty()) return nullptr;
   if (!path.empty()) {
     if (synth::WriteFile(path, synth::EncodeWav(samples, recipe.settings.sampleRate), error)) {
@@ -143,15 +132,16 @@ SoundBank SoundBank::Load(World& world, synth::RecipeSet set) {
     e.loop = loop;
     e.length = static_cast<float>(seconds);
     // Music is long: it streams, made in the background, rather than waiting whole in memory.
-    // Sound effects are made ahead the same way, while a scene loads (AudioSystem::PrepareAhead).
+    // Sound effects stream the same way, made ahead while a scene loads (AudioSystem::PrepareAhead).
     AudioSystem::StreamMaker stream;
     if constexpr (std::is_same_v<Recipe, synth::MusicRecipe>)
       stream = [recipe, frames, cacheDir](const std::atomic<bool>& stop, std::string& warning) {
-        return StreamedRender(*recipe, frames, cacheDir, stop, warning);
+        auto render = [&stop](const synth::MusicRecipe& r) { return synth::RenderMusicStoppable(r, stop); };
+        return StreamedRender(*recipe, frames, cacheDir, render, warning);
       };
     else
       stream = [recipe, frames, cacheDir](const std::atomic<bool>&, std::string& warning) {
-        return SoundAhead(*recipe, frames, cacheDir, warning);
+        return StreamedRender(*recipe, frames, cacheDir, &synth::RenderSound, warning);
       };
     audio.RegisterGeneratedClip(
         e.clipPath, seconds,
