@@ -31,7 +31,10 @@ AudioSystem& AudioSystem::Get(World& world) {
   return world.AddSystem<AudioSystem>(world);
 }
 
-AudioSystem::AudioSystem(World& world) : world_(&world), backend_(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::AudioSystem(World& world) : world_(&world), backend_(std::make_unique<NullAudioBackend>()) {
+  // Room for as many voices as the device has channels: a busy moment's extra voice allocates nothing.
+  voices_.reserve(MixerBackend::kChannels);
+}
 
 AudioSystem::~AudioSystem() {
   CloseDevice();
