@@ -207,20 +207,12 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless) {
 void BM_SteadyFrameAllocationsHeadless(benchmark::State& state) { SteadyFrameAllocations(state, true); }
 void BM_SteadyFrameAllocationsWindow(benchmark::State& state) { SteadyFrameAllocations(state, false); }
 // Arguments: the scene, the frames counted.
-BENCHMARK(BM_SteadyFrameAllocationsHeadless)
-    ->Args({2, kCountedFrames})
-    ->Args({32, kCountedFrames})
-    ->Args({43, kCountedFrames})
-    ->Args({2, kOverFrames})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteadyFrameAllocationsWindow)
-    ->Args({2, kCountedFrames})
-    ->Args({32, kCountedFrames})
-    ->Args({43, kCountedFrames})
-    ->Args({2, kOverFrames})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+void SteadyFrameCases(benchmark::internal::Benchmark* b) {
+  for (int scene : {2, 32, 43}) b->Args({scene, kCountedFrames});
+  b->Args({2, kOverFrames})->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Apply(SteadyFrameCases);
+BENCHMARK(BM_SteadyFrameAllocationsWindow)->Apply(SteadyFrameCases);
 
 // From nothing to the first frame drawn in a 1920x1080 window. Cold: an empty picture cache; warm: the
 // cache the cold start left.
