@@ -149,13 +149,15 @@ void BM_HeadlessLevelMinute(benchmark::State& state) {
 BENCHMARK(BM_HeadlessLevelMinute)->Arg(2)->Arg(9)->Arg(20)->Arg(32)->Arg(43)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of the main thread per frame once a level has settled.
-void SteadyFrameAllocations(benchmark::State& state, bool headless) {
+void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* inputScript = nullptr) {
   const int scene = static_cast<int>(state.range(0));
   const int counted = static_cast<int>(state.range(1));
   if (!headless) UseDummyDevices();
   std::string dir = FreshFolder(headless ? "steady-headless" : "steady-window");
   AppSession session;
-  if (!StartOrSkip(state, session, Options(scene, headless, dir))) return;
+  AppOptions options = Options(scene, headless, dir);
+  if (inputScript) options.inputFile = std::string(ZZ_SOURCE_ROOT) + "/" + inputScript;
+  if (!StartOrSkip(state, session, options)) return;
   for (int i = 0; i < kSettleFrames; ++i) session.Step();
   // A steady frame makes and removes no object or component; spawns and removals allocate by nature.
   long allocations = 0, steadyAllocations = 0, steadyNews = 0;
@@ -213,6 +215,11 @@ void SteadyFrameCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Apply(SteadyFrameCases);
 BENCHMARK(BM_SteadyFrameAllocationsWindow)->Apply(SteadyFrameCases);
+// Played: scene 2 headless with the input of a run to its clear (jumps, slides, throws).
+void BM_SteadyFrameAllocationsPlayed(benchmark::State& state) {
+  SteadyFrameAllocations(state, true, "tests/app/data/clear_scene2.txt");
+}
+BENCHMARK(BM_SteadyFrameAllocationsPlayed)->Args({2, kOverFrames})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame drawn in a 1920x1080 window. Cold: an empty picture cache; warm: the
 // cache the cold start left.

@@ -67,9 +67,30 @@ void Input::QueueKey(Key key, bool pressed) {
 }
 void Input::QueueReleaseAll() { queue_.push_back({EventKind::ReleaseAll, 0, false, {}}); }
 
+Input::Input() {
+  // Room for a busy hand from the start: taps in play allocate nothing.
+  constexpr size_t kRoom = 32;
+  queue_.reserve(kRoom);
+  fingers_.reserve(kRoom);
+  live_.reserve(kRoom);
+  touches_.reserve(kRoom);
+}
+
+std::vector<std::pair<int, size_t>>::iterator Input::LiveAt(int id) {
+  return std::lower_bound(live_.begin(), live_.end(), id, [](const auto& entry, int key) { return entry.first < key; });
+}
+
+void Input::SetLive(int id, size_t index) {
+  auto it = LiveAt(id);
+  if (it != live_.end() && it->first == id)
+    it->second = index;
+  else
+    live_.insert(it, {id, index});
+}
+
 Input::Finger* Input::FindFinger(int id) {
-  auto it = live_.find(id);
-  if (it == live_.end()) return nullptr;
+  auto it = LiveAt(id);
+  if (it == live_.end() || it->first != id) return nullptr;
   ++fingerVisits_;
   return &fingers_[it->second];
 }
@@ -80,7 +101,7 @@ void Input::FingerDown(int id, Vec2 pos) {
     f->ending = true;
     f->cancelling = true;
   }
-  live_[id] = fingers_.size();
+  SetLive(id, fingers_.size());
   fingers_.push_back({id, pos, pos, true, false, false});
 }
 
@@ -93,7 +114,7 @@ void Input::FingerUp(int id, Vec2 pos, bool cancel) {
     if (!cancel) f->position = pos;
     f->ending = true;
     f->cancelling = cancel;
-    live_.erase(id);
+    live_.erase(LiveAt(id));
   }
 }
 
@@ -108,7 +129,7 @@ void Input::BeginFrame() {
     ++fingerVisits_;
     f.began = false;
     f.lastPosition = f.position;
-    if (!f.ending) live_[f.id] = i;
+    if (!f.ending) SetLive(f.id, i);
   }
   down_.fill(false);
   up_.fill(false);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/math.h"
@@ -36,6 +36,7 @@ std::string_view KeyName(Key key);
 
 class Input {
  public:
+  Input();
   static constexpr int kMouseButtons = 3;
 
   // Frame state.
@@ -99,9 +100,12 @@ class Input {
 
   std::vector<Event> queue_;
   std::vector<Finger> fingers_;
-  // Finger id -> its record in fingers_ that has not ended; ended records of the same id may pile up
-  // behind it in a burst, so they are never searched.
-  std::unordered_map<int, size_t> live_;
+  // Finger id -> its record in fingers_ that has not ended, sorted by id; ended records of the same
+  // id may pile up behind it in a burst, so they are never searched. A kept list rather than a hash
+  // map: a tap makes and frees no node.
+  std::vector<std::pair<int, size_t>> live_;
+  std::vector<std::pair<int, size_t>>::iterator LiveAt(int id);
+  void SetLive(int id, size_t index);
   size_t fingerVisits_ = 0;
   std::vector<Touch> touches_;
   std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};

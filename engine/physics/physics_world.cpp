@@ -154,6 +154,9 @@ void PhysicsWorld::MakeRoom(size_t shapes) {
     foundTriggers_.reserve(room);
     moved_.reserve(room);
     proxyHits_.reserve(room);
+    for (std::vector<Call>* bucket : {&collisionExits_, &collisionEnters_, &collisionStays_, &triggerExits_,
+                                      &triggerEnters_, &triggerStays_})
+      bucket->reserve(room);
   }
   // Box2D's block allocator takes a chunk whenever its contacts outgrow the chunks it has, and keeps
   // every chunk until the world goes: taking and giving back blocks here leaves them ready. Every kind
