@@ -29,6 +29,8 @@ World::World(Services services)
   if (!clock_) clock_ = std::make_unique<DesktopClock>();
   if (!haptics_) haptics_ = std::make_unique<RecordingHaptics>();
   if (!urls_) urls_ = std::make_unique<RecordingUrlOpener>();
+  sequences_.reserve(kSequenceRoom);
+  spareSequences_.reserve(kSequenceRoom);
   activationComponents_.reserve(kActivationRoom);
   activationChildren_.reserve(kActivationRoom);
 
@@ -551,9 +553,17 @@ SequenceId World::StartSequenceFor(Component& owner, Sequence sequence) {
     log_.Warning("a timed sequence was started on an inactive component; it does not run");
     return 0;
   }
-  auto e = std::make_unique<SequenceEntry>();
+  std::unique_ptr<SequenceEntry> e;
+  if (spareSequences_.empty()) {
+    e = std::make_unique<SequenceEntry>();
+  } else {
+    e = std::move(spareSequences_.back());
+    spareSequences_.pop_back();
+  }
   e->id = nextSequenceId_++;
   e->owner = owner.id_;
+  e->running = false;
+  e->stopRequested = false;
   e->stack.push_back(sequence.Release());
   SequenceEntry& ref = *e;
   sequences_.push_back(std::move(e));
@@ -655,9 +665,18 @@ void World::RunSequences() {
   }
   for (auto& e : sequences_)
     if (e->stopRequested && !e->running) DestroySequence(*e);
-  std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
-    return !e->running && (e->stopRequested || e->stack.empty());
-  });
+  // Ended entries go to the spares, the rest keep their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    std::unique_ptr<SequenceEntry>& e = sequences_[i];
+    if (!e->running && (e->stopRequested || e->stack.empty())) {
+      e->stack.clear();
+      spareSequences_.push_back(std::move(e));
+    } else if (kept++ != i) {
+      sequences_[kept - 1] = std::move(e);
+    }
+  }
+  sequences_.resize(kept);
 }
 
 // ---- frame -------------------------------------------------------------------------------------

@@ -300,10 +300,13 @@ class World {
   bool pruneRoots_ = false;
   std::vector<DelayedRemoval> delayedRemovals_;
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+  // Entries of ended sequences, kept for the next to start (with their stacks' room).
+  std::vector<std::unique_ptr<SequenceEntry>> spareSequences_;
   SequenceId nextSequenceId_ = 1;
 
   // RefreshActivation's copies, every level's stacked (room for a deep, wide tree from the start).
   static constexpr size_t kActivationRoom = 1024;
+  static constexpr size_t kSequenceRoom = 256;  // sequences alive at once before their lists grow
   std::vector<Ref<Component>> activationComponents_;
   std::vector<ObjectRef> activationChildren_;
 
