@@ -27,12 +27,12 @@ constexpr bool kSanitised = false;
 // Size classes: four per power of two from 32 bytes, so a block is at most a quarter too big.
 constexpr size_t kMinBlock = 32;
 constexpr int kClasses = 4 * 27;                 // up to 2 GiB
-constexpr size_t kLargestKept = size_t{8} << 20;  // a full-width intermediate surface
+constexpr size_t kLargestKept = size_t{24} << 20;  // a page-sized picture's intermediate surface
 // Small blocks are kept four to a class (a few MB at most, all told); large ones two to a class
 // and within a bound, the latest freed first: a burst of big surfaces at a scene's start gives way
 // to what the frames that follow keep asking for.
 constexpr size_t kSmall = size_t{64} << 10;
-constexpr size_t kLargeKeptBound = size_t{8} << 20;
+constexpr size_t kLargeKeptBound = size_t{32} << 20;
 constexpr int kSlots = 4;
 constexpr int kLargeSlots = 2;
 constexpr size_t kHeader = 16;  // keeps the block's alignment
