@@ -86,17 +86,16 @@ bool StacksWanted() {
 
 void PrintStacks(const char* title) {
   const bench::AllocationStacks& a = bench::allocationStacks;
-  auto same = [&](int x, int y) {
+  // Stacks ordered by depth, then frame by frame: equal ones end up side by side.
+  auto compare = [&](int x, int y) {
     const auto &p = a.stacks[x], &q = a.stacks[y];
-    return p.depth == q.depth && std::memcmp(p.frames, q.frames, sizeof(void*) * p.depth) == 0;
+    if (p.depth != q.depth) return p.depth < q.depth ? -1 : 1;
+    return std::memcmp(p.frames, q.frames, sizeof(void*) * p.depth);
   };
+  auto same = [&](int x, int y) { return compare(x, y) == 0; };
   std::vector<int> order(a.kept);
   for (int i = 0; i < a.kept; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](int x, int y) {
-    const auto &p = a.stacks[x], &q = a.stacks[y];
-    if (p.depth != q.depth) return p.depth < q.depth;
-    return std::memcmp(p.frames, q.frames, sizeof(void*) * p.depth) < 0;
-  });
+  std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
   std::vector<std::pair<int, int>> groups;  // count, first index
   for (size_t i = 0; i < order.size();) {
     size_t j = i;
@@ -176,8 +175,9 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* 
       const long news = bench::NewCount() - newsBefore;
       allocations += made;
       ++frames;
-      bench::KeepFrame(session.world().structureChanges() == changes);
-      if (session.world().structureChanges() == changes) {
+      const bool steady = session.world().structureChanges() == changes;
+      bench::KeepFrame(steady);
+      if (steady) {
         steadyAllocations += made;
         steadyNews += news;
         steadySdlRequests += SdlMemory().requests - sdlBefore;

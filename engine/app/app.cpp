@@ -170,12 +170,9 @@ bool AppSession::Step() {
   }
   if (frameLimit_ && frame_ >= *frameLimit_) return false;
   if (!options_.headless && options_.seconds && elapsed_ >= *options_.seconds) return false;
-  if (options_.headless)
-    dt_ = 1.0 / 60.0;
-  else if (const double waited = presenter_->WaitFrame(world); !fixedFrames)
-    dt_ = waited;
-  else
-    dt_ = 1.0 / 60.0;
+  // A window always waits for its frame; a fixed step ignores how long the wait was.
+  const double waited = options_.headless ? 0.0 : presenter_->WaitFrame(world);
+  dt_ = fixedFrames ? 1.0 / 60.0 : waited;
   return true;
 }
 

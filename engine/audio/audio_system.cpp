@@ -141,11 +141,7 @@ void AudioSystem::Materialise(AudioClip& clip, int pitchKey) {
       if (!stream) return;
       clip.AttachStream(stream);
       auto job = std::make_unique<StreamJob>();
-      auto item = std::make_unique<StreamItem>();
-      item->path = clip.path();
-      item->stream = std::move(stream);
-      item->make = gen.stream;
-      job->items.push_back(std::move(item));
+      job->items.push_back(std::make_unique<StreamItem>(clip.path(), std::move(stream), gen.stream));
       StartJob(std::move(job), true);
       return;
     }
@@ -191,11 +187,7 @@ void AudioSystem::PrepareAhead() {
     if (!stream) return;
     clip->AttachStream(stream);
     if (!job) job = std::make_unique<StreamJob>();
-    auto item = std::make_unique<StreamItem>();
-    item->path = path;
-    item->stream = std::move(stream);
-    item->make = g->second.stream;
-    job->items.push_back(std::move(item));
+    job->items.push_back(std::make_unique<StreamItem>(path, std::move(stream), g->second.stream));
   }
   if (job) StartJob(std::move(job), false);
 }

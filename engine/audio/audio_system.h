@@ -143,6 +143,8 @@ class AudioSystem : public EngineSystem {
     std::shared_ptr<ClipStream> stream;
     StreamMaker make;
     std::atomic<bool> taken{false};  // by the job's thread or, when played first, the game thread
+    StreamItem(std::string p, std::shared_ptr<ClipStream> s, StreamMaker m)
+        : path(std::move(p)), stream(std::move(s)), make(std::move(m)) {}
   };
   struct StreamJob {
     std::vector<std::unique_ptr<StreamItem>> items;

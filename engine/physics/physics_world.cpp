@@ -145,8 +145,10 @@ void PhysicsWorld::MakeRoom(size_t shapes) {
   // play. Called as shapes are added, which allocates anyway.
   constexpr size_t kTriggerRoom = 256;
   constexpr size_t kContactRoom = 512;
-  const size_t room = std::max(kTriggerRoom, 2 * shapes);
-  if (room > roomFor_) {
+  // Doubled when outgrown, so a level that keeps adding shapes reserves a few times, not once a shape.
+  const size_t needed = std::max(kTriggerRoom, 2 * shapes);
+  if (needed > roomFor_) {
+    const size_t room = std::max(needed, 2 * roomFor_);
     roomFor_ = room;
     for (auto* list : {&candidates_, &keptCandidates_}) list->reserve(room);
     triggerPairs_.reserve(room);
@@ -161,8 +163,9 @@ void PhysicsWorld::MakeRoom(size_t shapes) {
   // Box2D's block allocator takes a chunk whenever its contacts outgrow the chunks it has, and keeps
   // every chunk until the world goes: taking and giving back blocks here leaves them ready. Every kind
   // of contact is the size of the base class.
-  const size_t contacts = std::max(kContactRoom, 2 * shapes);
-  if (contacts > contactRoom_) {
+  const size_t neededContacts = std::max(kContactRoom, 2 * shapes);
+  if (neededContacts > contactRoom_) {
+    const size_t contacts = std::max(neededContacts, 2 * contactRoom_);
     b2BlockAllocator& blocks = *b2world_->GetContactManager().m_allocator;
     std::vector<void*> taken(contacts);
     for (void*& block : taken) block = blocks.Allocate(sizeof(b2Contact));

@@ -280,9 +280,7 @@ void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>
       // Broken or unreadable: the long way, which logs why and gives the placeholder at the same size.
       SurfacePtr s = pictures.Rasterise(job.id, job.scale);
       if (!s || s->w != region.rect.w || s->h != region.rect.h) continue;
-      for (int y = 0; y < s->h; ++y)
-        std::memcpy(job.pixels + static_cast<size_t>(y) * static_cast<size_t>(job.pitch),
-                    static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
+      PictureLibrary::CopyRows(*s, job.pixels, job.pitch);
     }
     const Locked* l = lockedPage(region.page);
     Atlas::RepeatEdges(l->pixels, l->pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
@@ -610,7 +608,7 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
     if (texts_.size() <= at) texts_.resize(at + 1);
     e = &texts_[at];
     if (e->slotGeneration != t.slot.generation) {
-      *e = CachedText{};  // the place went to another text
+      Forget(*e);  // the place went to another text
       e->slotGeneration = t.slot.generation;
     }
   }
@@ -742,14 +740,19 @@ void DrawListRenderer::DrawText(const DrawItem& item, const TextItem& t, const C
   for (const GlyphQuad& q : e.layout.fill) glyph(q, p0, item.color);
 }
 
+void DrawListRenderer::Forget(CachedText& e) {
+  // Its place stays with the text that holds it: only what was laid out goes.
+  const uint32_t generation = e.slotGeneration;
+  e = CachedText{};
+  e.slotGeneration = generation;
+}
+
 void DrawListRenderer::EvictTexts() {
   size_t live = 0;
   for (CachedText& e : texts_) {
     if (!e.made) continue;
     if (frame_ - e.lastFrame > static_cast<uint64_t>(std::max(textIdleFrames, 1))) {
-      uint32_t generation = e.slotGeneration;
-      e = CachedText{};
-      e.slotGeneration = generation;
+      Forget(e);
       continue;
     }
     ++live;
@@ -760,11 +763,10 @@ void DrawListRenderer::EvictTexts() {
     for (CachedText& e : texts_)
       if (e.made && (!oldest || e.lastFrame < oldest->lastFrame)) oldest = &e;
     if (!oldest) break;
-    uint32_t generation = oldest->slotGeneration;
-    *oldest = CachedText{};
-    oldest->slotGeneration = generation;
+    Forget(*oldest);
     --live;
   }
+  stats_.cachedTexts = live;
   // A size not seen this frame counts afresh when it comes back, so it need not be kept.
   std::erase_if(pending_, [this](const Pending& p) { return p.lastFrame != frame_; });
 }
@@ -838,7 +840,6 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   EvictTexts();
-  stats_.cachedTexts = static_cast<size_t>(std::count_if(texts_.begin(), texts_.end(), [](const CachedText& e) { return e.made; }));
   stats_.glyphs = glyphs_.glyphCount();
   stats_.atlasBytes = atlas_.pageBytes();
 }

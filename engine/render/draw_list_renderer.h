@@ -141,6 +141,8 @@ class DrawListRenderer {
   void MakeText(CachedText& entry, const TextItem& item, TextEngine& text);
   void DrawText(const DrawItem& item, const TextItem& t, const CachedText& entry);
   void EvictTexts();
+  // Drops what a text's entry holds, keeping its place's generation.
+  static void Forget(CachedText& e);
   // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
   void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color);
   bool CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Vec2 t0, Vec2 t1, Color color);

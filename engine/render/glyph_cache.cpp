@@ -103,10 +103,9 @@ bool GlyphCache::AdvanceOnly(TextEngine& engine, const FontFace& face) {
     for (std::string_view probe : kProbes) {
       box.Start(0, TTF_FontAscent(font), TTF_FontHeight(font));
       for (size_t i = 0; i < probe.size();) {
-        uint32_t c = NextCodePoint(probe, i);
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance);
-        box.Add(minX, maxX - minX, maxY, maxY - minY, advance);
+        Glyph g;
+        Metrics(font, 0, NextCodePoint(probe, i), g);
+        box.Add(g.left, g.width, g.top, g.rows, g.advance);
       }
       int w = 0, h = 0;
       std::string text(probe);
@@ -147,8 +146,7 @@ int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int ou
 
 bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {
   // One pixel of clear page between glyphs, so scaled or turned texts never sample a neighbour.
-  const int cw = w + 1, ch = h + 1;
-  if (cw > pageSize_ || ch > pageSize_) return false;
+  const int cw = w + 1, ch = h + 1;  // Store keeps glyphs larger than a page out
   for (size_t i = 0;; ++i) {
     if (i == pages_.size()) {
       if (static_cast<int>(pages_.size()) >= maxPages_) return false;

@@ -71,7 +71,6 @@ class GlyphCache {
   uint32_t generation() const { return generation_; }
   SDL_Texture* page(int i) const { return i >= 0 && static_cast<size_t>(i) < pages_.size() ? pages_[static_cast<size_t>(i)].texture.get() : nullptr; }
   int pageSize() const { return pageSize_; }
-  int pagesInUse() const { return static_cast<int>(pages_.size()); }
   size_t glyphCount() const { return glyphCount_; }
   size_t rasterised() const { return rasterised_; }  // glyphs rasterised since the cache was made
   size_t renders() const { return renders_; }        // SDL_ttf renders that made them

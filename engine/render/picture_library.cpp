@@ -472,10 +472,7 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
   }
 }
 
-namespace {
-
-// Rows of a raster into rows `pitch` bytes apart, in kPixelFormat (the rasteriser's ABGR swapped on the way).
-void CopyRows(const SDL_Surface& from, Uint8* to, int pitch) {
+void PictureLibrary::CopyRows(const SDL_Surface& from, Uint8* to, int pitch) {
   const bool swap = from.format->format == SDL_PIXELFORMAT_ABGR8888;
   for (int y = 0; y < from.h; ++y) {
     const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + y * from.pitch);
@@ -491,7 +488,6 @@ void CopyRows(const SDL_Surface& from, Uint8* to, int pitch) {
   }
 }
 
-}  // namespace
 
 void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   struct Work {

@@ -91,6 +91,8 @@ class PictureLibrary {
   // Reads each job from the disk cache or rasterises it (and caches it), over the cores, biggest first.
   // Built-ins and missing pictures are left undone.
   void RasteriseInto(std::vector<IntoJob>& jobs);
+  // A raster's rows into rows `pitch` bytes apart, in kPixelFormat (the rasteriser's ABGR swapped on the way).
+  static void CopyRows(const SDL_Surface& from, Uint8* to, int pitch);
 
   const PictureStats& stats() const { return stats_; }
   const std::string& cacheDir() const { return cacheDir_; }

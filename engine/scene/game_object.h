@@ -130,8 +130,8 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool pendingRemoval_ = false;
   bool persistent_ = false;
-  bool pruneChildren_ = false;
-  bool tellMoves_ = false;  // some children were removed; the list drops them at the batch's end
+  bool pruneChildren_ = false;  // some children were removed; the list drops them at the batch's end
+  bool tellMoves_ = false;      // components hear of local moves (TellMoves)
   ObjectRef parent_;
   std::vector<ObjectRef> children_;
   std::vector<Ref<Component>> components_;
