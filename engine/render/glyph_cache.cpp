@@ -351,11 +351,13 @@ int GlyphCache::MeasureLine(TextEngine& engine, int font, std::string_view line)
   return Box(engine, *fonts_[static_cast<size_t>(font)], line, box, result) ? box.width : -1;
 }
 
-GlyphCache::Result GlyphCache::PlaceLine(TextEngine& engine, GlyphFont& font, std::string_view line, int x, int y,
-                                         int clipW, int clipH, std::vector<GlyphQuad>& out) {
+GlyphCache::Result GlyphCache::PlaceLine(TextEngine& engine, GlyphFont& font, std::string_view line,
+                                         const LineBox* known, int x, int y, int clipW, int clipH,
+                                         std::vector<GlyphQuad>& out) {
   Result result = Result::Done;
-  LineBox box;
-  if (!Box(engine, font, line, box, result)) return result;
+  LineBox measured;
+  if (!known && !Box(engine, font, line, measured, result)) return result;
+  const LineBox& box = known ? *known : measured;
   int pen = 0;
   for (size_t i = 0; i < line.size();) {
     const Glyph* g = Ensure(engine, font, NextCodePoint(line, i), result);
@@ -459,10 +461,11 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
 
   // Each line's surface, placed in the block as TextEngine::Render places it.
   lineX_.assign(lines_.size(), 0);
+  lineBoxes_.assign(lines_.size(), LineBox{});
   int width = 0;
   for (size_t i = 0; i < lines_.size(); ++i) {
     std::string_view l = text.substr(lines_[i].first, lines_[i].second - lines_[i].first);
-    LineBox box;
+    LineBox& box = lineBoxes_[i];
     if (!l.empty() && !Box(engine, fill, l, box, result)) return result;
     lineX_[i] = l.empty() ? 0 : box.width;  // the width for now; the place below
     width = std::max(width, lineX_[i]);
@@ -481,11 +484,11 @@ GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text,
     std::string_view l = text.substr(lines_[i].first, lines_[i].second - lines_[i].first);
     if (l.empty()) continue;
     const int y = static_cast<int>(i) * skip;
-    Result r = PlaceLine(engine, fill, l, lineX_[i], y, out.width, out.height, out.fill);
+    Result r = PlaceLine(engine, fill, l, &lineBoxes_[i], lineX_[i], y, out.width, out.height, out.fill);
     if (r != Result::Done) return r;
     if (outline) {
       const int o2 = 2 * out.outlinePx;
-      r = PlaceLine(engine, *outline, l, lineX_[i], y, out.width + o2, out.height + o2, out.outline);
+      r = PlaceLine(engine, *outline, l, nullptr, lineX_[i], y, out.width + o2, out.height + o2, out.outline);
       if (r != Result::Done) return r;
     }
   }

@@ -118,8 +118,9 @@ class GlyphCache {
   bool Place(int w, int h, int& page, SDL_Rect& at);
   bool AdvanceOnly(TextEngine& engine, const FontFace& face);
   bool Box(TextEngine& engine, GlyphFont& font, std::string_view line, LineBox& box, Result& result);
-  Result PlaceLine(TextEngine& engine, GlyphFont& font, std::string_view line, int x, int y, int clipW, int clipH,
-                   std::vector<GlyphQuad>& out);
+  // `known`: the line's box in this font when it was measured already (else it is measured here).
+  Result PlaceLine(TextEngine& engine, GlyphFont& font, std::string_view line, const LineBox* known, int x, int y,
+                   int clipW, int clipH, std::vector<GlyphQuad>& out);
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -129,6 +130,7 @@ class GlyphCache {
   std::vector<std::pair<FontFace, bool>> faces_;  // whether each face is laid out advance for advance
   std::vector<std::pair<size_t, size_t>> lines_;   // a layout's lines, reused
   std::vector<int> lineX_;
+  std::vector<LineBox> lineBoxes_;  // each line's box in the fill font, measured once a layout
   std::vector<uint32_t> missing_;  // Prepare's glyphs to make, reused
   std::vector<Glyph> placed_;
   std::string strip_;

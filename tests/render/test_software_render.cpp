@@ -169,7 +169,9 @@ TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
     s->gameObject().SetLocalScale({0.61f, 0.61f});
     Draw();  // its first raster, at the screen's density
     const int before = rs.pictures().stats().rasterised;
-    for (int i = 0; i < 3; ++i) Draw();  // past the frames it waits: the exact raster is being made
+    // Held for the frames it waits (the first draw counts as one): the last of them starts the exact
+    // raster aside, and no draw after it can take it in before the checks below.
+    for (int i = 0; i < 2; ++i) Draw();
     canvas.drawer().WaitForPictures();
     EXPECT_EQ(rs.pictures().stats().rasterised, before) << "counted once it is taken in";
     Draw();
