@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/app/presenter.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/script_input.h"
 #include "engine/platform/data_dir.h"
@@ -176,7 +177,7 @@ bool AppSession::Step() {
   return true;
 }
 
-int AppSession::Finish() {
+int AppSession::Finish(bool processEnds) {
   if (finished_ || !started_) return exitCode_;
   finished_ = true;
   World& world = *world_;
@@ -188,6 +189,7 @@ int AppSession::Finish() {
   }
   world.trace().Emit("exit", {{"frames", static_cast<int64_t>(world.time().frameCount())}});
   presenter_->Stop(world);
+  if (AudioSystem* audio = world.GetSystem<AudioSystem>(); audio && processEnds) audio->CloseDeviceAtExit();
   if (!world.trace().failure().empty()) {
     std::fprintf(stderr, "zadoziz: %s; the trace stops early\n", world.trace().failure().c_str());
     if (exitCode_ == 0) exitCode_ = 1;
@@ -213,7 +215,14 @@ int RunApp(const std::vector<std::string>& args, const GameSetup& setup, const P
   }
   while (session.Step()) {
   }
-  return session.Finish();
+  // main() returns what this does, and the process ends (on phones the system may keep the process and
+  // start the game in it again, so the device is closed there as usual).
+#if defined(__ANDROID__) || defined(__APPLE__)
+  constexpr bool kProcessEnds = false;
+#else
+  constexpr bool kProcessEnds = true;
+#endif
+  return session.Finish(kProcessEnds);
 }
 
 }  // namespace zz

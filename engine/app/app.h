@@ -46,8 +46,9 @@ class AppSession {
              const PreferenceFilter& filter = {});
   // Events, scripted input, one frame, present, a due screenshot. False when the run is over.
   bool Step();
-  // Writes the exit trace and closes the presenter; returns the exit code.
-  int Finish();
+  // Writes the exit trace and closes the presenter; returns the exit code. With processEnds (the
+  // program's own run), the sound device is left for the system to close as the process ends.
+  int Finish(bool processEnds = false);
 
   World& world() { return *world_; }
   int exitCode() const { return exitCode_; }

@@ -32,6 +32,8 @@ class AudioBackend {
   virtual void SetPaused(int channel, bool paused) = 0;
   virtual void SetVolume(int channel, float volume) = 0;
   virtual void SetFilter(AudioGroup group, float cutoffHz, float resonance) = 0;
+  // The process ends once this backend is gone: its device may be left for the system to close.
+  virtual void EndWithProcess() {}
 };
 
 // No device: clip lengths come from the files' headers.

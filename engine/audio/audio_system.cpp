@@ -77,6 +77,11 @@ void AudioSystem::CloseDevice() {
   backend_ = std::make_unique<NullAudioBackend>();
 }
 
+void AudioSystem::CloseDeviceAtExit() {
+  backend_->EndWithProcess();
+  CloseDevice();
+}
+
 // ---- clips -------------------------------------------------------------------------------------
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view relativePath) {

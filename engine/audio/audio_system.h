@@ -44,6 +44,9 @@ class AudioSystem : public EngineSystem {
   // get their device sound; voices already playing stay unheard until they start again.
   bool OpenDevice();
   void CloseDevice();
+  // The same when the process ends right after: the sound stops at once and the device is left for
+  // the system to close, without SDL's wait for its audio thread to drain (MixerBackend::EndWithProcess).
+  void CloseDeviceAtExit();
   bool hasDevice() const { return backend_->hasDevice(); }
   // The device backend when one is open (tests look at its channels).
   const AudioBackend& backend() const { return *backend_; }

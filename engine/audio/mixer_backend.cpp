@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_stream.h"
@@ -66,10 +68,45 @@ MixerBackend::MixerBackend(Log& log, int rate, int deviceChannels, bool quitSdlA
                                    static_cast<Uint32>(silenceSamples_.size() * sizeof(int16_t))));
 }
 
+namespace {
+
+// Whether the audio thread is to stay in the post-mix hook: asked by the game thread, taken by the
+// audio thread, or called off when it does not come.
+enum HoldState : int { kNotHeld, kHoldAsked, kHeld };
+
+void HoldInPostMix(void* hold, Uint8*, int) {
+  int asked = kHoldAsked;
+  if (!static_cast<std::atomic<int>*>(hold)->compare_exchange_strong(asked, kHeld)) return;
+  // The device's lock stays taken, so nothing mixes again; the process ends around this thread.
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+}  // namespace
+
+bool MixerBackend::HoldAudioThread() {
+  // One device per process, and the held thread reads this until the process is gone: it outlives
+  // every destructor (an atomic has nothing to destroy).
+  static std::atomic<int> hold{kNotHeld};
+  hold.store(kHoldAsked);
+  Mix_SetPostMix(&HoldInPostMix, &hold);
+  // The hook runs once a buffer (23 ms at 1024 frames); a paused or lost device never calls it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (hold.load() == kHeld) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  int asked = kHoldAsked;
+  if (!hold.compare_exchange_strong(asked, kNotHeld)) return true;  // it came just now
+  Mix_SetPostMix(nullptr, nullptr);
+  return false;
+}
+
 MixerBackend::~MixerBackend() {
   // Halting removes the effects, so no callback sees the channels after this.
   Mix_HaltChannel(-1);
   silence_.reset();
+  // Nothing may lock the device once its thread is held: the system closes it with the process.
+  if (endWithProcess_ && HoldAudioThread()) return;
   Mix_CloseAudio();
   Mix_Quit();
   if (quitSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -37,6 +37,11 @@ class MixerBackend final : public AudioBackend {
   void SetPaused(int channel, bool paused) override;
   void SetVolume(int channel, float volume) override;
   void SetFilter(AudioGroup group, float cutoffHz, float resonance) override;
+  // Closing the device makes SDL's audio thread sleep two buffers (about 46 ms) to drain before the
+  // close returns. When the process ends right after, the destructor instead stops the sound and holds
+  // that thread idle in the mixer's post-mix hook, so it runs nothing while the libraries shut down,
+  // and the system closes the device with the process. SDL must not be quit after that.
+  void EndWithProcess() override { endWithProcess_ = true; }
 
   int sampleRate() const { return rate_; }
   int deviceChannels() const { return deviceChannels_; }
@@ -72,11 +77,15 @@ class MixerBackend final : public AudioBackend {
   // Writes the channel's stream over the silent chunk it plays; runs before the filter.
   static void StreamEffect(int channel, void* stream, int length, void* userData);
   bool Valid(int channel) const { return channel >= 0 && channel < static_cast<int>(channels_.size()); }
+  // True once the audio thread is held in the post-mix hook; false when it did not come by in time
+  // (a paused or lost device), and nothing is held.
+  bool HoldAudioThread();
 
   Log& log_;
   int rate_;
   int deviceChannels_;
   bool quitSdlAudio_;
+  bool endWithProcess_ = false;
   std::array<GroupFilter, kAudioGroupCount> filters_;
   std::vector<std::unique_ptr<Channel>> channels_;
   // What a streaming channel plays: silence, looped, that its stream effect writes over.
