@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/run_aside.h"
 #include "engine/scene/world.h"
 #include "engine/platform/text_file.h"
 
@@ -15,7 +13,6 @@ namespace {
 
 constexpr std::string_view kLangDir = "data/lang/";
 constexpr std::string_view kIndexFile = "languages.json";
-constexpr size_t kTableReaders = 4;  // threads reading the language tables at start-up
 
 bool SafeFileName(const std::string& f) {
   if (f.size() < 6 || f.compare(f.size() - 5, 5, ".json") != 0 || f.find("..") != std::string::npos) return false;
@@ -95,25 +92,21 @@ bool Localization::Reload() {
 bool Localization::LoadAll() {
   std::vector<Language> languages;
   bool clean = ReadIndex(languages);
-  // The tables are files of their own, read side by side; their problems are logged afterwards in the
-  // order of the list, as if read one after the other.
-  const size_t n = languages.size();
-  std::vector<std::vector<std::string>> problems(n);
-  std::vector<char> read(n, 0);
-  const size_t workers = std::min<size_t>(kTableReaders, n);
-  auto readShare = [&](size_t first) {
-    for (size_t i = first; i < n; i += workers) read[i] = ReadTable(languages[i], problems[i]);
-  };
-  std::vector<std::future<void>> helpers;
-  for (size_t w = 1; w < workers; ++w) helpers.push_back(RunAside(readShare, w));
-  if (workers > 0) readShare(0);
-  for (auto& h : helpers) h.get();
-  for (size_t i = 0; i < n; ++i) {
-    for (const std::string& p : problems[i]) world_->log().Error(p);
-    clean = read[i] && clean;
-  }
   languages_ = std::move(languages);
+  // Only English (every language falls back to it) and the current language are read now; any other
+  // table is read when its language is chosen, a few kilobytes in well under a millisecond.
+  for (const std::string_view name : {kFallbackLanguage, std::string_view(current_)})
+    if (Language* l = FindLanguage(name)) clean = EnsureRead(*l) && clean;
   return clean;
+}
+
+bool Localization::EnsureRead(Language& language) {
+  if (language.read) return language.clean;
+  std::vector<std::string> problems;
+  language.clean = ReadTable(language, problems);
+  language.read = true;
+  for (const std::string& p : problems) world_->log().Error(p);
+  return language.clean;
 }
 
 bool Localization::ReadIndex(std::vector<Language>& out) {
@@ -159,7 +152,7 @@ bool Localization::ReadIndex(std::vector<Language>& out) {
   // Without a usable list, English still reads its own table.
   if (std::none_of(out.begin(), out.end(), [](const Language& l) { return l.name == kFallbackLanguage; })) {
     if (clean) world_->log().Warning("localization: " + shown + " does not list English; adding it");
-    out.push_back(Language{0, std::string(kFallbackLanguage), {}, "english.json", {}});
+    out.push_back(Language{0, std::string(kFallbackLanguage), {}, "english.json", {}, false, true});
     if (std::count_if(out.begin(), out.end(), [](const Language& l) { return l.index == 0; }) > 1) out.back().index = -1;
   }
   std::sort(out.begin(), out.end(), [](const Language& a, const Language& b) { return a.index < b.index; });
@@ -191,6 +184,10 @@ bool Localization::ReadTable(Language& language, std::vector<std::string>& probl
   return clean;
 }
 
+Localization::Language* Localization::FindLanguage(std::string_view name) {
+  return const_cast<Language*>(std::as_const(*this).Find(name));
+}
+
 const Localization::Language* Localization::Find(std::string_view name) const {
   for (const Language& l : languages_)
     if (l.name == name) return &l;
@@ -203,11 +200,13 @@ const Localization::Language* Localization::Find(std::string_view name) const {
 }
 
 bool Localization::SetLanguage(std::string_view name) {
-  const Language* l = Find(name);
+  Language* l = FindLanguage(name);
   if (!l) {
     world_->log().Warning("localization: unknown language '" + std::string(name) + "'; staying with " + current_);
     return false;
   }
+  // A table that cannot be read leaves its language on English's texts, as before it was chosen.
+  EnsureRead(*l);
   if (l->name == current_) return true;
   current_ = l->name;
   Notify();

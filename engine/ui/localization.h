@@ -2,6 +2,8 @@
 // Translated texts. Each language has a table of term -> text in data/lang/<file>.json, listed with its
 // number and name in data/lang/languages.json. A term missing from the current language falls back to
 // English, then to the term itself, so a gap shows up as a readable key instead of an empty label.
+// A language's table is read the first time it is needed (English and the current language at once),
+// and its problems are logged then.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,8 +60,9 @@ class Localization : public EngineSystem {
   Localization(const Localization&) = delete;
   Localization& operator=(const Localization&) = delete;
 
-  // Reads every file again, keeping the current language when it is still listed. Listeners hear of it
-  // once. False when some file had a problem (each is logged with its name).
+  // Reads the list and the tables in use again, keeping the current language when it is still listed.
+  // Listeners hear of it once. False when one of those files had a problem (each is logged with its
+  // name).
   bool Reload();
 
   // By name ("French", "Portuguese (Brazil)") or a listed alias. An unknown name logs and keeps the
@@ -86,13 +89,18 @@ class Localization : public EngineSystem {
     std::vector<std::string> aliases;
     std::string file;
     Table terms;
+    bool read = false;   // the table has been read (well or not)
+    bool clean = true;   // and without a problem
   };
 
   bool LoadAll();
   bool ReadIndex(std::vector<Language>& out);
   // Reads one table; what goes wrong is added to `problems` for the caller to log.
   bool ReadTable(Language& language, std::vector<std::string>& problems) const;
+  // Reads the language's table the first time; whether it read cleanly.
+  bool EnsureRead(Language& language);
   const Language* Find(std::string_view name) const;
+  Language* FindLanguage(std::string_view name);
   static const std::string* Lookup(const Language* language, std::string_view term);
   void Notify();
 

@@ -112,9 +112,10 @@ TEST_P(LocalizationBrokenFileTest, ReportedWithTheFileNameAndIgnored) {
   const BrokenCase& c = GetParam();
   Write("french.json", c.text);
   Localization& loc = Open();
+  EXPECT_TRUE(log.lines.empty()) << "read before French was chosen: " << log.lines.front();
+  ASSERT_TRUE(loc.SetLanguage("French"));  // still listed; what it lacks comes from English
   EXPECT_TRUE(log.Contains("data/lang/french.json")) << (log.lines.empty() ? "" : log.lines.front());
   EXPECT_TRUE(log.Contains(c.logPart)) << (log.lines.empty() ? "" : log.lines.front());
-  ASSERT_TRUE(loc.SetLanguage("French"));  // still listed; what it lacks comes from English
   EXPECT_EQ(loc.Translate("play"), c.playInFrench);
   EXPECT_EQ(loc.Translate("quit"), "Quit");
   EXPECT_FALSE(loc.Reload());
@@ -134,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LocalizationTest, MissingLanguageFileFallsBackToEnglish) {
   fs::remove(root / "data/lang/french.json");
   Localization& loc = Open();
-  EXPECT_TRUE(log.Contains("data/lang/french.json: file not found"));
   ASSERT_TRUE(loc.SetLanguage("French"));
+  EXPECT_TRUE(log.Contains("data/lang/french.json: file not found"));
   EXPECT_EQ(loc.Translate("play"), "Play");
 }
 
@@ -248,6 +249,7 @@ class ShippedLanguagesTest : public ::testing::Test {
 
 TEST_F(ShippedLanguagesTest, AllThirteenLoadCleanlyInTheGamesNumbering) {
   Localization& loc = Localization::Get(*world);
+  for (const std::string& name : loc.languageNames()) ASSERT_TRUE(loc.SetLanguage(name));  // each table read
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   const char* names[] = {"English", "Spanish", "French", "German", "Italian", "Russian", "Turkish",
                          "Portuguese (Portugal)", "Portuguese (Brazil)", "Japanese", "Chinese (Traditional)",
