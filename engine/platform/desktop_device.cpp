@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "engine/platform/calendar_ticks.h"
+#include "engine/platform/sdl_addons.h"
 
 namespace zz {
 
@@ -117,8 +118,9 @@ void DesktopHaptics::Pulse(HapticStrength strength) {
 }
 
 void DesktopHaptics::SendToDevice(HapticStrength strength) {
-  // Headless runs and tests never start SDL's input, so they stay silent here.
-  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+  // Headless runs and tests never start SDL's input, so they stay silent here (without loading SDL
+  // just to ask: a headless minute of play took a third longer for it).
+  if (!SdlLoaded() || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
   const Rumble& r = strength == HapticStrength::Light ? kLightRumble : kMediumRumble;
   // The window opens every gamepad as it is plugged in; use the first one that can rumble.
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {

@@ -54,4 +54,14 @@ enum class SdlAddon { Core, Image, Fonts, Mixer };
 // The process's copy of SDL and of each add-on.
 AddonLibrary& SdlAddonLibrary(SdlAddon addon);
 
+// Whether SDL is in the process yet. Any call into SDL loads it (with the window systems and sound
+// servers behind it), so code that only asks whether something of SDL's was started asks this first.
+inline bool SdlLoaded() {
+#if ZZ_OPEN_SDL_ON_FIRST_USE
+  return SdlAddonLibrary(SdlAddon::Core).loaded();
+#else
+  return true;
+#endif
+}
+
 }  // namespace zz

@@ -304,6 +304,16 @@ TEST(SdlAddonTest, MemoryFunctionsSetBeforeSdlOpensReachItAsItOpens) {
   SDL_free(block);
 }
 
+// A pulse where nothing has loaded SDL (headless play, where every hit shakes the camera) is counted
+// without loading SDL just to find no gamepad.
+TEST(SdlAddonTest, HapticPulseDoesNotLoadSdl) {
+  ASSERT_FALSE(SdlLoaded());
+  DesktopHaptics haptics;
+  haptics.Pulse(HapticStrength::Medium);
+  EXPECT_EQ(haptics.pulseCount(), 1);
+  EXPECT_FALSE(SdlLoaded());
+}
+
 // A library or function that is not there fails the call with an SDL error that names it.
 TEST(SdlAddonTest, MissingLibraryOrFunctionFailsWithAMessage) {
   AddonLibrary missing("libzz-no-such-addon.so.0");
