@@ -1,15 +1,15 @@
 #include "engine/audio/synth_recipes.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
+#include <optional>
 #include <string_view>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/platform/run_aside.h"
+#include "engine/platform/text_file.h"
 
 namespace zz::synth {
 
@@ -85,12 +85,6 @@ void Collect(std::vector<ParsedEntry<Recipe>>& parsed, const std::string& fileNa
   std::sort(into.begin(), into.end(), [&](const Recipe& a, const Recipe& b) { return number(a) < number(b); });
 }
 
-std::string TextOf(std::istream& in) {
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 }  // namespace
 
 void ParseSoundFile(const std::string& text, const std::string& fileName, RecipeSet& out) {
@@ -118,12 +112,12 @@ void ParseMusicFile(const std::string& text, const std::string& fileName, Recipe
 }
 
 void ReadRecipeFile(const std::string& contentRoot, const char* file, RecipeSet& out) {
-  std::ifstream in(contentRoot + "/" + file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadTextFile(contentRoot + "/" + file);
+  if (!text) {
     out.problems.push_back(std::string(file) + ": cannot be read; nothing is loaded from it");
     return;
   }
-  (std::string_view(file) == kMusicFile ? ParseMusicFile : ParseSoundFile)(TextOf(in), file, out);
+  (std::string_view(file) == kMusicFile ? ParseMusicFile : ParseSoundFile)(*text, file, out);
 }
 
 RecipeSet ReadRecipes(const std::string& contentRoot) {
