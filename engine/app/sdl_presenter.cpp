@@ -17,7 +17,7 @@ namespace zz {
 
 namespace {
 
-constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr int16_t kStickPress = 16000;    // past this a stick counts as a d-pad press
 constexpr int16_t kStickRelease = 8000;   // and back under this as released
 constexpr int kFullscreenGrace = 30;      // frames a desktop has to grant full screen
@@ -56,6 +56,7 @@ SdlPresenter::~SdlPresenter() {
   renderer_.reset();
   window_.reset();
   controllers_.clear();
+  if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoStarted_) SDL_QuitSubSystem(kVideoSubsystems);
 }
 
@@ -331,6 +332,18 @@ void SdlPresenter::Present(World& world) {
   RefreshMapping(world);
   drawer_->Render(rs->drawList(), rs->pictures(), rs->text(), mapping_.viewport(), world.screen().size());
   SDL_RenderPresent(renderer_.get());
+  if (!padsTried_) StartControllers(world);
+}
+
+void SdlPresenter::StartControllers(World& world) {
+  // After the first frame is shown, not before: looking for gamepads (device scans) takes longer than
+  // a frame. The pads plugged in already arrive as "added" events, a frame later than the window.
+  padsTried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    world.log().Warning(std::string("no game controllers (") + SDL_GetError() + "); keyboard, mouse and touch work");
+    return;
+  }
+  padsStarted_ = true;
 }
 
 bool SdlPresenter::SaveScreenshot(World& world, const std::string& path, std::string& error) {

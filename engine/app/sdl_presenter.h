@@ -47,9 +47,12 @@ class SdlPresenter : public Presenter {
   void CheckFullscreenGranted(World& world);
   int FingerSlot(SDL_FingerID id, bool create);
   void StickAsPad(World& world, uint8_t axis, int16_t value);
+  void StartControllers(World& world);
 
   bool windowless_;
   bool videoStarted_ = false;
+  bool padsTried_ = false;
+  bool padsStarted_ = false;
   // Declared in the order they are made; the destructor tears them down the other way round.
   WindowPtr window_;
   RendererPtr renderer_;
