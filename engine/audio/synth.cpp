@@ -102,15 +102,15 @@ bool ParseLayer(const nlohmann::json& j, const std::string& where, std::vector<L
   return true;
 }
 
-std::string Canonical(const std::vector<Layer>& layers) {
-  CanonicalText c;
+uint64_t HashOf(const std::vector<Layer>& layers, const FileSettings& settings) {
+  CanonicalText c = RecipeHash(settings);
   for (const Layer& l : layers) {
     c << static_cast<int>(l.wave) << l.duty << l.freqFrom << l.freqTo << static_cast<int>(l.linearSweep) << l.start
       << l.dur << l.env.attack << l.env.decay << l.env.sustain << l.env.release << l.gain << l.lpFrom << l.lpTo
       << l.hpFrom << l.hpTo << l.bpFrom << l.bpTo << l.q << l.vibratoHz << l.vibratoSemis << l.tremoloHz
       << l.tremoloDepth << l.fmRatio << l.fmIndex << l.fmDecay << l.drive << l.seed;
   }
-  return c.text();
+  return c.hash();
 }
 
 void RenderLayer(const Layer& l, int rate, std::vector<double>& mix) {
@@ -155,18 +155,9 @@ void RenderLayer(const Layer& l, int rate, std::vector<double>& mix) {
 
 }  // namespace
 
-uint64_t RecipeHash(const std::string& canonical, const FileSettings& settings) {
-  uint64_t h = 1469598103934665603ull;
-  auto feed = [&](const std::string& s) {
-    for (unsigned char c : s) {
-      h ^= c;
-      h *= 1099511628211ull;
-    }
-  };
-  feed("zadoziz-synth-" + std::to_string(kVersion) + "|" + std::to_string(settings.sampleRate) + "|" +
-       std::to_string(settings.loudnessDb) + "|" + std::to_string(settings.peakDb) + "|");
-  feed(canonical);
-  return h;
+CanonicalText RecipeHash(const FileSettings& settings) {
+  return CanonicalText("zadoziz-synth-" + std::to_string(kVersion) + "|" + std::to_string(settings.sampleRate) + "|" +
+                       std::to_string(settings.loudnessDb) + "|" + std::to_string(settings.peakDb) + "|");
 }
 
 bool ParseFileSettings(const nlohmann::json& file, const std::string& where, FileSettings& out, std::string& error) {
@@ -205,7 +196,7 @@ bool ParseSound(const nlohmann::json& entry, const FileSettings& settings, const
                     static_cast<uint64_t>(s.slot) * 131u + i))
       return false;
   // Only what the renderer reads: a note, a name or a reordered key leaves the cached render valid.
-  s.hash = RecipeHash(Canonical(s.layers), settings);
+  s.hash = HashOf(s.layers, settings);
   out = std::move(s);
   return true;
 }

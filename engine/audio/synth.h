@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/synth_dsp.h"
+#include "engine/audio/synth_reader.h"
 
 namespace zz::synth {
 
@@ -63,7 +64,8 @@ std::vector<int16_t> RenderSound(const SoundRecipe& recipe);
 // as a whole and filtered round its seam.
 std::vector<int16_t> Finish(std::vector<double>& mix, const FileSettings& settings, bool loop);
 
-// FNV-1a over the recipe's canonical text and the things that change its render.
-uint64_t RecipeHash(const std::string& canonical, const FileSettings& settings);
+// A recipe hash begun with the things besides the recipe that change its render; the recipe's values
+// follow (CanonicalText).
+CanonicalText RecipeHash(const FileSettings& settings);
 
 }  // namespace zz::synth

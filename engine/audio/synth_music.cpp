@@ -418,8 +418,8 @@ void CircularLowPass(std::vector<double>& mix, double cutoff, int rate) {
   for (double& v : mix) v = f.Process(v);
 }
 
-std::string Canonical(const MusicRecipe& m) {
-  CanonicalText c;
+uint64_t HashOf(const MusicRecipe& m, const FileSettings& settings) {
+  CanonicalText c = RecipeHash(settings);
   c << m.bpm << m.masterLowPass << m.steps;
   for (const auto& [name, in] : m.instruments) {
     c << name << static_cast<int>(in.drum) << static_cast<int>(in.wave) << in.duty << in.env.attack << in.env.decay
@@ -434,7 +434,7 @@ std::string Canonical(const MusicRecipe& m) {
       for (double n : e.notes) c << n;
     }
   }
-  return c.text();
+  return c.hash();
 }
 
 }  // namespace
@@ -506,7 +506,7 @@ bool ParseMusic(const nlohmann::json& entry, const nlohmann::json& allTracks, co
     return false;
   }
   // Only what the renderer reads: a name, a comment or a reordered key leaves the cached render valid.
-  m.hash = RecipeHash(Canonical(m), settings);
+  m.hash = HashOf(m, settings);
   out = std::move(m);
   return true;
 }

@@ -37,7 +37,7 @@ template <class T>
 CanonicalText& CanonicalText::Bytes(T v) {
   char bytes[sizeof v];
   std::memcpy(bytes, &v, sizeof v);
-  text_.append(bytes, sizeof v);
+  Feed(bytes, sizeof v);
   return *this;
 }
 
@@ -46,7 +46,7 @@ CanonicalText& CanonicalText::operator<<(uint64_t v) { return Bytes(v); }
 
 CanonicalText& CanonicalText::operator<<(const std::string& text) {
   *this << static_cast<double>(text.size());
-  text_ += text;
+  Feed(text.data(), text.size());
   return *this;
 }
 

@@ -14,20 +14,28 @@ inline constexpr int kMaxRecipeNesting = 8;
 // Walks without recursion, so a hostile file cannot overflow the stack here.
 bool NestsDeeperThan(const nlohmann::json& value, int limit);
 
-// The text the recipe hash is taken over: exact bytes of the values the renderer reads, in a fixed order.
+// The recipe hash: FNV-1a over exact bytes of the values the renderer reads, in a fixed order, after
+// a prefix of what else changes a render. Taken as the values come, without building the text.
 class CanonicalText {
  public:
+  explicit CanonicalText(const std::string& prefix) { Feed(prefix.data(), prefix.size()); }
   CanonicalText& operator<<(double v);
   CanonicalText& operator<<(int v) { return *this << static_cast<double>(v); }
   CanonicalText& operator<<(uint64_t v);
   CanonicalText& operator<<(const std::string& text);
-  const std::string& text() const { return text_; }
+  uint64_t hash() const { return hash_; }
 
  private:
   template <class T>
   CanonicalText& Bytes(T v);
+  void Feed(const char* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      hash_ ^= static_cast<unsigned char>(bytes[i]);
+      hash_ *= 1099511628211ull;
+    }
+  }
 
-  std::string text_;
+  uint64_t hash_ = 1469598103934665603ull;
 };
 
 class RecipeReader {
