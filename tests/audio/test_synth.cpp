@@ -318,6 +318,13 @@ TEST(SynthFiles, TheHashCoversWhatIsRenderedAndNothingElse) {
   EXPECT_NE(Music(music.dump()).hash, Music(faster.dump()).hash);
 }
 
+// Renders are cached under their hash, so a new way of taking it must give the same numbers: a changed
+// hash renders every sound of every player again. (A new synthesiser version changes them on purpose.)
+TEST(SynthFiles, TheHashStaysPutForTheSameRecipe) {
+  EXPECT_EQ(Sound(kNoiseBurst).hash, 0xdb2f441648e3f90bull);
+  EXPECT_EQ(Music(kLoop).hash, 0x07711d22eb9f8129ull);
+}
+
 TEST(SynthFiles, AFileThatIsNotJsonIsReported) {
   RecipeSet set;
   ParseMusicFile("{\"tracks\": [", "music.json", set);
