@@ -138,6 +138,7 @@ bool SdlPresenter::Start(World& world, const AppOptions& options, std::string& e
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
     world.log().Info(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), world.log());
+  drawer_->textsAside = true;  // a window's new glyphs are made on a thread, off its frames
   events.trackMouseHover = true;
   // Sound needs a device; without one the game plays on silently with the same source states.
   if (!AudioSystem::Get(world).OpenDevice()) world.log().Warning("no audio device: playing without sound");

@@ -28,6 +28,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software_) exactRasterFrames = 6;
+  texts_.reserve(256);
 }
 
 DrawListRenderer::~DrawListRenderer() = default;
@@ -616,7 +617,6 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
                      e->alignH == t.alignH && e->outline == (outlinePx > 0) && (e->wrapPx > 0) == (wrapPx > 0);
   const bool words = e->text == t.text;
   const bool current = !e->glyphs || e->glyphGeneration == glyphs_.generation();
-  e->drawScale = 1.0f;
   auto takeWords = [&] {
     e->text = t.text;
     e->font = t.font;
@@ -627,6 +627,8 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
   };
   if (style && words && current && e->px == px && e->outlinePx == outlinePx && e->wrapPx == wrapPx) {
     e->pendingFrames = 0;
+    // Waiting for glyphs made aside: tried again once more came in.
+    if (e->waiting && e->wholeTicket == 0 && e->waitStamp != taken_) MakeText(*e, t, text);
   } else if (style && current && px != e->px && e->lastFrame + 1 >= frame_ && e->k > 0.0f && px * 2 >= e->px &&
              px * 2 <= e->px * 3) {
     // Its size is moving (a pulse, a pop): draw the layout it has, scaled, until a size holds. New
@@ -637,9 +639,8 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
     if (e->pendingFrames > textSettleFrames) {
       e->px = px, e->outlinePx = outlinePx, e->wrapPx = wrapPx, e->k = k;
       MakeText(*e, t, text);
-    } else {
-      if (!words) MakeText(*e, t, text);
-      e->drawScale = k / e->k;
+    } else if (!words) {
+      MakeText(*e, t, text);
     }
   } else {
     takeWords();
@@ -647,6 +648,7 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
     e->pendingFrames = 0;
     MakeText(*e, t, text);
   }
+  e->drawScale = e->layoutK > 0.0f ? k / e->layoutK : 1.0f;
   e->lastFrame = frame_;
   return e;
 }
@@ -654,6 +656,11 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
 void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& text) {
   ++stats_.textRenders;
   e.made = true;
+  e.waiting = false;
+  e.wholeTicket = 0;
+  // Aside only for texts with a place: what comes back is matched to its place.
+  if (textsAside && t.slot.index >= 0 && text.ready() && !worker_) worker_ = std::make_unique<TextWorker>(text);
+  TextWorker* aside = textsAside && t.slot.index >= 0 ? worker_.get() : nullptr;
   CjkScript script = DetectCjk(t.text);
   if (!e.faceKnown || e.faceScript != script || e.faceFont != t.font) {
     e.face = text.ResolveFont(t.font, t.text);
@@ -670,10 +677,11 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
   if (glyphTexts && text.ready() && !shaped && e.px >= 1) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       // A text with digits is most likely a number that will change: all ten are made with it.
-      const int fill = glyphs_.FontFor(text, e.face, e.px, 0, digits);
-      const int outline = e.outlinePx > 0 ? glyphs_.FontFor(text, e.face, e.px, e.outlinePx, digits) : -1;
+      const int fill = glyphs_.FontFor(text, e.face, e.px, 0, digits, aside);
+      const int outline = e.outlinePx > 0 ? glyphs_.FontFor(text, e.face, e.px, e.outlinePx, digits, aside) : -1;
       if (fill < 0 || (e.outlinePx > 0 && outline < 0)) break;
-      GlyphCache::Result r = glyphs_.Layout(text, t.text, fill, outline, e.wrapPx, t.alignH, t.lineSpacing, e.layout);
+      GlyphCache::Result r =
+          glyphs_.Layout(text, t.text, fill, outline, e.wrapPx, t.alignH, t.lineSpacing, e.layout, aside);
       if (r == GlyphCache::Result::Done) {
         e.glyphs = true;
         e.glyphGeneration = glyphs_.generation();
@@ -682,6 +690,13 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
         e.width = e.layout.width;
         e.height = e.layout.height;
         e.outlinePxShown = e.layout.outlinePx;
+        e.layoutK = e.k;
+        return;
+      }
+      if (r == GlyphCache::Result::Waiting) {
+        e.waiting = true;
+        e.waitStamp = taken_;
+        DrawFromNearest(e, t, text);
         return;
       }
       if (r != GlyphCache::Result::Full) break;
@@ -690,16 +705,87 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
       glyphs_.Reset();
     }
   }
-  e.glyphs = false;
-  e.layout.Clear();
   ++stats_.wholeTexts;
   // At the size of its layout (while a moving size settles, not the size of this frame).
-  RenderedText r = text.Render(t, t.scale > 0.0f ? e.k / t.scale : scale_);
+  const float pixelScale = t.scale > 0.0f ? e.k / t.scale : scale_;
+  if (aside) {
+    // Made aside; what it shows stays until the render comes in, unless its glyphs are gone.
+    e.waiting = true;
+    e.waitStamp = taken_;
+    if (e.glyphs && e.glyphGeneration != glyphs_.generation()) e.width = 0;
+    TextWorker::Job* job = aside->Claim();
+    if (!job) return;  // every job is out: tried again when one comes back
+    job->kind = TextWorker::Job::Kind::Whole;
+    job->item = t;
+    job->pixelScale = pixelScale;
+    job->k = e.k;
+    job->place = t.slot.index;
+    job->placeGeneration = t.slot.generation;
+    job->ticket = e.wholeTicket = ++tickets_;
+    aside->Send(*job);
+    return;
+  }
+  e.glyphs = false;
+  e.layout.Clear();
+  RenderedText r = text.Render(t, pixelScale);
   e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
   e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
   e.width = r.width;
   e.height = r.height;
   e.outlinePxShown = r.outlinePx;
+  e.layoutK = e.k;
+}
+
+void DrawListRenderer::DrawFromNearest(CachedText& e, const TextItem& t, TextEngine& text) {
+  int outline = -1;
+  const int fill = glyphs_.NearestReady(e.face, e.px, e.outlinePx, t.text, outline);
+  const int px = glyphs_.pxOf(fill);
+  if (fill >= 0 && px > 0 && e.px > 0) {
+    const float ratio = static_cast<float>(px) / static_cast<float>(e.px);
+    const int wrap = e.wrapPx > 0 ? std::max(1, static_cast<int>(std::floor(static_cast<float>(e.wrapPx) * ratio))) : 0;
+    if (glyphs_.Layout(text, t.text, fill, outline, wrap, t.alignH, t.lineSpacing,
+                       e.layout) == GlyphCache::Result::Done) {
+      e.glyphs = true;
+      e.glyphGeneration = glyphs_.generation();
+      e.fill.reset();
+      e.outlineTexture.reset();
+      e.width = e.layout.width;
+      e.height = e.layout.height;
+      e.outlinePxShown = e.layout.outlinePx;
+      e.layoutK = e.k * ratio;
+      return;
+    }
+  }
+  // Else its last words stay, unless their glyphs are gone.
+  if (e.glyphs && e.glyphGeneration != glyphs_.generation()) e.width = 0;
+}
+
+void DrawListRenderer::TakeTexts() {
+  worker_->TakeDone([&](TextWorker::Job& job) {
+    ++taken_;
+    if (job.kind == TextWorker::Job::Kind::Glyphs) {
+      glyphs_.Take(job.face, job.px, job.outlinePx, job.generation, job.codePoints, job.glyphs);
+      return;
+    }
+    if (job.place < 0 || static_cast<size_t>(job.place) >= texts_.size()) return;
+    CachedText& e = texts_[static_cast<size_t>(job.place)];
+    if (e.slotGeneration != job.placeGeneration || e.wholeTicket != job.ticket) return;  // changed since
+    const RenderedText& r = job.whole;
+    e.glyphs = false;
+    e.layout.Clear();
+    e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
+    e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
+    e.width = r.width;
+    e.height = r.height;
+    e.outlinePxShown = r.outlinePx;
+    e.layoutK = job.k;
+    e.waiting = false;
+    e.wholeTicket = 0;
+  });
+}
+
+void DrawListRenderer::WaitForTexts() {
+  if (worker_) worker_->WaitIdle();
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const TextItem& t, const CachedText& e) {
@@ -741,10 +827,21 @@ void DrawListRenderer::DrawText(const DrawItem& item, const TextItem& t, const C
 }
 
 void DrawListRenderer::Forget(CachedText& e) {
-  // Its place stays with the text that holds it: only what was laid out goes.
-  const uint32_t generation = e.slotGeneration;
-  e = CachedText{};
-  e.slotGeneration = generation;
+  // Its place stays with the text that holds it: only what was laid out goes. The room of its
+  // words and layout stays too, and its face while the font name and script stay the same.
+  CachedText kept;
+  kept.slotGeneration = e.slotGeneration;
+  kept.text = std::move(e.text);
+  kept.text.clear();
+  kept.font = std::move(e.font);
+  kept.font.clear();
+  kept.faceFont = std::move(e.faceFont);
+  kept.faceScript = e.faceScript;
+  kept.face = std::move(e.face);
+  kept.faceKnown = e.faceKnown;
+  kept.layout = std::move(e.layout);
+  kept.layout.Clear();
+  e = std::move(kept);
 }
 
 void DrawListRenderer::EvictTexts() {
@@ -780,6 +877,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   float wanted = PictureLibrary::QuantiseScale(scale_);
   if (wanted != rasterScale_) ResetPictures(wanted);
   if (!exactJobs_.empty()) TakeExactRasters(pictures);
+  if (worker_) TakeTexts();
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -17,6 +17,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/text_engine.h"
+#include "engine/render/text_worker.h"
 
 namespace zz {
 
@@ -69,6 +70,12 @@ class DrawListRenderer {
   bool glyphTexts = true;
   // A text whose size changes keeps its layout, scaled, until the new size has held this long.
   int textSettleFrames = 30;
+  // In a window: new glyphs and whole-string texts are made on a thread of their own, and a text
+  // waiting for them is drawn from what there is (its last layout, or its words at another size,
+  // scaled). Off (screenshots), everything is made at once, so a picture never depends on timing.
+  bool textsAside = false;
+  // Waits for the texts being made aside; the next frame takes them in.
+  void WaitForTexts();
   GlyphCache& glyphs() { return glyphs_; }
 
  private:
@@ -109,7 +116,12 @@ class DrawListRenderer {
     int width = 0, height = 0, outlinePxShown = 0;
     uint64_t lastFrame = 0;
     int pendingPx = 0, pendingFrames = 0;
-    float drawScale = 1.0f;  // of the layout, while its size settles
+    float layoutK = 0.0f;    // output pixels per logical pixel of what it shows
+    float drawScale = 1.0f;  // of what it shows, while its size settles or its new glyphs are made
+    // Aside: what it shows is not yet what it was made for.
+    bool waiting = false;
+    uint64_t waitStamp = 0;    // the texts taken in when it last tried
+    uint64_t wholeTicket = 0;  // its whole-string render being made, 0 none
   };
 
   void ResetPictures(float scale);
@@ -139,6 +151,9 @@ class DrawListRenderer {
   const AtlasRegion* WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures);
   CachedText* TextFor(const TextItem& item, TextEngine& text);
   void MakeText(CachedText& entry, const TextItem& item, TextEngine& text);
+  // Aside: a text whose glyphs are being made shows its words from another size meanwhile.
+  void DrawFromNearest(CachedText& entry, const TextItem& item, TextEngine& text);
+  void TakeTexts();
   void DrawText(const DrawItem& item, const TextItem& t, const CachedText& entry);
   void EvictTexts();
   // Drops what a text's entry holds, keeping its place's generation.
@@ -186,6 +201,8 @@ class DrawListRenderer {
   std::vector<CachedText> texts_;  // by draw list text place
   CachedText unplaced_;              // a text without a place, made afresh each frame
   GlyphCache glyphs_;
+  std::unique_ptr<TextWorker> worker_;  // made when a window first needs it
+  uint64_t taken_ = 0, tickets_ = 0;
   uint64_t frame_ = 0;
 
   // The batch being built: quads sharing one texture go out in one geometry call.

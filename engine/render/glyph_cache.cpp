@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/text_worker.h"
 #include "engine/render/utf8.h"
 
 namespace zz {
@@ -13,6 +14,9 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 // Larger texts with digits (a countdown) make theirs as they come: ten would fill much of a page.
 constexpr int kMaxDigitsAhead = 128;
+// Sets made with the cache, reused after each reset, so new sizes seldom allocate a set.
+constexpr size_t kPooledSets = 32;
+constexpr size_t kOtherGlyphs = 128;  // room for the non-ASCII glyphs of a set (accents, Cyrillic)
 // Pairs that a face with kerning or ligatures lays out tighter (or joined) than their advances.
 constexpr std::array<std::string_view, 10> kProbes = {"AVATAR", "Tower", "Yo LT", "P. r, F,", "Wa Ty",
                                                       "fi ffl", "\"A\" 'A'", "1/7", "Kv Ry", "ov"};
@@ -80,12 +84,53 @@ bool NeedsShaping(uint32_t c) {
 }
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, Log& log, int pageSize, int maxPages)
-    : renderer_(renderer), log_(log), pageSize_(std::max(pageSize, 16)), maxPages_(std::max(maxPages, 1)) {}
+    : renderer_(renderer), log_(log), pageSize_(std::max(pageSize, 16)), maxPages_(std::max(maxPages, 1)) {
+  fonts_.reserve(kPooledSets * 2);
+  for (size_t i = 0; i < kPooledSets; ++i) {
+    auto set = std::make_unique<GlyphFont>();
+    set->face.file.reserve(128);
+    set->others.reserve(kOtherGlyphs);
+    fonts_.push_back(std::move(set));
+  }
+  pages_.reserve(static_cast<size_t>(maxPages_));
+  lines_.reserve(32);
+  lineX_.reserve(32);
+  lineBoxes_.reserve(32);
+  missing_.reserve(256);
+}
 
 GlyphCache::~GlyphCache() = default;
 
+GlyphCache::Glyph& GlyphCache::GlyphOf(GlyphFont& font, uint32_t c) {
+  if (c < font.ascii.size()) return font.ascii[c];
+  auto it = std::lower_bound(font.others.begin(), font.others.end(), c,
+                             [](const std::pair<uint32_t, Glyph>& e, uint32_t v) { return e.first < v; });
+  if (it == font.others.end() || it->first != c) it = font.others.insert(it, {c, Glyph{}});
+  return it->second;
+}
+
+const GlyphCache::Glyph* GlyphCache::Find(const GlyphFont& font, uint32_t c) {
+  if (c < font.ascii.size()) return &font.ascii[c];
+  auto it = std::lower_bound(font.others.begin(), font.others.end(), c,
+                             [](const std::pair<uint32_t, Glyph>& e, uint32_t v) { return e.first < v; });
+  return it == font.others.end() || it->first != c ? nullptr : &it->second;
+}
+
+GlyphCache::GlyphFont& GlyphCache::NewSet(const FontFace& face, int px, int outlinePx) {
+  if (fontsUsed_ == fonts_.size()) fonts_.push_back(std::make_unique<GlyphFont>());
+  GlyphFont& set = *fonts_[fontsUsed_++];
+  set.face = face;  // into the room the set kept
+  set.px = px;
+  set.outlinePx = outlinePx;
+  set.ascent = set.height = set.lineSkip = 0;
+  set.metricsKnown = set.broken = set.digits = set.digitsAsked = false;
+  set.ascii.fill(Glyph{});
+  set.others.clear();
+  return set;
+}
+
 void GlyphCache::Reset() {
-  fonts_.clear();
+  fontsUsed_ = 0;
   for (Page& p : pages_) {
     p.shelves.clear();
     p.nextY = 0;
@@ -103,7 +148,7 @@ bool GlyphCache::AdvanceOnly(TextEngine& engine, const FontFace& face) {
     for (std::string_view probe : kProbes) {
       box.Start(0, TTF_FontAscent(font), TTF_FontHeight(font));
       for (size_t i = 0; i < probe.size();) {
-        Glyph g;
+        GlyphMetrics g;
         Metrics(font, 0, NextCodePoint(probe, i), g);
         box.Add(g.left, g.width, g.top, g.rows, g.advance);
       }
@@ -116,30 +161,32 @@ bool GlyphCache::AdvanceOnly(TextEngine& engine, const FontFace& face) {
   return ok;
 }
 
-int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx, bool digits) {
+int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int outlinePx, bool digits,
+                        TextWorker* aside) {
   int found = -1;
-  for (size_t i = 0; i < fonts_.size() && found < 0; ++i) {
+  for (size_t i = 0; i < fontsUsed_ && found < 0; ++i) {
     const GlyphFont& f = *fonts_[i];
     if (f.px == px && f.outlinePx == outlinePx && f.face == face) found = static_cast<int>(i);
   }
   if (found < 0) {
     if (!AdvanceOnly(engine, face)) return -1;
-    TTF_Font* font = engine.ResizedFont(face, px, outlinePx);
-    if (!font) return -1;
-    auto set = std::make_unique<GlyphFont>();
-    set->face = face;
-    set->px = px;
-    set->outlinePx = outlinePx;
-    set->ascent = TTF_FontAscent(font) - 2 * outlinePx;
-    set->height = TTF_FontHeight(font);
-    set->lineSkip = TTF_FontLineSkip(font);
-    fonts_.push_back(std::move(set));
-    found = static_cast<int>(fonts_.size() - 1);
+    // Aside, the worker reads the font's metrics with the set's first glyphs.
+    TTF_Font* font = aside ? nullptr : engine.ResizedFont(face, px, outlinePx);
+    if (!aside && !font) return -1;
+    GlyphFont& set = NewSet(face, px, outlinePx);
+    if (font) {
+      set.ascent = TTF_FontAscent(font) - 2 * outlinePx;
+      set.height = TTF_FontHeight(font);
+      set.lineSkip = TTF_FontLineSkip(font);
+      set.metricsKnown = true;
+    }
+    found = static_cast<int>(fontsUsed_ - 1);
   }
   GlyphFont& set = *fonts_[static_cast<size_t>(found)];
+  if (set.broken) return -1;
   if (digits && !set.digits && px <= kMaxDigitsAhead) {
     set.digits = true;
-    Prepare(engine, set, kDigits);
+    if (!aside) Prepare(engine, set, kDigits);  // aside, they go with the set's next request
   }
   return found;
 }
@@ -159,12 +206,13 @@ bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {
         }
         SDL_SetTextureBlendMode(fresh.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture.get(), SDL_ScaleModeLinear);
-        std::vector<Uint32> clear(static_cast<size_t>(pageSize_) * 64, 0u);
+        clearBand_.assign(static_cast<size_t>(pageSize_) * 64, 0u);
         for (int y = 0; y < pageSize_; y += 64) {
           SDL_Rect band{0, y, pageSize_, std::min(64, pageSize_ - y)};
-          SDL_UpdateTexture(fresh.texture.get(), &band, clear.data(), pageSize_ * 4);
+          SDL_UpdateTexture(fresh.texture.get(), &band, clearBand_.data(), pageSize_ * 4);
         }
       }
+      fresh.shelves.reserve(64);
       pages_.push_back(std::move(fresh));
     }
     Page& p = pages_[i];
@@ -186,7 +234,7 @@ bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {
   }
 }
 
-bool GlyphCache::Metrics(TTF_Font* f, int outlinePx, uint32_t c, Glyph& g) {
+bool GlyphCache::Metrics(TTF_Font* f, int outlinePx, uint32_t c, GlyphMetrics& g) {
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
   g.left = minX;
@@ -224,44 +272,125 @@ GlyphCache::Result GlyphCache::Store(const SDL_Surface& image, SDL_Rect window, 
     g.imageX = x0 - penX;
     g.imageY = y0 - penY;
   }
-  g.ready = true;
+  g.state = State::Ready;
   ++glyphCount_;
   return Result::Done;
 }
 
 SurfacePtr GlyphCache::RenderWhite(TTF_Font* f, const char* utf8) {
-  ++renders_;
   SurfacePtr image(TTF_RenderUTF8_Blended(f, utf8, SDL_Color{255, 255, 255, 255}));
   if (image && image->format->format != kPixelFormat) image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
   return image;
 }
 
-const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result) {
-  Glyph& g = c < font.ascii.size() ? font.ascii[c] : font.others[c];
-  if (g.ready) return &g;
-  TTF_Font* f = engine.ResizedFont(font.face, font.px, font.outlinePx);
-  const int o = font.outlinePx;
+void GlyphCache::Make(TTF_Font* f, int px, int outlinePx, std::span<const uint32_t> codePoints, MadeGlyphs& out,
+                      std::string& strip) {
+  out.Clear();
+  if (!f) return;
+  out.fontOk = true;
+  const int o = outlinePx;
+  out.ascent = TTF_FontAscent(f) - 2 * o;
+  out.height = TTF_FontHeight(f);
+  out.lineSkip = TTF_FontLineSkip(f);
   char utf8[5];
-  EncodeUtf8(c, utf8);
-  // The image first: SDL_ttf keeps the glyph's metrics with it, so they cost no second glyph load.
-  SurfacePtr image = f ? RenderWhite(f, utf8) : SurfacePtr{};
-  Glyph made;
-  if (!f || !Metrics(f, o, c, made)) {
+  size_t first = 0;
+  // Several glyphs in one render, spaced apart so no glyph's ink reaches a neighbour's window: one
+  // pass through SDL_ttf instead of one a glyph. The face lays out advance for advance, so each
+  // glyph's place in the strip is known exactly.
+  GlyphMetrics space;
+  bool strips = codePoints.size() >= 2 && Metrics(f, o, ' ', space) && space.advance > 0;
+  constexpr int kMaxStrip = 4096;
+  const int em = std::max(px, 1);
+  while (strips && first < codePoints.size()) {
+    const int gap = (em + 4 * o + 4 + space.advance - 1) / space.advance;
+    strip.clear();
+    size_t last = first;
+    int estimate = 0;
+    while (last < codePoints.size() && (last == first || estimate + 2 * em < kMaxStrip)) {
+      strip.append(utf8, EncodeUtf8(codePoints[last], utf8));
+      strip.append(static_cast<size_t>(gap), ' ');
+      estimate += 2 * em + gap * space.advance;
+      ++last;
+    }
+    ++out.renders;
+    SurfacePtr image = RenderWhite(f, strip.c_str());
+    if (!image) break;
+    BoxBuilder box;
+    box.Start(o, out.ascent, out.height);
+    const size_t mark = out.glyphs.size();
+    bool metrics = true;
+    for (size_t k = first; k < last && metrics; ++k) {
+      MadeGlyph m;
+      m.c = codePoints[k];
+      m.ok = metrics = Metrics(f, o, m.c, m.metrics);
+      const GlyphMetrics& g = m.metrics;
+      box.Add(g.left, g.width, g.top, g.rows, g.advance);
+      for (int s = 0; s < gap; ++s) box.Add(space.left, space.width, space.top, space.rows, space.advance);
+      out.glyphs.push_back(m);
+    }
+    if (!metrics || box.Width() != image->w) {  // not laid out as expected: each glyph alone, then
+      out.glyphs.resize(mark);
+      break;
+    }
+    int pen = 0;
+    for (size_t k = mark; k < out.glyphs.size(); ++k) {
+      MadeGlyph& m = out.glyphs[k];
+      const GlyphMetrics& g = m.metrics;
+      m.penX = box.XStart() + pen;
+      m.penY = box.YStart();
+      const int x0 = std::max(0, m.penX + std::min(0, g.left) - o - 2);
+      const int x1 = std::min(image->w, m.penX + std::max(g.left + g.width, g.advance) + o + 2);
+      m.window = SDL_Rect{x0, 0, std::max(0, x1 - x0), image->h};
+      m.image = static_cast<int>(out.images.size());
+      pen += g.advance + gap * space.advance;
+    }
+    out.images.push_back(std::move(image));
+    first = last;
+  }
+  for (; first < codePoints.size(); ++first) {
+    MadeGlyph m;
+    m.c = codePoints[first];
+    EncodeUtf8(m.c, utf8);
+    // The image first: SDL_ttf keeps the glyph's metrics with it, so they cost no second glyph load.
+    ++out.renders;
+    SurfacePtr image = RenderWhite(f, utf8);
+    m.ok = Metrics(f, o, m.c, m.metrics);
+    if (m.ok && image) {
+      // A single glyph's surface starts its pen this far in, as a line's surface does.
+      m.penX = std::max(0, -m.metrics.left) + o;
+      m.penY = std::max(0, m.metrics.top - out.ascent) + o;
+      m.window = SDL_Rect{0, 0, image->w, image->h};
+      m.image = static_cast<int>(out.images.size());
+      out.images.push_back(std::move(image));
+    }
+    out.glyphs.push_back(m);
+  }
+}
+
+const GlyphCache::Glyph* GlyphCache::Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result) {
+  Glyph& g = GlyphOf(font, c);
+  if (g.ready()) return &g;
+  TTF_Font* f = engine.ResizedFont(font.face, font.px, font.outlinePx);
+  Make(f, font.px, font.outlinePx, std::span<const uint32_t>(&c, 1), made_, strip_);
+  renders_ += made_.renders;
+  if (made_.glyphs.empty() || !made_.glyphs[0].ok) {
     result = Result::Failed;
     return nullptr;
   }
+  const MadeGlyph& m = made_.glyphs[0];
   ++rasterised_;
-  // A single glyph's surface starts its pen this far in, as a line's surface does.
-  const int penX = std::max(0, -made.left) + o, penY = std::max(0, made.top - font.ascent) + o;
-  if (image) {
-    Result stored = Store(*image, SDL_Rect{0, 0, image->w, image->h}, penX, penY, made);
+  Glyph made;
+  static_cast<GlyphMetrics&>(made) = m.metrics;
+  if (m.image >= 0) {
+    Result stored = Store(*made_.images[static_cast<size_t>(m.image)], m.window, m.penX, m.penY, made);
     if (stored != Result::Done) {
       result = stored;
       return nullptr;
     }
+  } else {
+    ++glyphCount_;
   }
-  made.ready = true;
-  if (!image) ++glyphCount_;
+  made.state = State::Ready;
   g = made;
   return &g;
 }
@@ -270,63 +399,139 @@ void GlyphCache::Prepare(TextEngine& engine, GlyphFont& font, std::string_view t
   missing_.clear();
   for (size_t i = 0; i < text.size();) {
     uint32_t c = NextCodePoint(text, i);
-    const Glyph* known = c < font.ascii.size() ? &font.ascii[c] : nullptr;
-    if (!known) {
-      auto it = font.others.find(c);
-      known = it == font.others.end() ? nullptr : &it->second;
-    }
-    if (c != ' ' && (!known || !known->ready) && std::find(missing_.begin(), missing_.end(), c) == missing_.end())
+    const Glyph* known = Find(font, c);
+    if (c != ' ' && (!known || !known->ready()) && std::find(missing_.begin(), missing_.end(), c) == missing_.end())
       missing_.push_back(c);
   }
   if (missing_.size() < 2) return;  // Ensure makes a lone one
   TTF_Font* f = engine.ResizedFont(font.face, font.px, font.outlinePx);
   if (!f) return;
-  Glyph space;
-  if (!Metrics(f, font.outlinePx, ' ', space) || space.advance <= 0) return;
-  // The missing glyphs in one render, spaced apart so no glyph's ink reaches a neighbour's window:
-  // one pass through SDL_ttf instead of one a glyph. The face lays out advance for advance, so each
-  // glyph's place in the strip is known exactly.
-  const int o = font.outlinePx;
-  const int gap = (font.px + 4 * o + 4 + space.advance - 1) / space.advance;
-  constexpr int kMaxStrip = 4096;
-  for (size_t first = 0; first < missing_.size();) {
-    strip_.clear();
-    size_t last = first;
-    int estimate = 0;
-    char utf8[5];
-    while (last < missing_.size() && (last == first || estimate + 2 * font.px < kMaxStrip)) {
-      strip_.append(utf8, EncodeUtf8(missing_[last], utf8));
-      strip_.append(static_cast<size_t>(gap), ' ');
-      estimate += 2 * font.px + gap * space.advance;
-      ++last;
+  Make(f, font.px, font.outlinePx, missing_, made_, strip_);
+  renders_ += made_.renders;
+  for (const MadeGlyph& m : made_.glyphs) {
+    if (!m.ok) continue;  // Ensure reports it
+    Glyph g;
+    static_cast<GlyphMetrics&>(g) = m.metrics;
+    ++rasterised_;
+    if (m.image >= 0) {
+      if (Store(*made_.images[static_cast<size_t>(m.image)], m.window, m.penX, m.penY, g) != Result::Done) return;
+    } else {
+      g.state = State::Ready;
+      ++glyphCount_;
     }
-    SurfacePtr image = RenderWhite(f, strip_.c_str());
-    if (!image) return;
-    BoxBuilder box;
-    box.Start(o, font.ascent, font.height);
-    placed_.clear();
-    for (size_t k = first; k < last; ++k) {
-      Glyph g;
-      if (!Metrics(f, o, missing_[k], g)) return;
-      placed_.push_back(g);
-      box.Add(g.left, g.width, g.top, g.rows, g.advance);
-      for (int s = 0; s < gap; ++s) box.Add(space.left, space.width, space.top, space.rows, space.advance);
-    }
-    if (box.Width() != image->w) return;  // not laid out as expected: each glyph alone, then
-    int pen = 0;
-    for (size_t k = first; k < last; ++k) {
-      Glyph& g = placed_[k - first];
-      const int penX = box.XStart() + pen;
-      int x0 = std::max(0, penX + std::min(0, g.left) - o - 2);
-      int x1 = std::min(image->w, penX + std::max(g.left + g.width, g.advance) + o + 2);
-      Glyph& slot = missing_[k] < font.ascii.size() ? font.ascii[missing_[k]] : font.others[missing_[k]];
-      ++rasterised_;
-      if (Store(*image, SDL_Rect{x0, 0, std::max(0, x1 - x0), image->h}, penX, box.YStart(), g) != Result::Done) return;
-      slot = g;
-      pen += g.advance + gap * space.advance;
-    }
-    first = last;
+    GlyphOf(font, m.c) = g;
   }
+}
+
+GlyphCache::Result GlyphCache::Ready(TextWorker& aside, GlyphFont& font, std::string_view text) {
+  bool waiting = !font.metricsKnown;
+  missing_.clear();
+  auto want = [&](uint32_t c) {
+    Glyph& g = GlyphOf(font, c);
+    if (g.state == State::Failed) return false;
+    if (g.state == State::Asked) waiting = true;
+    if (g.state == State::Missing) {
+      waiting = true;
+      if (std::find(missing_.begin(), missing_.end(), c) == missing_.end() && missing_.size() < missing_.capacity())
+        missing_.push_back(c);
+    }
+    return true;
+  };
+  const bool digits = font.digits && !font.digitsAsked;
+  if (digits)
+    for (char d : kDigits) want(static_cast<uint32_t>(d));
+  for (size_t i = 0; i < text.size();) {
+    uint32_t c = NextCodePoint(text, i);
+    if (c != '\n' && !want(c)) return Result::Failed;
+  }
+  if (!missing_.empty()) {
+    if (TextWorker::Job* job = aside.Claim()) {
+      job->kind = TextWorker::Job::Kind::Glyphs;
+      job->face = font.face;
+      job->px = font.px;
+      job->outlinePx = font.outlinePx;
+      job->generation = generation_;
+      job->codePoints.assign(missing_.begin(), missing_.end());
+      aside.Send(*job);
+      for (uint32_t c : missing_) GlyphOf(font, c).state = State::Asked;
+      font.digitsAsked = font.digitsAsked || digits;
+    }
+  }
+  return waiting ? Result::Waiting : Result::Done;
+}
+
+bool GlyphCache::Take(const FontFace& face, int px, int outlinePx, uint32_t generation,
+                      std::span<const uint32_t> asked, const MadeGlyphs& made) {
+  if (generation != generation_) return false;
+  GlyphFont* set = nullptr;
+  for (size_t i = 0; i < fontsUsed_ && !set; ++i) {
+    GlyphFont& f = *fonts_[i];
+    if (f.px == px && f.outlinePx == outlinePx && f.face == face) set = &f;
+  }
+  if (!set) return false;
+  if (!made.fontOk) {
+    set->broken = true;
+    return true;
+  }
+  if (!set->metricsKnown) {
+    set->ascent = made.ascent;
+    set->height = made.height;
+    set->lineSkip = made.lineSkip;
+    set->metricsKnown = true;
+  }
+  renders_ += made.renders;
+  for (const MadeGlyph& m : made.glyphs) {
+    Glyph& slot = GlyphOf(*set, m.c);
+    if (slot.ready()) continue;
+    if (!m.ok) {
+      slot.state = State::Failed;
+      continue;
+    }
+    Glyph g;
+    static_cast<GlyphMetrics&>(g) = m.metrics;
+    ++rasterised_;
+    if (m.image >= 0) {
+      Result r = Store(*made.images[static_cast<size_t>(m.image)], m.window, m.penX, m.penY, g);
+      if (r == Result::Full) {
+        Reset();  // the texts are laid out again, and ask again for what they lack
+        return true;
+      }
+      if (r == Result::Failed) g.state = State::Failed;  // larger than a page: the whole string, then
+    } else {
+      g.state = State::Ready;
+      ++glyphCount_;
+    }
+    slot = g;
+  }
+  // Anything asked and not answered is asked again.
+  for (uint32_t c : asked)
+    if (Glyph& g = GlyphOf(*set, c); g.state == State::Asked) g.state = State::Missing;
+  return true;
+}
+
+int GlyphCache::NearestReady(const FontFace& face, int px, int outlinePx, std::string_view text, int& outlineFont) {
+  auto holds = [&](const GlyphFont& f) {
+    if (!f.metricsKnown || f.broken || !(f.face == face)) return false;
+    for (size_t i = 0; i < text.size();) {
+      uint32_t c = NextCodePoint(text, i);
+      const Glyph* g = c == '\n' ? nullptr : Find(f, c);
+      if (c != '\n' && (!g || !g->ready())) return false;
+    }
+    return true;
+  };
+  int best = -1;
+  outlineFont = -1;
+  for (size_t i = 0; i < fontsUsed_; ++i) {
+    const GlyphFont& f = *fonts_[i];
+    if (f.outlinePx != 0 || (best >= 0 && std::abs(f.px - px) >= std::abs(pxOf(best) - px)) || !holds(f)) continue;
+    int around = -1;
+    for (size_t j = 0; j < fontsUsed_ && outlinePx > 0 && around < 0; ++j)
+      if (fonts_[j]->px == f.px && fonts_[j]->outlinePx > 0 && holds(*fonts_[j])) around = static_cast<int>(j);
+    if (outlinePx > 0 && around < 0) continue;
+    best = static_cast<int>(i);
+    outlineFont = around;
+  }
+  return best;
 }
 
 bool GlyphCache::Box(TextEngine& engine, GlyphFont& font, std::string_view line, LineBox& out, Result& result) {
@@ -344,7 +549,7 @@ bool GlyphCache::Box(TextEngine& engine, GlyphFont& font, std::string_view line,
 }
 
 int GlyphCache::MeasureLine(TextEngine& engine, int font, std::string_view line) {
-  if (font < 0 || static_cast<size_t>(font) >= fonts_.size()) return -1;
+  if (font < 0 || static_cast<size_t>(font) >= fontsUsed_) return -1;
   if (line.empty()) return 0;
   LineBox box;
   Result result = Result::Done;
@@ -377,13 +582,20 @@ GlyphCache::Result GlyphCache::PlaceLine(TextEngine& engine, GlyphFont& font, st
 }
 
 GlyphCache::Result GlyphCache::Layout(TextEngine& engine, std::string_view text, int fillFont, int outlineFont,
-                                      int wrapPx, HorizontalAlign align, float lineSpacing, GlyphLayout& out) {
-  out.Clear();
-  if (fillFont < 0 || static_cast<size_t>(fillFont) >= fonts_.size()) return Result::Failed;
+                                      int wrapPx, HorizontalAlign align, float lineSpacing, GlyphLayout& out,
+                                      TextWorker* aside) {
+  if (fillFont < 0 || static_cast<size_t>(fillFont) >= fontsUsed_) return Result::Failed;
   GlyphFont& fill = *fonts_[static_cast<size_t>(fillFont)];
-  GlyphFont* outline = outlineFont >= 0 && static_cast<size_t>(outlineFont) < fonts_.size()
+  GlyphFont* outline = outlineFont >= 0 && static_cast<size_t>(outlineFont) < fontsUsed_
                            ? fonts_[static_cast<size_t>(outlineFont)].get()
                            : nullptr;
+  if (aside) {
+    Result r = Ready(*aside, fill, text);
+    Result o = outline ? Ready(*aside, *outline, text) : Result::Done;
+    if (r == Result::Failed || o == Result::Failed) return Result::Failed;
+    if (r == Result::Waiting || o == Result::Waiting) return Result::Waiting;
+  }
+  out.Clear();
   Prepare(engine, fill, text);
   if (outline) Prepare(engine, *outline, text);
   Result result = Result::Done;

@@ -101,16 +101,34 @@ CjkScript DetectCjk(std::string_view utf8) {
 
 bool IsCjkFace(const FontFace& f) { return f.file.find("CJK") != std::string::npos; }
 
-TextEngine::TextEngine(Log& log) : log_(log) {
+TextEngine::TextEngine(Log& log) : TextEngine(log, std::make_shared<std::mutex>()) {}
+
+TextEngine::TextEngine(Log& log, std::shared_ptr<std::mutex> faceLock) : log_(log), faceLock_(std::move(faceLock)) {
+  std::lock_guard<std::mutex> lock(*faceLock_);
   ready_ = TTF_Init() == 0;
   if (!ready_) log_.Error(std::string("text is off: SDL_ttf could not start: ") + TTF_GetError());
 }
 
 TextEngine::~TextEngine() {
+  std::lock_guard<std::mutex> lock(*faceLock_);
   byKey_.clear();
   fonts_.clear();
   resized_.clear();
   if (ready_) TTF_Quit();
+}
+
+std::unique_ptr<TextEngine> TextEngine::ForAnotherThread(Log& log) const {
+  return std::unique_ptr<TextEngine>(new TextEngine(log, faceLock_));
+}
+
+FontPtr TextEngine::Open(const FontFace& face, int pixelSize) {
+  std::lock_guard<std::mutex> lock(*faceLock_);
+  return FontPtr(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
+}
+
+void TextEngine::Close(FontPtr& font) {
+  std::lock_guard<std::mutex> lock(*faceLock_);
+  font.reset();
 }
 
 FontFace TextEngine::ResolveFont(std::string_view name, std::string_view text) const {
@@ -169,7 +187,8 @@ TTF_Font* TextEngine::Font(const FontFace& face, int pixelSize, int outlinePx) {
     fonts_.splice(fonts_.begin(), fonts_, it->second);
     return it->second->font.get();
   }
-  TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+  FontPtr opened = Open(face, pixelSize);
+  TTF_Font* f = opened.get();
   if (!f) {
     std::string what = face.file + "#" + std::to_string(face.index);
     if (std::find(failed_.begin(), failed_.end(), what) == failed_.end()) {
@@ -182,10 +201,11 @@ TTF_Font* TextEngine::Font(const FontFace& face, int pixelSize, int outlinePx) {
     return Font(fallback, pixelSize, outlinePx);
   }
   if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
-  fonts_.push_front(OpenFont{key, FontPtr(f)});
+  fonts_.push_front(OpenFont{key, std::move(opened)});
   byKey_[key] = fonts_.begin();
   while (fonts_.size() > kMaxOpenFonts) {
     byKey_.erase(fonts_.back().key);
+    Close(fonts_.back().font);
     fonts_.pop_back();
   }
   return f;
@@ -196,7 +216,7 @@ TTF_Font* TextEngine::ResizedFont(const FontFace& face, int pixelSize, int outli
   pixelSize = std::clamp(pixelSize, 1, 1024);
   auto it = std::find_if(resized_.begin(), resized_.end(), [&](const ResizedFace& r) { return r.face == face; });
   if (it == resized_.end()) {
-    FontPtr opened(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
+    FontPtr opened = Open(face, pixelSize);
     if (!opened) return Font(face, pixelSize, outlinePx);  // the replacement, logged once
     it = resized_.insert(resized_.end(), ResizedFace{face, std::move(opened), pixelSize, 0});
   }

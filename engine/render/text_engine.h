@@ -4,6 +4,8 @@
 // with its outline as a second white surface. A text holding CJK characters uses a CJK face.
 #include <cstdint>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +45,10 @@ class TextEngine {
  public:
   explicit TextEngine(Log& log);
   ~TextEngine();
+  // An engine for another thread, with fonts of its own: SDL_ttf has one FreeType library, whose
+  // faces may be used on several threads at once as long as opening and closing them is not, so
+  // the two engines open and close under one lock. Make it on the thread that will use it.
+  std::unique_ptr<TextEngine> ForAnotherThread(Log& log) const;
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
@@ -68,11 +74,16 @@ class TextEngine {
   static std::vector<std::string> InstalledFontFiles();
 
  private:
+  TextEngine(Log& log, std::shared_ptr<std::mutex> faceLock);
+  FontPtr Open(const FontFace& face, int pixelSize);
+  void Close(FontPtr& font);
+
   struct OpenFont {
     std::string key;
     FontPtr font;
   };
   Log& log_;
+  std::shared_ptr<std::mutex> faceLock_;  // shared with the engines of other threads
   bool ready_ = false;
   std::list<OpenFont> fonts_;  // most recently used first
   std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey_;

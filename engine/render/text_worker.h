@@ -1,0 +1,91 @@
+#pragma once
+// A thread of its own that makes a window's new glyphs and whole-string texts, with fonts of its own,
+// so a frame that shows a glyph for the first time (a new size, a new word) or a changed CJK text
+// does none of FreeType's or HarfBuzz's work, nor their allocations. The frame hands over a job from
+// a fixed set, whose buffers keep their room from job to job, and takes the done ones in at the start
+// of a later frame; meanwhile it draws what it has. Screenshots make everything at once instead.
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/render/text_engine.h"
+
+namespace zz {
+
+class TextWorker {
+ public:
+  struct Job {
+    enum class Kind : uint8_t { Glyphs, Whole };
+    Kind kind = Kind::Glyphs;
+    // Glyphs: these code points of a face at a size and outline, for the cache's generation.
+    FontFace face;
+    int px = 0, outlinePx = 0;
+    uint32_t generation = 0;
+    std::vector<uint32_t> codePoints;
+    MadeGlyphs glyphs;
+    // Whole: a text rendered as one string at pixelScale, for a text place and the entry's ticket.
+    TextItem item;
+    float pixelScale = 1.0f, k = 0.0f;
+    int32_t place = -1;
+    uint32_t placeGeneration = 0;
+    uint64_t ticket = 0;
+    RenderedText whole;
+  };
+
+  // The thread's engine shares `engine`'s lock on opening and closing faces.
+  explicit TextWorker(const TextEngine& engine);
+  ~TextWorker();
+  TextWorker(const TextWorker&) = delete;
+  TextWorker& operator=(const TextWorker&) = delete;
+
+  // A free job to fill and Send, or null while every job is out.
+  Job* Claim();
+  void Send(Job& job);
+  // Hands each done job to `take`, then frees it (its buffers keep their room).
+  template <typename F>
+  void TakeDone(F&& take) {
+    size_t n = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (size_t i = 0; i < jobs_.size(); ++i)
+        if (states_[i] == State::Done) done_[n++] = i;
+    }
+    for (size_t i = 0; i < n; ++i) take(jobs_[done_[i]]);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < n; ++i) {
+      Job& job = jobs_[done_[i]];
+      job.glyphs.Clear();
+      job.whole = RenderedText{};
+      states_[done_[i]] = State::Free;
+    }
+  }
+  // Blocks until every job sent is done (tests, and screenshots of a window).
+  void WaitIdle();
+  size_t outstanding() const;
+
+ private:
+  static constexpr size_t kJobs = 16;
+  enum class State : uint8_t { Free, Claimed, Queued, Working, Done };
+  void Run();
+  void Do(Job& job);
+
+  Log log_;  // the thread's own: Log is not shared between threads
+  std::unique_ptr<TextEngine> engine_;
+  std::string strip_;
+  std::array<Job, kJobs> jobs_;
+  std::array<State, kJobs> states_{};
+  std::array<size_t, kJobs> done_{};
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace zz
