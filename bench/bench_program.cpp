@@ -148,13 +148,16 @@ void BM_HeadlessLevelMinute(benchmark::State& state) {
 BENCHMARK(BM_HeadlessLevelMinute)->Arg(2)->Arg(9)->Arg(20)->Arg(32)->Arg(43)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of the main thread per frame once a level has settled.
-void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* inputScript = nullptr) {
+// language >= 0: chosen before the first scene.
+void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* inputScript = nullptr,
+                            int language = -1) {
   const int scene = static_cast<int>(state.range(0));
   const int counted = static_cast<int>(state.range(1));
   if (!headless) UseDummyDevices();
   std::string dir = FreshFolder(headless ? "steady-headless" : "steady-window");
   AppSession session;
   AppOptions options = Options(scene, headless, dir);
+  if (language >= 0) options.prefInts.emplace_back("language", language);
   if (inputScript) options.inputFile = std::string(ZZ_SOURCE_ROOT) + "/" + inputScript;
   if (!StartOrSkip(state, session, options)) return;
   for (int i = 0; i < kSettleFrames; ++i) session.Step();
@@ -215,6 +218,15 @@ void SteadyFrameCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Apply(SteadyFrameCases);
 BENCHMARK(BM_SteadyFrameAllocationsWindow)->Apply(SteadyFrameCases);
+// Scene 2 in a window in Japanese (its texts in a CJK face, rendered as whole strings) and in Russian.
+void BM_SteadyFrameAllocationsWindowLanguage(benchmark::State& state) {
+  SteadyFrameAllocations(state, false, nullptr, static_cast<int>(state.range(2)));
+}
+BENCHMARK(BM_SteadyFrameAllocationsWindowLanguage)
+    ->Args({2, kCountedFrames, 9})
+    ->Args({2, kCountedFrames, 5})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 // Played: scene 2 headless with the input of a run to its clear (jumps, slides, throws).
 void BM_SteadyFrameAllocationsPlayed(benchmark::State& state) {
   SteadyFrameAllocations(state, true, "tests/app/data/clear_scene2.txt");

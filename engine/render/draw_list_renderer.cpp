@@ -29,6 +29,24 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software_) exactRasterFrames = 6;
   texts_.reserve(256);
+  texts_.resize(kRoomyTexts);
+  for (CachedText& e : texts_) GiveRoom(e);
+  // SDL keeps the commands a frame queues for the frames after it and asks for more whenever a frame
+  // queues more than any before (on the software renderer, each glyph of a text is one). Queued
+  // once here, off the screen, they are there when a busy screen first needs them.
+  const SDL_FRect away{-2.0f, -2.0f, 1.0f, 1.0f};
+  for (int i = 0; i < kRoomyCommands; ++i) SDL_RenderFillRectF(renderer_, &away);
+  SDL_RenderFlush(renderer_);
+}
+
+void DrawListRenderer::GiveRoom(CachedText& e) {
+  // Texts that show up mid-level find their words, face and layout room there already.
+  e.text.reserve(64);
+  e.font.reserve(32);
+  e.faceFont.reserve(32);
+  e.face.file.reserve(128);
+  e.layout.fill.reserve(48);
+  e.layout.outline.reserve(48);
 }
 
 DrawListRenderer::~DrawListRenderer() = default;
@@ -56,7 +74,7 @@ void DrawListRenderer::ResetPictures(float scale) {
   exactJobs_.clear();  // waits for those still being made
   exact_.clear();
   pending_.clear();
-  texts_.clear();
+  for (CachedText& e : texts_) Forget(e);  // keeping their room
   unplaced_ = CachedText{};
 }
 
@@ -663,7 +681,7 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
   TextWorker* aside = textsAside && t.slot.index >= 0 ? worker_.get() : nullptr;
   CjkScript script = DetectCjk(t.text);
   if (!e.faceKnown || e.faceScript != script || e.faceFont != t.font) {
-    e.face = text.ResolveFont(t.font, t.text);
+    text.ResolveFont(t.font, t.text, e.face);
     e.faceFont = t.font;
     e.faceScript = script;
     e.faceKnown = true;

@@ -158,6 +158,9 @@ class DrawListRenderer {
   void EvictTexts();
   // Drops what a text's entry holds, keeping its place's generation.
   static void Forget(CachedText& e);
+  static void GiveRoom(CachedText& e);
+  static constexpr size_t kRoomyTexts = 64;  // text places made with room to spare
+  static constexpr int kRoomyCommands = 4096;  // SDL render commands made ahead
   // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
   void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color);
   bool CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Vec2 t0, Vec2 t1, Color color);

@@ -132,51 +132,66 @@ void TextEngine::Close(FontPtr& font) {
 }
 
 FontFace TextEngine::ResolveFont(std::string_view name, std::string_view text) const {
-  std::string n(name);
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   FontFace face;
-  auto dejavu = [](const char* file) { return FontFace{std::string(kDejaVuDir) + file, 0}; };
-  bool isPath = name.find('/') != std::string_view::npos || n.ends_with(".ttf") || n.ends_with(".otf") ||
-                n.ends_with(".ttc") || n.find(".ttc#") != std::string::npos;
+  ResolveFont(name, text, face);
+  return face;
+}
+
+void TextEngine::ResolveFont(std::string_view name, std::string_view text, FontFace& face) const {
+  // Names are read without regard to case, with no lower-case copy made.
+  auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+  auto is = [&](std::string_view s) { return name.size() == s.size() && std::equal(name.begin(), name.end(), s.begin(), same); };
+  auto startsWith = [&](std::string_view s) { return name.size() >= s.size() && std::equal(s.begin(), s.end(), name.begin(), same); };
+  auto endsWith = [&](std::string_view s) {
+    return name.size() >= s.size() && std::equal(s.begin(), s.end(), name.end() - static_cast<std::ptrdiff_t>(s.size()), same);
+  };
+  auto has = [&](std::string_view s) { return std::search(name.begin(), name.end(), s.begin(), s.end(), same) != name.end(); };
+  auto dejavu = [&](std::string_view file) {
+    face.file.assign(kDejaVuDir).append(file);
+    face.index = 0;
+  };
+  auto cjk = [&](const char* file, int index) {
+    face.file.assign(file);
+    face.index = index;
+  };
+  face.index = 0;
+  bool isPath = name.find('/') != std::string_view::npos || endsWith(".ttf") || endsWith(".otf") ||
+                endsWith(".ttc") || has(".ttc#");
   if (isPath) {
-    std::string file(name);
-    if (size_t hash = file.rfind('#'); hash != std::string::npos) {
-      face.index = std::atoi(file.c_str() + hash + 1);
-      file.resize(hash);
+    std::string_view file = name;
+    if (size_t hash = file.rfind('#'); hash != std::string_view::npos) {
+      face.index = std::atoi(std::string(file.substr(hash + 1)).c_str());
+      file = file.substr(0, hash);
     }
-    face.file = file;
-  } else if (n.empty() || n == "default" || n == "sans-bold") {
-    face = dejavu("DejaVuSans-Bold.ttf");
-  } else if (n == "sans") {
-    face = dejavu("DejaVuSans.ttf");
-  } else if (n == "serif") {
-    face = dejavu("DejaVuSerif.ttf");
-  } else if (n == "serif-bold") {
-    face = dejavu("DejaVuSerif-Bold.ttf");
-  } else if (n == "mono") {
-    face = dejavu("DejaVuSansMono.ttf");
-  } else if (n == "condensed-bold") {
-    face = dejavu("DejaVuSansCondensed-Bold.ttf");
-  } else if (n.starts_with("cjk")) {
-    face.file = n.ends_with("-regular") ? kNotoCjkRegular : kNotoCjkBold;
-    face.index = n.find("kr") != std::string::npos   ? kCjkKorean
-                 : n.find("sc") != std::string::npos ? kCjkSimplified
-                 : n.find("tc") != std::string::npos ? kCjkTraditional
-                                                     : kCjkJapanese;
+    face.file.assign(file);
+  } else if (name.empty() || is("default") || is("sans-bold")) {
+    dejavu("DejaVuSans-Bold.ttf");
+  } else if (is("sans")) {
+    dejavu("DejaVuSans.ttf");
+  } else if (is("serif")) {
+    dejavu("DejaVuSerif.ttf");
+  } else if (is("serif-bold")) {
+    dejavu("DejaVuSerif-Bold.ttf");
+  } else if (is("mono")) {
+    dejavu("DejaVuSansMono.ttf");
+  } else if (is("condensed-bold")) {
+    dejavu("DejaVuSansCondensed-Bold.ttf");
+  } else if (startsWith("cjk")) {
+    cjk(endsWith("-regular") ? kNotoCjkRegular : kNotoCjkBold,
+        has("kr") ? kCjkKorean : has("sc") ? kCjkSimplified : has("tc") ? kCjkTraditional : kCjkJapanese);
   } else {
-    face = dejavu("DejaVuSans-Bold.ttf");  // unknown names read as the default
+    dejavu("DejaVuSans-Bold.ttf");  // unknown names read as the default
   }
 
   // Latin faces have no CJK glyphs: such a text takes the CJK face of its script.
   if (!IsCjkFace(face)) {
     switch (DetectCjk(text)) {
       case CjkScript::None: break;
-      case CjkScript::Korean: face = {kNotoCjkBold, kCjkKorean}; break;
+      case CjkScript::Korean: cjk(kNotoCjkBold, kCjkKorean); break;
       case CjkScript::Japanese:
-      case CjkScript::Han: face = {kNotoCjkBold, kCjkJapanese}; break;
+      case CjkScript::Han: cjk(kNotoCjkBold, kCjkJapanese); break;
     }
   }
-  return face;
 }
 
 TTF_Font* TextEngine::Font(const FontFace& face, int pixelSize, int outlinePx) {

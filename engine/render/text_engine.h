@@ -56,6 +56,8 @@ class TextEngine {
 
   // The face for a font name (see UiText::font) and the text it will show.
   FontFace ResolveFont(std::string_view name, std::string_view text) const;
+  // The same into `out`, whose room it reuses: a frame that resolves a face allocates nothing.
+  void ResolveFont(std::string_view name, std::string_view text, FontFace& out) const;
   // An open font at a pixel size and outline, cached; null (logged once) when it cannot be opened.
   TTF_Font* Font(const FontFace& face, int pixelSize, int outlinePx = 0);
 
