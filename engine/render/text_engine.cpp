@@ -140,11 +140,12 @@ FontFace TextEngine::ResolveFont(std::string_view name, std::string_view text) c
 void TextEngine::ResolveFont(std::string_view name, std::string_view text, FontFace& face) const {
   // Names are read without regard to case, with no lower-case copy made.
   auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
-  auto is = [&](std::string_view s) { return name.size() == s.size() && std::equal(name.begin(), name.end(), s.begin(), same); };
-  auto startsWith = [&](std::string_view s) { return name.size() >= s.size() && std::equal(s.begin(), s.end(), name.begin(), same); };
-  auto endsWith = [&](std::string_view s) {
-    return name.size() >= s.size() && std::equal(s.begin(), s.end(), name.end() - static_cast<std::ptrdiff_t>(s.size()), same);
+  auto matches = [&](std::string_view part, std::string_view s) {
+    return part.size() == s.size() && std::equal(part.begin(), part.end(), s.begin(), same);
   };
+  auto is = [&](std::string_view s) { return matches(name, s); };
+  auto startsWith = [&](std::string_view s) { return name.size() >= s.size() && matches(name.substr(0, s.size()), s); };
+  auto endsWith = [&](std::string_view s) { return name.size() >= s.size() && matches(name.substr(name.size() - s.size()), s); };
   auto has = [&](std::string_view s) { return std::search(name.begin(), name.end(), s.begin(), s.end(), same) != name.end(); };
   auto dejavu = [&](std::string_view file) {
     face.file.assign(kDejaVuDir).append(file);
