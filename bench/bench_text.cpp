@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/malloc_counter.h"
 #include "engine/render/sdl_memory.h"
@@ -89,6 +90,61 @@ void BM_ChangingTexts(benchmark::State& state) {
   state.counters["glyphs"] = static_cast<double>(canvas.drawer().stats().glyphs);
 }
 BENCHMARK(BM_ChangingTexts)->ArgName("glyphs")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// Texts that need what no frame made before: each frame a popup (one of a few, reused) at a size
+// never shown, so its glyphs are new, and a CJK line whose words change (a whole-string render),
+// made on the frame (aside:0, as screenshots make them) or on the text thread (aside:1, as a window
+// makes them).
+void BM_NewTexts(benchmark::State& state) {
+  UseRecyclingSdlMemory();
+  Log log;
+  TextEngine text(log);
+  PictureLibrary pictures(std::string(ZZ_SOURCE_ROOT) + "/assets/sprites", log);
+  SoftwareCanvas canvas(1920, 1080, log);
+  canvas.drawer().textsAside = state.range(0) != 0;
+  DrawList list;
+  Hud hud;
+  constexpr size_t kPopups = 8;
+  std::vector<TextHandle> popups(kPopups);
+  TextHandle line;
+  char words[2][32] = {};
+  int frame = 0;
+  auto fill = [&](int popup) {
+    hud.Fill(list, frame);
+    std::snprintf(words[0], sizeof words[0], "Bonus +%d", popup * 10);
+    std::snprintf(words[1], sizeof words[1], "\xE3\x82\xB3\xE3\x82\xA4\xE3\x83\xB3 %d", frame);  // coins, in Japanese
+    for (int i = popup < 0 ? 1 : 0; i < 2; ++i) {
+      TextItem& t = list.AddText();
+      t.text = words[i];
+      t.fontSize = i == 0 ? 24.0f + static_cast<float>(popup) : 40.0f;
+      t.boxSize = {900, 300};
+      t.wrap = false;
+      t.outline = true;
+      t.outlineWidth = 3;
+      t.slot = (i == 0 ? popups[static_cast<size_t>(popup) % kPopups] : line).Resolve(list.textSlots);
+      DrawItem item;
+      item.kind = DrawKind::Text;
+      item.text = static_cast<int32_t>(list.texts.size() - 1);
+      item.corners = RectCorners(500, 300 + 300.0f * static_cast<float>(i), 900, 300);
+      list.items.push_back(item);
+    }
+  };
+  for (; frame < 60; ++frame) {  // the HUD's glyphs in, the fonts open
+    fill(-1);
+    canvas.Render(list, pictures, text, {1920, 1080});
+    canvas.drawer().WaitForTexts();
+  }
+  long allocations = 0, frames = 0;
+  for (auto _ : state) {
+    fill(static_cast<int>(frames));
+    long before = bench::MallocCount();
+    canvas.Render(list, pictures, text, {1920, 1080});
+    allocations += bench::MallocCount() - before;
+    ++frame, ++frames;
+  }
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_NewTexts)->ArgName("aside")->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

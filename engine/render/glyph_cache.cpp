@@ -14,9 +14,10 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 // Larger texts with digits (a countdown) make theirs as they come: ten would fill much of a page.
 constexpr int kMaxDigitsAhead = 128;
-// Sets made with the cache, reused after each reset, so new sizes seldom allocate a set.
-constexpr size_t kPooledSets = 32;
-constexpr size_t kOtherGlyphs = 128;  // room for the non-ASCII glyphs of a set (accents, Cyrillic)
+// Sets made with the cache and reused: after a reset, and past this many the one used longest ago,
+// so a new size never allocates a set. (Its glyphs stay in the pages until the next reset.)
+constexpr size_t kPooledSets = 48;
+constexpr size_t kOtherGlyphs = 96;  // room for the non-ASCII glyphs of a set (accents, Cyrillic)
 // Pairs that a face with kerning or ligatures lays out tighter (or joined) than their advances.
 constexpr std::array<std::string_view, 10> kProbes = {"AVATAR", "Tower", "Yo LT", "P. r, F,", "Wa Ty",
                                                       "fi ffl", "\"A\" 'A'", "1/7", "Kv Ry", "ov"};
@@ -85,7 +86,7 @@ bool NeedsShaping(uint32_t c) {
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, Log& log, int pageSize, int maxPages)
     : renderer_(renderer), log_(log), pageSize_(std::max(pageSize, 16)), maxPages_(std::max(maxPages, 1)) {
-  fonts_.reserve(kPooledSets * 2);
+  fonts_.reserve(kPooledSets);
   for (size_t i = 0; i < kPooledSets; ++i) {
     auto set = std::make_unique<GlyphFont>();
     set->face.file.reserve(128);
@@ -116,9 +117,16 @@ const GlyphCache::Glyph* GlyphCache::Find(const GlyphFont& font, uint32_t c) {
   return it == font.others.end() || it->first != c ? nullptr : &it->second;
 }
 
-GlyphCache::GlyphFont& GlyphCache::NewSet(const FontFace& face, int px, int outlinePx) {
-  if (fontsUsed_ == fonts_.size()) fonts_.push_back(std::make_unique<GlyphFont>());
-  GlyphFont& set = *fonts_[fontsUsed_++];
+int GlyphCache::NewSet(const FontFace& face, int px, int outlinePx) {
+  size_t at = fontsUsed_;
+  if (fontsUsed_ < fonts_.size()) {
+    ++fontsUsed_;
+  } else {
+    at = 0;
+    for (size_t i = 1; i < fontsUsed_; ++i)
+      if (fonts_[i]->lastUse < fonts_[at]->lastUse) at = i;
+  }
+  GlyphFont& set = *fonts_[at];
   set.face = face;  // into the room the set kept
   set.px = px;
   set.outlinePx = outlinePx;
@@ -126,7 +134,7 @@ GlyphCache::GlyphFont& GlyphCache::NewSet(const FontFace& face, int px, int outl
   set.metricsKnown = set.broken = set.digits = set.digitsAsked = false;
   set.ascii.fill(Glyph{});
   set.others.clear();
-  return set;
+  return static_cast<int>(at);
 }
 
 void GlyphCache::Reset() {
@@ -173,16 +181,17 @@ int GlyphCache::FontFor(TextEngine& engine, const FontFace& face, int px, int ou
     // Aside, the worker reads the font's metrics with the set's first glyphs.
     TTF_Font* font = aside ? nullptr : engine.ResizedFont(face, px, outlinePx);
     if (!aside && !font) return -1;
-    GlyphFont& set = NewSet(face, px, outlinePx);
+    found = NewSet(face, px, outlinePx);
+    GlyphFont& set = *fonts_[static_cast<size_t>(found)];
     if (font) {
       set.ascent = TTF_FontAscent(font) - 2 * outlinePx;
       set.height = TTF_FontHeight(font);
       set.lineSkip = TTF_FontLineSkip(font);
       set.metricsKnown = true;
     }
-    found = static_cast<int>(fontsUsed_ - 1);
   }
   GlyphFont& set = *fonts_[static_cast<size_t>(found)];
+  set.lastUse = ++uses_;
   if (set.broken) return -1;
   if (digits && !set.digits && px <= kMaxDigitsAhead) {
     set.digits = true;

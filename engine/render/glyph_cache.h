@@ -143,6 +143,7 @@ class GlyphCache {
     bool broken = false;        // the worker could not open it
     bool digits = false;        // all ten made (or wanted, aside)
     bool digitsAsked = false;
+    uint64_t lastUse = 0;
     std::array<Glyph, 128> ascii{};
     std::vector<std::pair<uint32_t, Glyph>> others;  // by code point; its room is kept across resets
   };
@@ -162,7 +163,7 @@ class GlyphCache {
 
   static Glyph& GlyphOf(GlyphFont& font, uint32_t c);
   static const Glyph* Find(const GlyphFont& font, uint32_t c);
-  GlyphFont& NewSet(const FontFace& face, int px, int outlinePx);
+  int NewSet(const FontFace& face, int px, int outlinePx);  // its index
   const Glyph* Ensure(TextEngine& engine, GlyphFont& font, uint32_t c, Result& result);
   // Makes the glyphs of a text that the set lacks, in one render.
   void Prepare(TextEngine& engine, GlyphFont& font, std::string_view text);
@@ -195,6 +196,7 @@ class GlyphCache {
   MadeGlyphs made_;
   std::string strip_;
   uint32_t generation_ = 1;
+  uint64_t uses_ = 0;
   size_t glyphCount_ = 0, rasterised_ = 0, renders_ = 0;
 };
 

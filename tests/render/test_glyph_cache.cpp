@@ -204,6 +204,25 @@ TEST_F(GlyphCacheTest, AFullCacheSaysSoAndStartsAfreshOnReset) {
   EXPECT_EQ(cache.Layout(engine, "W", huge, -1, 0, HorizontalAlign::Left, 1.0f, layout), GlyphCache::Result::Failed);
 }
 
+TEST_F(GlyphCacheTest, PastItsSetsTheOneUsedLongestAgoMakesRoomAndTextsStillMeasureRight) {
+  GlyphCache cache(nullptr, log);
+  GlyphCache fresh(nullptr, log);
+  GlyphLayout layout;
+  const int kept = cache.FontFor(engine, face, 30, 0);
+  for (int px = 31; px < 31 + 80; ++px) {
+    cache.FontFor(engine, face, 30, 0);  // in use all along: never the one to go
+    const int set = cache.FontFor(engine, face, px, 0);
+    ASSERT_GE(set, 0);
+    ASSERT_EQ(cache.Layout(engine, "Ab 9", set, -1, 0, HorizontalAlign::Left, 1.0f, layout), GlyphCache::Result::Done);
+    EXPECT_EQ(cache.MeasureLine(engine, set, "Ab 9"), fresh.MeasureLine(engine, fresh.FontFor(engine, face, px, 0), "Ab 9"))
+        << px;
+  }
+  EXPECT_EQ(cache.FontFor(engine, face, 30, 0), kept);
+  // An early size comes back in a set of its own, made again.
+  const int again = cache.FontFor(engine, face, 31, 0);
+  EXPECT_EQ(cache.MeasureLine(engine, again, "Ab 9"), fresh.MeasureLine(engine, fresh.FontFor(engine, face, 31, 0), "Ab 9"));
+}
+
 // The renderer's side: changed words, a reset cache, a size that moves, a place handed on.
 class GlyphRendererTest : public GlyphCacheTest {
  protected:
