@@ -645,8 +645,6 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
   };
   if (style && words && current && e->px == px && e->outlinePx == outlinePx && e->wrapPx == wrapPx) {
     e->pendingFrames = 0;
-    // Waiting for glyphs made aside: tried again once more came in.
-    if (e->waiting && e->wholeTicket == 0 && e->waitStamp != taken_) MakeText(*e, t, text);
   } else if (style && current && px != e->px && e->lastFrame + 1 >= frame_ && e->k > 0.0f && px * 2 >= e->px &&
              px * 2 <= e->px * 3) {
     // Its size is moving (a pulse, a pop): draw the layout it has, scaled, until a size holds. New
@@ -666,6 +664,8 @@ DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextE
     e->pendingFrames = 0;
     MakeText(*e, t, text);
   }
+  // Waiting for glyphs made aside (whatever its size is doing): tried again once more came in.
+  if (e->waiting && e->wholeTicket == 0 && e->waitStamp != taken_) MakeText(*e, t, text);
   e->drawScale = e->layoutK > 0.0f ? k / e->layoutK : 1.0f;
   e->lastFrame = frame_;
   return e;
