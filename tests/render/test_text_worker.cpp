@@ -131,6 +131,23 @@ TEST_F(TextsAsideTest, MeanwhileATextShowsWhatThereIs) {
   EXPECT_EQ(Differing(words, now), 0u);
 }
 
+TEST_F(TextsAsideTest, NewWordsWhileTheSizeMovesShowOnceTheirGlyphsAreIn) {
+  const AsideCase& c = kAsideCases[1];
+  Screen aside(log, true), now(log, false);
+  Settle(aside, c, "3");
+  Frame(now, c, "3");
+  // The size pulses every frame (drawn from the layout it has, scaled), and the words need letters
+  // that set lacks: they come in aside while the size is still moving.
+  float scale = 1.0f;
+  for (const char* words : {"3", "Eat!", "Eat!", "Eat!"}) {
+    scale += 0.02f;
+    aside.canvas.drawer().WaitForTexts();
+    Frame(aside, c, words, scale);
+    Frame(now, c, words, scale);
+  }
+  EXPECT_EQ(Differing(aside, now), 0u);
+}
+
 TEST_F(TextsAsideTest, WhatComesBackTooLateIsDropped) {
   const AsideCase& c = kAsideCases[0];
   Screen aside(log, true), now(log, false);
