@@ -58,26 +58,35 @@ struct Hud {
   }
 };
 
-void BM_ChangingTexts(benchmark::State& state) {
-  UseRecyclingSdlMemory();
+// The software renderer at 1920x1080 with the game's pictures and fonts, SDL on recycled memory.
+struct Stage {
+  bool recycled = UseRecyclingSdlMemory();
   Log log;
-  TextEngine text(log);
-  PictureLibrary pictures(std::string(ZZ_SOURCE_ROOT) + "/assets/sprites", log);
-  SoftwareCanvas canvas(1920, 1080, log);
-  canvas.drawer().glyphTexts = state.range(0) != 0;
+  TextEngine text{log};
+  PictureLibrary pictures{std::string(ZZ_SOURCE_ROOT) + "/assets/sprites", log};
+  SoftwareCanvas canvas{1920, 1080, log};
   DrawList list;
   Hud hud;
+  void Render() { canvas.Render(list, pictures, text, {1920, 1080}); }
+};
+
+void BM_ChangingTexts(benchmark::State& state) {
+  Stage stage;
+  SoftwareCanvas& canvas = stage.canvas;
+  DrawList& list = stage.list;
+  Hud& hud = stage.hud;
+  canvas.drawer().glyphTexts = state.range(0) != 0;
   int frame = 0;
   // Warm: every digit and letter shown once, every size of the pulse seen.
   for (; frame < 600; ++frame) {
     hud.Fill(list, frame);
-    canvas.Render(list, pictures, text, {1920, 1080});
+    stage.Render();
   }
   long allocations = 0, layouts = 0, whole = 0, frames = 0;
   for (auto _ : state) {
     hud.Fill(list, frame);
     long before = bench::MallocCount();
-    canvas.Render(list, pictures, text, {1920, 1080});
+    stage.Render();
     allocations += bench::MallocCount() - before;
     layouts += canvas.drawer().stats().textRenders;
     whole += canvas.drawer().stats().wholeTexts;
@@ -96,14 +105,11 @@ BENCHMARK(BM_ChangingTexts)->ArgName("glyphs")->Arg(0)->Arg(1)->Iterations(600)-
 // made on the frame (aside:0, as screenshots make them) or on the text thread (aside:1, as a window
 // makes them).
 void BM_NewTexts(benchmark::State& state) {
-  UseRecyclingSdlMemory();
-  Log log;
-  TextEngine text(log);
-  PictureLibrary pictures(std::string(ZZ_SOURCE_ROOT) + "/assets/sprites", log);
-  SoftwareCanvas canvas(1920, 1080, log);
+  Stage stage;
+  SoftwareCanvas& canvas = stage.canvas;
+  DrawList& list = stage.list;
+  Hud& hud = stage.hud;
   canvas.drawer().textsAside = state.range(0) != 0;
-  DrawList list;
-  Hud hud;
   constexpr size_t kPopups = 8;
   std::vector<TextHandle> popups(kPopups);
   TextHandle line;
@@ -131,14 +137,14 @@ void BM_NewTexts(benchmark::State& state) {
   };
   for (; frame < 60; ++frame) {  // the HUD's glyphs in, the fonts open
     fill(-1);
-    canvas.Render(list, pictures, text, {1920, 1080});
+    stage.Render();
     canvas.drawer().WaitForTexts();
   }
   long allocations = 0, frames = 0;
   for (auto _ : state) {
     fill(static_cast<int>(frames));
     long before = bench::MallocCount();
-    canvas.Render(list, pictures, text, {1920, 1080});
+    stage.Render();
     allocations += bench::MallocCount() - before;
     ++frame, ++frames;
   }

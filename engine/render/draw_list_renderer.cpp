@@ -701,14 +701,7 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
       GlyphCache::Result r =
           glyphs_.Layout(text, t.text, fill, outline, e.wrapPx, t.alignH, t.lineSpacing, e.layout, aside);
       if (r == GlyphCache::Result::Done) {
-        e.glyphs = true;
-        e.glyphGeneration = glyphs_.generation();
-        e.fill.reset();
-        e.outlineTexture.reset();
-        e.width = e.layout.width;
-        e.height = e.layout.height;
-        e.outlinePxShown = e.layout.outlinePx;
-        e.layoutK = e.k;
+        ShowLayout(e, e.k);
         return;
       }
       if (r == GlyphCache::Result::Waiting) {
@@ -743,15 +736,29 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
     aside->Send(*job);
     return;
   }
+  ShowWhole(e, text.Render(t, pixelScale), e.k);
+}
+
+void DrawListRenderer::ShowLayout(CachedText& e, float layoutK) {
+  e.glyphs = true;
+  e.glyphGeneration = glyphs_.generation();
+  e.fill.reset();
+  e.outlineTexture.reset();
+  e.width = e.layout.width;
+  e.height = e.layout.height;
+  e.outlinePxShown = e.layout.outlinePx;
+  e.layoutK = layoutK;
+}
+
+void DrawListRenderer::ShowWhole(CachedText& e, const RenderedText& r, float layoutK) {
   e.glyphs = false;
   e.layout.Clear();
-  RenderedText r = text.Render(t, pixelScale);
   e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
   e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
   e.width = r.width;
   e.height = r.height;
   e.outlinePxShown = r.outlinePx;
-  e.layoutK = e.k;
+  e.layoutK = layoutK;
 }
 
 void DrawListRenderer::DrawFromNearest(CachedText& e, const TextItem& t, TextEngine& text) {
@@ -763,14 +770,7 @@ void DrawListRenderer::DrawFromNearest(CachedText& e, const TextItem& t, TextEng
     const int wrap = e.wrapPx > 0 ? std::max(1, static_cast<int>(std::floor(static_cast<float>(e.wrapPx) * ratio))) : 0;
     if (glyphs_.Layout(text, t.text, fill, outline, wrap, t.alignH, t.lineSpacing,
                        e.layout) == GlyphCache::Result::Done) {
-      e.glyphs = true;
-      e.glyphGeneration = glyphs_.generation();
-      e.fill.reset();
-      e.outlineTexture.reset();
-      e.width = e.layout.width;
-      e.height = e.layout.height;
-      e.outlinePxShown = e.layout.outlinePx;
-      e.layoutK = e.k * ratio;
+      ShowLayout(e, e.k * ratio);
       return;
     }
   }
@@ -788,15 +788,7 @@ void DrawListRenderer::TakeTexts() {
     if (job.place < 0 || static_cast<size_t>(job.place) >= texts_.size()) return;
     CachedText& e = texts_[static_cast<size_t>(job.place)];
     if (e.slotGeneration != job.placeGeneration || e.wholeTicket != job.ticket) return;  // changed since
-    const RenderedText& r = job.whole;
-    e.glyphs = false;
-    e.layout.Clear();
-    e.fill = r.fill ? Upload(*r.fill) : TexturePtr{};
-    e.outlineTexture = r.outline ? Upload(*r.outline) : TexturePtr{};
-    e.width = r.width;
-    e.height = r.height;
-    e.outlinePxShown = r.outlinePx;
-    e.layoutK = job.k;
+    ShowWhole(e, job.whole, job.k);
     e.waiting = false;
     e.wholeTicket = 0;
   });

@@ -153,6 +153,9 @@ class DrawListRenderer {
   void MakeText(CachedText& entry, const TextItem& item, TextEngine& text);
   // Aside: a text whose glyphs are being made shows its words from another size meanwhile.
   void DrawFromNearest(CachedText& entry, const TextItem& item, TextEngine& text);
+  // What an entry shows: its glyph layout, or a whole-string render; layoutK the size it was made at.
+  void ShowLayout(CachedText& e, float layoutK);
+  void ShowWhole(CachedText& e, const RenderedText& r, float layoutK);
   void TakeTexts();
   void DrawText(const DrawItem& item, const TextItem& t, const CachedText& entry);
   void EvictTexts();

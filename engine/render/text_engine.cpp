@@ -165,23 +165,18 @@ void TextEngine::ResolveFont(std::string_view name, std::string_view text, FontF
       file = file.substr(0, hash);
     }
     face.file.assign(file);
-  } else if (name.empty() || is("default") || is("sans-bold")) {
-    dejavu("DejaVuSans-Bold.ttf");
-  } else if (is("sans")) {
-    dejavu("DejaVuSans.ttf");
-  } else if (is("serif")) {
-    dejavu("DejaVuSerif.ttf");
-  } else if (is("serif-bold")) {
-    dejavu("DejaVuSerif-Bold.ttf");
-  } else if (is("mono")) {
-    dejavu("DejaVuSansMono.ttf");
-  } else if (is("condensed-bold")) {
-    dejavu("DejaVuSansCondensed-Bold.ttf");
   } else if (startsWith("cjk")) {
     cjk(endsWith("-regular") ? kNotoCjkRegular : kNotoCjkBold,
         has("kr") ? kCjkKorean : has("sc") ? kCjkSimplified : has("tc") ? kCjkTraditional : kCjkJapanese);
   } else {
-    dejavu("DejaVuSans-Bold.ttf");  // unknown names read as the default
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"sans", "DejaVuSans.ttf"},          {"serif", "DejaVuSerif.ttf"},
+        {"serif-bold", "DejaVuSerif-Bold.ttf"}, {"mono", "DejaVuSansMono.ttf"},
+        {"condensed-bold", "DejaVuSansCondensed-Bold.ttf"}};
+    std::string_view file = "DejaVuSans-Bold.ttf";  // "", "default", "sans-bold", and unknown names
+    for (const auto& [named, f] : kNamed)
+      if (is(named)) file = f;
+    dejavu(file);
   }
 
   // Latin faces have no CJK glyphs: such a text takes the CJK face of its script.
