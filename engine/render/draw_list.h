@@ -52,6 +52,7 @@ struct DrawList {
   std::vector<DrawItem> items;  // back to front
   std::vector<TextItem> texts;
   int worldItems = 0;  // items[0, worldItems) are camera-space, the rest screen-space UI
+  int sceneFrame = 0;  // frames drawn since the scene loaded: 0 in its first
   TextSlots textSlots;  // kept from frame to frame, like the texts' components
 
   void Clear() {

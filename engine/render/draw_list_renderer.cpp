@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
 constexpr int kMinPageRows = 256;    // a shared page made for a few pictures keeps room for some more
+constexpr int kWorkerThreads = 4;
+constexpr int kMaxExactJobs = 4;     // exact rasters being made at once
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -37,6 +39,12 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   const SDL_FRect away{-2.0f, -2.0f, 1.0f, 1.0f};
   for (int i = 0; i < kRoomyCommands; ++i) SDL_RenderFillRectF(renderer_, &away);
   SDL_RenderFlush(renderer_);
+  // Room kept up front, so that a picture shown for the first time mid-level allocates nothing here.
+  slots_.reserve(2048);
+  pages_.reserve(64);
+  exact_.reserve(std::min<size_t>(maxExactRasters, 1024));
+  inFlight_.reserve(PictureWorkers::kSlots);
+  edgeRow_.reserve(4096 + 2);
 }
 
 void DrawListRenderer::GiveRoom(CachedText& e) {
@@ -71,18 +79,26 @@ void DrawListRenderer::ResetPictures(float scale) {
   slots_.clear();
   pages_.clear();
   white_.clear();
-  exactJobs_.clear();  // waits for those still being made
+  if (workers_) {
+    workers_->WaitAll();  // nothing may write into the pages that go
+    for (const InFlight& f : inFlight_) workers_->Release(f.slot);
+  }
+  inFlight_.clear();
+  exactInFlight_ = 0;
   exact_.clear();
   pending_.clear();
   for (CachedText& e : texts_) Forget(e);  // keeping their room
   unplaced_ = CachedText{};
 }
 
-const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures) {
+const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait) {
   if (id < 0 || static_cast<size_t>(id) >= pictures.size()) id = PictureLibrary::kPlaceholder;
   if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
   Slot& slot = slots_[static_cast<size_t>(id)];
-  if (!slot.loaded && !slot.superseded) {
+  if (!slot.loaded && !slot.superseded && !slot.making) {
+    // Mid-level, a picture from a file is made on a worker (MakeAside), not here.
+    const PictureSource source = pictures.info(id).source;
+    if (mayWait && deferNew_ && (source == PictureSource::Svg || source == PictureSource::Png)) return slot;
     slot.loaded = true;
     SurfacePtr s = RasteriseFor({id, rasterScale_, false, false}, pictures);
     if (s) slot.region = Put(*s, false);
@@ -97,10 +113,10 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   if (step < 4 || step > 4 * static_cast<int>(kSizeSteps)) return nullptr;
   uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | static_cast<uint32_t>(step) |
                  (flipX ? 1u << 30 : 0u) | (flipY ? 1u << 29 : 0u);
-  if (auto it = exact_.find(key); it != exact_.end()) return &it->second;
-  if (exact_.size() + exactJobs_.size() >= maxExactRasters) return nullptr;
-  for (const ExactJob& job : exactJobs_)
-    if (job.key == key) return nullptr;  // being made: the scaled copy meanwhile
+  if (const AtlasRegion* made = FindExact(key)) return made;
+  if (exact_.size() + static_cast<size_t>(exactInFlight_) >= maxExactRasters) return nullptr;
+  for (const InFlight& f : inFlight_)
+    if (f.kind == PictureWorkers::Kind::Raster && f.key == key) return nullptr;  // being made: the scaled copy meanwhile
   // A size held for a few frames gets its raster; one passing through an animation does not.
   auto it = std::find_if(pending_.begin(), pending_.end(), [key](const Pending& p) { return p.key == key; });
   if (it == pending_.end()) it = pending_.insert(pending_.end(), Pending{key, 0, 0});
@@ -112,19 +128,21 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   if (p.frames <= exactRasterFrames) return nullptr;
   pending_.erase(it);
   const RasterKey raster{id, static_cast<float>(step) / kSizeSteps, flipX, flipY};
-  if (exactRasterFrames > 0 && id >= 0 && static_cast<size_t>(id) < pictures.size()) {
-    // In a window: made on a thread of its own from a copy of the picture's details, while the frames
-    // go on with the scaled copy. A screenshot (0 frames to wait) makes it at once.
-    constexpr size_t kMaxExactJobs = 4;
-    if (exactJobs_.size() >= kMaxExactJobs) return nullptr;  // counted afresh later
-    try {
-      exactJobs_.push_back({key, raster,
-                            std::async(std::launch::async, PictureLibrary::MakeDetached, pictures.info(id), raster.scale,
-                                       pictures.cacheDir())});
-      return nullptr;
-    } catch (const std::system_error&) {
-      // No thread to be had: made here, as below.
-    }
+  if (workers_ && workers_->threads() > 0 && id >= 0 && static_cast<size_t>(id) < pictures.size()) {
+    // In a window: made on a worker from a copy of the picture's details, while the frames go on with
+    // the scaled copy. A screenshot (0 frames to wait) makes it at once.
+    if (exactInFlight_ >= kMaxExactJobs) return nullptr;  // counted afresh later
+    const int slot = workers_->Claim();
+    if (slot < 0) return nullptr;
+    PictureWorkers::Job& job = workers_->job(slot);
+    job.kind = PictureWorkers::Kind::Raster;
+    job.picture = pictures.info(id);
+    job.cacheDir = pictures.cacheDir();
+    job.scale = raster.scale;
+    workers_->Submit(slot);
+    inFlight_.push_back({slot, PictureWorkers::Kind::Raster, key, raster});
+    ++exactInFlight_;
+    return nullptr;
   }
   SurfacePtr s = RasteriseFor(raster, pictures);
   if (!s) return nullptr;
@@ -145,31 +163,104 @@ const AtlasRegion* DrawListRenderer::PutExact(uint64_t key, PictureId id, const 
   }
   AtlasRegion region = Put(raster, false);
   if (region.page < 0) return nullptr;
-  return &exact_.emplace(key, region).first->second;
+  auto at = std::lower_bound(exact_.begin(), exact_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
+  return &exact_.insert(at, {key, region})->second;
 }
 
-void DrawListRenderer::TakeExactRasters(PictureLibrary& pictures) {
-  for (size_t i = 0; i < exactJobs_.size();) {
-    ExactJob& job = exactJobs_[i];
-    if (job.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+const AtlasRegion* DrawListRenderer::FindExact(uint64_t key) const {
+  auto at = std::lower_bound(exact_.begin(), exact_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
+  return at != exact_.end() && at->first == key ? &at->second : nullptr;
+}
+
+void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
+  for (size_t i = 0; i < inFlight_.size();) {
+    const InFlight f = inFlight_[i];
+    if (!workers_->Done(f.slot)) {
       ++i;
       continue;
     }
-    PictureLibrary::Detached made = job.made.get();
-    pictures.Count(made);
-    SurfacePtr s = std::move(made.raster);
-    if (s) {
-      Mirror(*s, job.raster.flipX, job.raster.flipY);
+    PictureWorkers::Job& job = workers_->job(f.slot);
+    if (f.kind == PictureWorkers::Kind::Raster) {
+      --exactInFlight_;
+      pictures.Count(job.made);
+      SurfacePtr s = std::move(job.made.raster);
+      if (s) {
+        Mirror(*s, f.raster.flipX, f.raster.flipY);
+      } else {
+        s = RasteriseFor(f.raster, pictures);  // the long way, which logs why
+      }
+      if (s && exact_.size() < maxExactRasters && !FindExact(f.key)) PutExact(f.key, f.raster.id, *s);
     } else {
-      s = RasteriseFor(job.raster, pictures);  // the long way, which logs why
+      pictures.Count(job.into);
+      Slot& slot = slots_[static_cast<size_t>(f.raster.id)];
+      const AtlasRegion& region = slot.region;
+      bool made = job.into.done;
+      if (!made) {
+        // Broken or unreadable: the long way, which logs why and gives the placeholder at the same size.
+        SurfacePtr s = pictures.Rasterise(f.raster.id, f.raster.scale);
+        made = s && s->w == region.rect.w && s->h == region.rect.h;
+        if (made) PictureLibrary::CopyRows(*s, job.pixels, job.pitch);
+      }
+      int pitch = 0;
+      if (Uint8* page = made ? PagePixels(region.page, pitch) : nullptr) {
+        Atlas::RepeatEdges(page, pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
+        ++stats_.uploads;
+      }
+      slot.making = false;
+      slot.loaded = true;
+      slot.opaque = job.into.solid;
     }
-    if (s && exact_.size() < maxExactRasters && !exact_.count(job.key)) PutExact(job.key, job.raster.id, *s);
-    exactJobs_.erase(exactJobs_.begin() + static_cast<std::ptrdiff_t>(i));
+    workers_->Release(f.slot);
+    inFlight_.erase(inFlight_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
 void DrawListRenderer::WaitForPictures() {
-  for (ExactJob& job : exactJobs_) job.made.wait();
+  if (workers_) workers_->WaitAll();
+}
+
+Uint8* DrawListRenderer::PagePixels(int page, int& pitch) {
+  SDL_Texture* tex = PageTexture(page);
+  void* pixels = nullptr;
+  if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+  // A software texture's lock hands out its surface's own pixels and its unlock copies nothing, so the
+  // pointer stays good while the texture lives: workers write into their own rectangles through it.
+  SDL_UnlockTexture(tex);
+  return static_cast<Uint8*>(pixels);
+}
+
+void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures) {
+  for (const auto& [id, scale] : wanted) {
+    const PictureSource source = pictures.info(id).source;
+    if (source != PictureSource::Svg && source != PictureSource::Png) continue;  // EnsurePicture makes those
+    if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
+    Slot& slot = slots_[static_cast<size_t>(id)];
+    if (slot.loaded || slot.superseded || slot.making) continue;  // shown twice
+    const int worker = workers_->Claim();
+    if (worker < 0) return;  // the rest in a later frame
+    const SDL_Point size = pictures.RasterSize(id, scale);
+    AtlasRegion region = atlas_.Reserve(size.x, size.y);
+    int pitch = 0;
+    Uint8* page = region.page >= 0 ? PagePixels(region.page, pitch) : nullptr;
+    if (!page) {
+      workers_->Release(worker);
+      slot.loaded = true;  // drawn as nothing, as a picture that does not fit a page always was
+      log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
+      continue;
+    }
+    slot.region = region;
+    slot.making = true;
+    PictureWorkers::Job& job = workers_->job(worker);
+    job.kind = PictureWorkers::Kind::Into;
+    job.picture = pictures.info(id);
+    job.cacheDir = pictures.cacheDir();
+    job.scale = scale;
+    job.pixels = page + static_cast<size_t>(region.rect.y) * static_cast<size_t>(pitch) + static_cast<size_t>(region.rect.x) * 4;
+    job.pitch = pitch;
+    job.checkSolid = static_cast<int64_t>(size.x) * size.y * 16 >= static_cast<int64_t>(clip_.w) * clip_.h;
+    workers_->Submit(worker);
+    inFlight_.push_back({worker, PictureWorkers::Kind::Into, 0, RasterKey{id, scale, false, false}});
+  }
 }
 
 SurfacePtr DrawListRenderer::RasteriseFor(const RasterKey& key, PictureLibrary& pictures) {
@@ -377,7 +468,7 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   auto isNew = [&](const DrawItem& item) {
     if (item.kind != DrawKind::Picture || item.picture < 0) return false;
     const size_t id = static_cast<size_t>(item.picture);
-    return id >= slots_.size() || !(slots_[id].loaded || slots_[id].superseded);
+    return id >= slots_.size() || !(slots_[id].loaded || slots_[id].superseded || slots_[id].making);
   };
   // From the top down to where large upright pictures (that may be solid) add up to the viewport: those
   // are made first, and the rest may lie hidden under them.
@@ -429,12 +520,20 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   for (size_t i = 0; i < n; ++i)
     if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
   MakeInPlace(firstPass_, pictures);
+  // The hidden ones go to the workers where there are any (they are in by the time they show, most
+  // likely); else they wait for the next frame.
+  firstPass_.clear();
   for (size_t i = 0; i < n; ++i) {
     if (!skipped_[i] || list.items[i].kind != DrawKind::Picture) continue;
     Slot& slot = slots_[static_cast<size_t>(list.items[i].picture)];
-    if (slot.loaded) skipped_[i] = 0;  // made for another item after all
-    else slot.waited = true;
+    if (slot.loaded) {
+      skipped_[i] = 0;  // made for another item after all
+    } else {
+      slot.waited = true;
+      if (workers_ && workers_->threads() > 0) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+    }
   }
+  if (!firstPass_.empty()) MakeAside(firstPass_, pictures);
 }
 
 SDL_Texture* DrawListRenderer::PageTexture(int page) {
@@ -548,6 +647,7 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   std::array<Vec2, 4> at;
   for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
   const Slot& slot = EnsurePicture(item.picture, pictures);
+  if (slot.making) return;  // drawn once it is in
   const AtlasRegion* region = &slot.region;
   if (region->page < 0 && !slot.superseded) return;
   PictureId shown = item.picture >= 0 && static_cast<size_t>(item.picture) < pictures.size() ? item.picture : PictureLibrary::kPlaceholder;
@@ -593,7 +693,7 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   if (region->page < 0) {
     // Its first raster gave way to one of another size, but it is shown at some other size now.
     slots_[static_cast<size_t>(shown)].superseded = false;
-    region = &EnsurePicture(shown, pictures).region;
+    region = &EnsurePicture(shown, pictures, false).region;
     if (region->page < 0) return;
   }
   if (item.white) {
@@ -886,7 +986,10 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   offset_ = {viewport.x, viewport.y};
   float wanted = PictureLibrary::QuantiseScale(scale_);
   if (wanted != rasterScale_) ResetPictures(wanted);
-  if (!exactJobs_.empty()) TakeExactRasters(pictures);
+  if (exactRasterFrames > 0 && software_ && !workers_) workers_ = std::make_unique<PictureWorkers>(kWorkerThreads);
+  if (!inFlight_.empty()) TakeMadePictures(pictures);
+  // Past a scene's first frame, what it shows for the first time is made aside and drawn when ready.
+  deferNew_ = workers_ && workers_->threads() > 0 && list.sceneFrame > 0;
   if (worker_) TakeTexts();
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -906,14 +1009,15 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
   for (const DrawItem& item : list.items) {
     if (item.kind != DrawKind::Picture || item.picture < 0) continue;
     const size_t id = static_cast<size_t>(item.picture);
-    if (id < slots_.size() && (slots_[id].loaded || slots_[id].superseded)) continue;
+    if (id < slots_.size() && (slots_[id].loaded || slots_[id].superseded || slots_[id].making)) continue;
     toPrepare_.emplace_back(item.picture, rasterScale_);
   }
   size_t nextToPrepare = 0;
   skipped_.assign(list.items.size(), 0);
   if (software_ && !toPrepare_.empty()) {
     clip_ = clip;
-    MakeNewPictures(list, pictures);
+    if (deferNew_) MakeAside(toPrepare_, pictures);
+    else MakeNewPictures(list, pictures);
     nextToPrepare = toPrepare_.size();
   }
   auto prepareBatch = [&] {

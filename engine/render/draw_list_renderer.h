@@ -3,9 +3,8 @@
 // window's, the software one for screenshots) has its own: atlas pages of the pictures rasterised at
 // that output's pixel density, and a cache of rendered texts.
 #include <cstdint>
-#include <future>
-#include <system_error>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/picture_workers.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/text_engine.h"
 #include "engine/render/text_worker.h"
@@ -54,12 +54,16 @@ class DrawListRenderer {
   const DrawStats& stats() const { return stats_; }
   // Waits for the pictures being made on other threads; the next frame puts them in.
   void WaitForPictures();
+  // Pictures being made on other threads.
+  size_t picturesInMaking() const { return inFlight_.size(); }
   float rasterScale() const { return rasterScale_; }
   bool software() const { return software_; }
 
   // Pictures drawn at another size than their raster get a raster of that size once they have kept
   // it for this many frames (0: at once; negative: never). SDL's software renderer blends a
   // same-size copy many times faster than a scaled one, and it looks sharper; GPUs scale for free.
+  // Above 0 (a window on the software renderer), those rasters, and the pictures a scene shows for
+  // the first time after its first frame, are made on worker threads and drawn once they are ready.
   int exactRasterFrames = -1;
   size_t maxExactRasters = 1024;
   // Texts not drawn for this many frames leave the cache; the cache also holds at most maxTexts.
@@ -84,6 +88,7 @@ class DrawListRenderer {
     bool superseded = false;  // its raster gave way to one of the size it is shown at
     bool opaque = false;      // every pixel of its raster is solid (it may hide what lies under it)
     bool waited = false;      // hidden when first shown, it waited a frame; it is made at the next sight
+    bool making = false;      // being made into its place on a worker: not drawn until it is in
     AtlasRegion region;
   };
   // How a raster in the atlas was made, so its silhouette can be made the same way when first needed.
@@ -125,7 +130,8 @@ class DrawListRenderer {
   };
 
   void ResetPictures(float scale);
-  const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures);
+  // mayWait: mid-level, a picture from a file is left to MakeAside (the slot comes back unmade).
+  const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait = true);
   // The software renderer's way with the pictures first shown in a frame: all placed, then made
   // straight into their pages' pixels (read from the disk cache or rasterised) over the cores.
   void MakeInPlace(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
@@ -145,8 +151,14 @@ class DrawListRenderer {
   static void Mirror(SDL_Surface& s, bool flipX, bool flipY);
   // Puts an exact raster in the atlas (a background's first raster gives way to it).
   const AtlasRegion* PutExact(uint64_t key, PictureId id, const SDL_Surface& raster);
-  // Exact rasters made on other threads go in once they are ready.
-  void TakeExactRasters(PictureLibrary& pictures);
+  const AtlasRegion* FindExact(uint64_t key) const;
+  // New pictures placed in their pages and made there by the workers; the items showing them are
+  // left out until they are in. What finds no free worker is handed out in a later frame.
+  void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
+  // Pictures made on other threads go in once they are ready.
+  void TakeMadePictures(PictureLibrary& pictures);
+  // The first pixel of a page's texture (software pages are their own memory, and stay where they are).
+  Uint8* PagePixels(int page, int& pitch);
   // The white silhouette of a raster already in the atlas, packed beside it on first use.
   const AtlasRegion* WhiteOf(const AtlasRegion& region, const RasterKey& key, PictureLibrary& pictures);
   CachedText* TextFor(const TextItem& item, TextEngine& text);
@@ -192,14 +204,19 @@ class DrawListRenderer {
     int frames = 0;
     uint64_t lastFrame = 0;
   };
-  std::unordered_map<uint64_t, AtlasRegion> exact_;  // (picture, size step) -> raster
-  // In a window an exact raster is made on a thread of its own; the scaled copy is drawn meanwhile.
-  struct ExactJob {
-    uint64_t key = 0;
+  // (picture, size step) -> raster, sorted by key, its room kept: putting one in allocates nothing.
+  std::vector<std::pair<uint64_t, AtlasRegion>> exact_;
+  // Work on the workers: exact rasters (the scaled copy is drawn meanwhile) and new pictures made in
+  // their places.
+  struct InFlight {
+    int slot = -1;
+    PictureWorkers::Kind kind = PictureWorkers::Kind::Raster;
+    uint64_t key = 0;  // an exact raster's
     RasterKey raster;
-    std::future<PictureLibrary::Detached> made;
   };
-  std::vector<ExactJob> exactJobs_;
+  std::vector<InFlight> inFlight_;
+  int exactInFlight_ = 0;
+  bool deferNew_ = false;  // this frame, new pictures go to the workers
   // Sizes seen this frame and not yet given a raster: a few dozen, in a list that is reused, so
   // pictures whose size changes every frame (dust, shadows) allocate nothing.
   std::vector<Pending> pending_;
@@ -218,6 +235,8 @@ class DrawListRenderer {
   float scale_ = 1.0f;
   Vec2 offset_;
   DrawStats stats_;
+  // Last, so it goes first: no worker writes into a page that is gone.
+  std::unique_ptr<PictureWorkers> workers_;
 };
 
 }  // namespace zz

@@ -493,8 +493,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   struct Work {
     IntoJob* job;
     size_t pixels;
-    bool fromCache = false, wroteCache = false;
-    double seconds = 0.0;
+    MadeInto made;
   };
   std::vector<Work> work;
   for (IntoJob& j : jobs) {
@@ -504,7 +503,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
     const PictureSource source = pictures_[static_cast<size_t>(j.id)].source;
     if (source != PictureSource::Svg && source != PictureSource::Png) continue;
     const SDL_Point size = RasterSize(j.id, j.scale);
-    work.push_back({&j, static_cast<size_t>(size.x) * static_cast<size_t>(size.y)});
+    work.push_back({&j, static_cast<size_t>(size.x) * static_cast<size_t>(size.y), {}});
   }
   if (work.empty()) return;
   // The largest first, so the last to start are the quick ones.
@@ -515,32 +514,11 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
     for (size_t i = next++; i < work.size(); i = next++) {
       Work& w = work[i];
       IntoJob& j = *w.job;
-      const PictureInfo& p = pictures_[static_cast<size_t>(j.id)];
       const SDL_Point size = RasterSize(j.id, j.scale);
-      auto finish = [&] {
-        j.done = true;
-        j.solid = j.checkSolid;
-        for (int y = 0; j.solid && y < size.y; ++y) {
-          const auto* row = reinterpret_cast<const Uint32*>(j.pixels + static_cast<size_t>(y) * static_cast<size_t>(j.pitch));
-          Uint32 all = 0xFFFFFFFFu;
-          for (int x = 0; x < size.x; ++x) all &= row[x];
-          j.solid = (all >> 24) == 0xFFu;
-        }
-      };
-      if (!cacheDir_.empty() && ReadCacheInto(cacheDir_, p, j.scale, size.x, size.y, j.pixels, j.pitch)) {
-        w.fromCache = true;
-        finish();
-        continue;
-      }
-      auto t0 = std::chrono::steady_clock::now();
-      std::string why;  // a failure is made again by Rasterise, which logs it
-      SurfacePtr s = RasteriseSource(p, j.scale, why, true, true);
-      if (!s || s->w != size.x || s->h != size.y) continue;
-      CopyRows(*s, j.pixels, j.pitch);
-      s.reset();
-      w.seconds = SecondsSince(t0);
-      if (!cacheDir_.empty()) w.wroteCache = WriteCacheRows(cacheDir_, p, j.scale, size.x, size.y, j.pixels, j.pitch);
-      finish();
+      w.made = MakeInto(pictures_[static_cast<size_t>(j.id)], j.scale, cacheDir_, size.x, size.y, j.pixels, j.pitch,
+                        j.checkSolid);
+      j.done = w.made.done;
+      j.solid = w.made.solid;
     }
   };
   OnCores(work.size(), run);
@@ -549,8 +527,41 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   // arena (once a large block is freed it stops mapping blocks that size on their own): give it back.
   malloc_trim(0);
 #endif
-  for (const Work& w : work)
-    if (w.job->done) Tally(stats_, w.fromCache, w.wroteCache, w.seconds);
+  for (const Work& w : work) Count(w.made);
+}
+
+PictureLibrary::MadeInto PictureLibrary::MakeInto(const PictureInfo& p, float scale, const std::string& cacheDir, int w,
+                                                  int h, Uint8* pixels, int pitch, bool checkSolid) {
+  MadeInto made;
+  if (p.source != PictureSource::Svg && p.source != PictureSource::Png) return made;
+  auto finish = [&] {
+    made.done = true;
+    made.solid = checkSolid;
+    for (int y = 0; made.solid && y < h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+      Uint32 all = 0xFFFFFFFFu;
+      for (int x = 0; x < w; ++x) all &= row[x];
+      made.solid = (all >> 24) == 0xFFu;
+    }
+    return made;
+  };
+  if (!cacheDir.empty() && ReadCacheInto(cacheDir, p, scale, w, h, pixels, pitch)) {
+    made.fromCache = true;
+    return finish();
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  std::string why;  // a failure is made again by Rasterise, which logs it
+  SurfacePtr s = RasteriseSource(p, scale, why, true, true);
+  if (!s || s->w != w || s->h != h) return made;
+  CopyRows(*s, pixels, pitch);
+  s.reset();
+  made.seconds = SecondsSince(t0);
+  if (!cacheDir.empty()) made.wroteCache = WriteCacheRows(cacheDir, p, scale, w, h, pixels, pitch);
+  return finish();
+}
+
+void PictureLibrary::Count(const MadeInto& made) {
+  if (made.done) Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
 }
 
 PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir) {

@@ -76,6 +76,16 @@ class PictureLibrary {
   };
   static Detached MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir);
   void Count(const Detached& made);
+  // The same, straight into w x h pixels (SizeAt(p, scale)) in rows `pitch` bytes apart.
+  struct MadeInto {
+    bool done = false;  // false: nothing came of it (Rasterise makes and logs it then)
+    bool solid = false;  // every pixel fully opaque (asked for with checkSolid)
+    bool fromCache = false, wroteCache = false;
+    double seconds = 0.0;
+  };
+  static MadeInto MakeInto(const PictureInfo& p, float scale, const std::string& cacheDir, int w, int h, Uint8* pixels,
+                           int pitch, bool checkSolid);
+  void Count(const MadeInto& made);
 
   // A raster to be made straight into the caller's memory: RasterSize(id, scale) pixels in kPixelFormat,
   // rows `pitch` bytes apart (an atlas page's, say), so no picture-sized copy is made on the way.

@@ -39,8 +39,36 @@ Pose RenderSystem::PoseOf(const GameObject& o) const {
 
 void RenderSystem::Draw(World& world) { BuildDrawList(world, drawList_); }
 
+void RenderSystem::SceneLoaded(World& world, int /*buildIndex*/) {
+  sceneFrame_ = 0;
+  ComponentTypes& types = world.componentTypes();
+  walk_.assign(world.roots().begin(), world.roots().end());
+  while (!walk_.empty()) {
+    ObjectRef ref = walk_.back();
+    walk_.pop_back();
+    const GameObject* o = ref.get();
+    if (!o) continue;
+    for (const Ref<Component>& r : o->components()) {
+      Component* c = r.get();
+      if (!c) continue;
+      if (types.Is<Sprite>(*c)) {
+        Sprite& sprite = static_cast<Sprite&>(*c);
+        if (!sprite.picture.empty()) sprite.pictureHandle.Resolve(pictures_, sprite.picture);
+      } else if (types.Is<ParticleSystem>(*c)) {
+        ParticleSystem& ps = static_cast<ParticleSystem&>(*c);
+        if (!ps.picture.empty()) ps.pictureHandle.Resolve(pictures_, ps.picture);
+      } else if (types.Is<UiGraphic>(*c)) {
+        static_cast<const UiGraphic&>(*c).ResolvePictures(pictures_);
+      }
+    }
+    walk_.insert(walk_.end(), o->children().begin(), o->children().end());
+  }
+}
+
 void RenderSystem::BuildDrawList(World& world, DrawList& out) {
   out.Clear();
+  out.sceneFrame = sceneFrame_;
+  if (sceneFrame_ < INT32_MAX) ++sceneFrame_;
   const Vec2 screen = world.screen().size();
   Ref<Camera> camera = Camera::Main(world);
 

@@ -27,6 +27,9 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
 
   void Draw(World& world) override;
+  // Resolves the picture names of every sprite, particle system and UI image of the new scene, shown
+  // or hidden, so that a panel or sprite that shows up mid-level looks nothing up in the frame it does.
+  void SceneLoaded(World& world, int buildIndex) override;
   // Fills a list from the world as it stands (Draw does this into drawList()).
   void BuildDrawList(World& world, DrawList& out);
 
@@ -47,6 +50,8 @@ class RenderSystem : public EngineSystem {
   PictureLibrary pictures_;
   std::unique_ptr<TextEngine> text_;
   DrawList drawList_;
+  int sceneFrame_ = 0;  // draw lists built since the scene loaded
+  std::vector<ObjectRef> walk_;  // objects still to look at while resolving a scene's pictures
 };
 
 }  // namespace zz

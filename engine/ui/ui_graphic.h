@@ -34,6 +34,8 @@ class UiGraphic : public Component {
   RectTransform* rectTransform() const;
 
   virtual void AppendDrawItems(UiDrawContext& context) const = 0;
+  // Looks up the pictures it names ahead of drawing (a scene's graphics, shown or not, when it loads).
+  virtual void ResolvePictures(PictureLibrary& /*pictures*/) const {}
 };
 
 }  // namespace zz

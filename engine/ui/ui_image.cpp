@@ -7,6 +7,10 @@
 
 namespace zz {
 
+void UiImage::ResolvePictures(PictureLibrary& pictures) const {
+  if (!picture.empty()) pictureHandle_.Resolve(pictures, picture);
+}
+
 void UiImage::AppendDrawItems(UiDrawContext& ctx) const {
   const RectTransform* rt = rectTransform();
   if (!rt) return;

@@ -22,6 +22,7 @@ class UiImage : public UiGraphic {
   bool preserveAspect = false;
 
   void AppendDrawItems(UiDrawContext& context) const override;
+  void ResolvePictures(PictureLibrary& pictures) const override;
 
  private:
   mutable PictureHandle pictureHandle_;  // the draw pass's look-up of `picture`, kept between frames

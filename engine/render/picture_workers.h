@@ -1,0 +1,74 @@
+#pragma once
+// Pictures made off the frame thread: a few threads kept for the renderer's life and a fixed set of
+// job slots used again from job to job, so handing a picture out, and taking it back, allocates
+// nothing on the frame thread (a slot's strings keep the room they grew to).
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/picture_library.h"
+
+namespace zz {
+
+class PictureWorkers {
+ public:
+  enum class Kind : uint8_t {
+    Raster,  // a raster of its own (PictureLibrary::MakeDetached)
+    Into,    // straight into the caller's rows (PictureLibrary::MakeInto)
+  };
+  struct Job {
+    // Filled in by the frame thread before Submit; a copy, so the job touches nothing of the library.
+    Kind kind = Kind::Raster;
+    PictureInfo picture;
+    std::string cacheDir;
+    float scale = 1.0f;
+    uint64_t key = 0;   // the caller's own
+    Uint8* pixels = nullptr;  // Into: where the rows go, `pitch` bytes apart
+    int pitch = 0;
+    bool checkSolid = false;
+    // What came of it, read once Done.
+    PictureLibrary::Detached made;  // Raster
+    PictureLibrary::MadeInto into;  // Into
+  };
+  static constexpr int kSlots = 16;
+
+  // Starts `threads` threads (fewer when the system refuses; none: every Claim fails).
+  explicit PictureWorkers(int threads);
+  ~PictureWorkers();  // waits for the jobs under way
+  PictureWorkers(const PictureWorkers&) = delete;
+  PictureWorkers& operator=(const PictureWorkers&) = delete;
+
+  // A free slot to fill in and Submit, or -1 when every slot is taken (or no thread runs).
+  int Claim();
+  Job& job(int slot) { return slots_[static_cast<size_t>(slot)].job; }
+  void Submit(int slot);
+  bool Done(int slot) const { return slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire) == kDone; }
+  // Gives a slot back (done, or claimed and never submitted).
+  void Release(int slot);
+  // Waits until every submitted job is done.
+  void WaitAll();
+  int threads() const { return static_cast<int>(threads_.size()); }
+
+ private:
+  static constexpr int kFree = 0, kClaimed = 1, kQueued = 2, kDone = 3;
+  struct Slot {
+    Job job;
+    std::atomic<int> state{kFree};
+  };
+  void Run();
+  static void Make(Job& job);
+
+  std::array<Slot, kSlots> slots_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::array<int, kSlots> queue_{};  // slots waiting, in the order given
+  int queueHead_ = 0, queued_ = 0, running_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace zz
