@@ -5,7 +5,9 @@
 
 namespace zz {
 
-Atlas::Atlas(int pageSize, int padding) : pageSize_(pageSize), padding_(padding) {}
+Atlas::Atlas(int pageSize, int padding) : pageSize_(pageSize), padding_(padding) {
+  pages_.reserve(64);  // room kept: a page opened mid-level moves no others
+}
 
 bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
   if (page.dedicated) return false;
@@ -43,6 +45,7 @@ AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
   }
   if (region.page < 0) {
     Page page;
+    if (fits) page.shelves.reserve(64);
     page.dedicated = !fits;
     page.reserved = reserved;
     page.w = fits ? pageSize_ : w;

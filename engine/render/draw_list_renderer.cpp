@@ -23,6 +23,19 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+// Regions by key in a sorted list whose room is kept, so putting one in allocates nothing.
+using RegionList = std::vector<std::pair<uint64_t, AtlasRegion>>;
+RegionList::const_iterator LowerBound(const RegionList& list, uint64_t key) {
+  return std::lower_bound(list.begin(), list.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
+}
+const AtlasRegion* FindRegion(const RegionList& list, uint64_t key) {
+  auto at = LowerBound(list, key);
+  return at != list.end() && at->first == key ? &at->second : nullptr;
+}
+const AtlasRegion* InsertRegion(RegionList& list, uint64_t key, const AtlasRegion& region) {
+  return &list.insert(LowerBound(list, key), {key, region})->second;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
@@ -43,8 +56,19 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   slots_.reserve(2048);
   pages_.reserve(64);
   exact_.reserve(std::min<size_t>(maxExactRasters, 1024));
+  white_.reserve(256);
+  skipped_.reserve(4096);
+  toPrepare_.reserve(256);
+  firstPass_.reserve(256);
   inFlight_.reserve(PictureWorkers::kSlots);
   edgeRow_.reserve(4096 + 2);
+  // SDL keeps the frame's queued draw commands for reuse, but makes a new one (a calloc) each time a
+  // frame queues more than any frame before: a first busy moment mid-level would allocate. Empty
+  // fills, queued and run once here, leave it that many up front.
+  constexpr int kWarmCommands = 4096;
+  const SDL_FRect none{0.0f, 0.0f, 0.0f, 0.0f};
+  for (int i = 0; i < kWarmCommands; ++i) SDL_RenderFillRectF(renderer_, &none);
+  SDL_RenderFlush(renderer_);
 }
 
 void DrawListRenderer::GiveRoom(CachedText& e) {
@@ -163,14 +187,10 @@ const AtlasRegion* DrawListRenderer::PutExact(uint64_t key, PictureId id, const 
   }
   AtlasRegion region = Put(raster, false);
   if (region.page < 0) return nullptr;
-  auto at = std::lower_bound(exact_.begin(), exact_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
-  return &exact_.insert(at, {key, region})->second;
+  return InsertRegion(exact_, key, region);
 }
 
-const AtlasRegion* DrawListRenderer::FindExact(uint64_t key) const {
-  auto at = std::lower_bound(exact_.begin(), exact_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
-  return at != exact_.end() && at->first == key ? &at->second : nullptr;
-}
+const AtlasRegion* DrawListRenderer::FindExact(uint64_t key) const { return FindRegion(exact_, key); }
 
 void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
   for (size_t i = 0; i < inFlight_.size();) {
@@ -283,11 +303,28 @@ const AtlasRegion* DrawListRenderer::WhiteOf(const AtlasRegion& region, const Ra
   const uint64_t place = (static_cast<uint64_t>(static_cast<uint32_t>(region.page)) << 40) |
                          (static_cast<uint64_t>(static_cast<uint32_t>(region.rect.x)) << 20) |
                          static_cast<uint64_t>(static_cast<uint32_t>(region.rect.y));
-  if (auto it = white_.find(place); it != white_.end()) return &it->second;
+  if (const AtlasRegion* made = FindRegion(white_, place)) return made;
+  if (software_) {
+    // The raster is in its page already: the silhouette is made from it there, not from the file.
+    int fromPitch = 0, toPitch = 0;
+    const Uint8* from = PagePixels(region.page, fromPitch);
+    const SDL_Rect& r = region.rect;
+    AtlasRegion white = from ? atlas_.Reserve(r.w, r.h) : AtlasRegion{};
+    Uint8* to = white.page >= 0 ? PagePixels(white.page, toPitch) : nullptr;
+    if (!to) return nullptr;
+    for (int y = 0; y < r.h; ++y) {
+      const auto* src = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(r.y + y) * static_cast<size_t>(fromPitch)) + r.x;
+      auto* dst = reinterpret_cast<Uint32*>(to + static_cast<size_t>(white.rect.y + y) * static_cast<size_t>(toPitch)) + white.rect.x;
+      for (int x = 0; x < r.w; ++x) dst[x] = (src[x] & 0xFF000000u) | 0x00FFFFFFu;
+    }
+    Atlas::RepeatEdges(to, toPitch, atlas_.pageWidth(white.page), atlas_.pageHeight(white.page), white.rect);
+    ++stats_.uploads;
+    return InsertRegion(white_, place, white);
+  }
   SurfacePtr s = RasteriseFor(key, pictures);
   AtlasRegion white = s ? Put(*s, true) : AtlasRegion{};
   if (white.page < 0) return nullptr;
-  return &white_.emplace(place, white).first->second;
+  return InsertRegion(white_, place, white);
 }
 
 AtlasRegion DrawListRenderer::Put(const SDL_Surface& raster, bool silhouette) {

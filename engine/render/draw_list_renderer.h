@@ -6,7 +6,6 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -190,7 +189,7 @@ class DrawListRenderer {
   Atlas atlas_;
   std::vector<Slot> slots_;
   std::vector<TexturePtr> pages_;
-  std::unordered_map<uint64_t, AtlasRegion> white_;  // raster's place -> its silhouette
+  std::vector<std::pair<uint64_t, AtlasRegion>> white_;  // raster's place -> its silhouette, sorted
   std::vector<Uint32> edgeRow_;  // a raster's top or bottom edge, repeated out
   std::vector<std::pair<PictureId, float>> toPrepare_;  // pictures first shown this frame
   std::vector<std::pair<PictureId, float>> batch_;      // the part of them made now
