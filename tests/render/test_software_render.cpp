@@ -183,6 +183,58 @@ TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
   EXPECT_TRUE(world.log.lines.empty());
 }
 
+// In a window, a picture first shown after the scene's first frame is made on a worker: it is left out
+// until it is in, then draws what a screenshot (which makes it at once) draws; so does its silhouette.
+TEST_F(SoftwareRenderTest, APictureFirstShownMidSceneIsMadeAsideAndDrawnOnceIn) {
+  content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><circle cx="60" cy="45" )"
+                            R"(r="40" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+  SoftwareCanvas atOnce{1920, 1080, world->log()};
+  canvas.drawer().exactRasterFrames = 2;
+  Draw();  // the scene's first frame: the sky alone
+  AddSprite("t/ball", {-3.0f, 0.0f});
+  auto white = AddSprite("t/red", {3.0f, 0.0f});
+  white->material = SpriteMaterial::White;
+  white->color = Color::Hex(0x00FF00);
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 960 - 300, 540, kSky)) << "not drawn until it is in";
+  EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, kSky));
+  EXPECT_EQ(canvas.drawer().picturesInMaking(), 2u);
+  canvas.drawer().WaitForPictures();
+  Draw();
+  EXPECT_EQ(canvas.drawer().picturesInMaking(), 0u);
+  EXPECT_EQ(rs.pictures().stats().rasterised, 2);
+  EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x00FF00)));
+  atOnce.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
+  for (int y = 440; y < 640; y += 2)
+    for (int x = 500; x < 1420; x += 2) ASSERT_EQ(canvas.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  EXPECT_TRUE(world.log.lines.empty());
+}
+
+// The pictures a scene names, on objects shown or hidden, are looked up when it loads, so a panel that
+// shows up mid-level looks nothing up in that frame.
+TEST_F(SoftwareRenderTest, AScenesPicturesAreLookedUpWhenItLoads) {
+  ObjectRef hiddenPanel, hiddenSprite;
+  world->RegisterScene(1, "panels", [&](World& w) {
+    ObjectRef c = w.CreateObject("canvas");
+    c->AddComponent<Canvas>();
+    hiddenPanel = w.CreateObject("panel", c);
+    hiddenPanel->AddComponent<RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    hiddenPanel->AddComponent<UiImage>()->picture = "t/red";
+    hiddenPanel->SetActive(false);
+    hiddenSprite = w.CreateObject("sprite");
+    hiddenSprite->AddComponent<Sprite>()->picture = "t/blue";
+    hiddenSprite->SetActive(false);
+  });
+  const size_t before = rs.pictures().size();
+  ASSERT_TRUE(world->LoadSceneNow(1));
+  EXPECT_EQ(rs.pictures().size(), before + 2);
+  hiddenPanel->SetActive(true);
+  hiddenSprite->SetActive(true);
+  Draw();
+  EXPECT_EQ(rs.pictures().size(), before + 2) << "nothing new looked up when they show";
+  EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0xFF0000)));  // the panel over the sprite
+}
+
 TEST_F(SoftwareRenderTest, FlippedSpriteHalfOffScreenStaysMirrored) {
   // 2 x 1 units, left red and right blue; flipped, so blue is on the left. Its left half is off screen.
   auto s = AddSprite("t/split", {-9.6f, 0.0f});
