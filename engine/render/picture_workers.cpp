@@ -1,6 +1,9 @@
 #include "engine/render/picture_workers.h"
 
 #include <system_error>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zz {
 
@@ -76,7 +79,17 @@ void PictureWorkers::Run() {
     lock.lock();
     --running_;
     slots_[static_cast<size_t>(slot)].state.store(kDone, std::memory_order_release);
-    if (queued_ == 0 && running_ == 0) finished_.notify_all();
+    if (queued_ == 0 && running_ == 0) {
+      finished_.notify_all();
+#ifdef __GLIBC__
+      // Idle: what the pictures' parsing and rasters freed goes back to the system. glibc keeps a
+      // thread's freed memory in its arena (and, once a large block is freed, serves blocks that
+      // size from the arena instead of mapping them), so a burst of pictures would stay resident.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+#endif
+    }
   }
 }
 
