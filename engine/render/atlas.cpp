@@ -29,12 +29,16 @@ bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
   return true;
 }
 
-AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
-  AtlasRegion region;
+bool Atlas::OwnPage(int w, int h) const {
   // A picture that would take most of a page (a full-screen background) gets a page of its own size:
   // what is left beside it on a shared page is too narrow and too short for much else.
-  bool big = w * 2 > pageSize_ && h * 2 > pageSize_;
-  bool fits = !big && w + 2 * padding_ <= pageSize_ && h + 2 * padding_ <= pageSize_;
+  const bool big = w * 2 > pageSize_ && h * 2 > pageSize_;
+  return big || w + 2 * padding_ > pageSize_ || h + 2 * padding_ > pageSize_;
+}
+
+AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
+  AtlasRegion region;
+  const bool fits = !OwnPage(w, h);
   if (fits) {
     for (size_t i = 0; i < pages_.size(); ++i) {
       if (pages_[i].reserved == reserved && Place(pages_[i], w, h, region.rect)) {

@@ -23,6 +23,8 @@ class Atlas {
   // pixels here. The caller writes Bordered(picture) at BorderedRect(region) itself. Pages made this way
   // and pages made by Add are never shared.
   AtlasRegion Reserve(int w, int h);
+  // Whether a w x h picture gets a page of its own.
+  bool OwnPage(int w, int h) const;
   // The picture with its edge pixels repeated one step out (what Add writes), as a silhouette if asked.
   static SurfacePtr Bordered(const SDL_Surface& picture, bool silhouette);
   // Where Bordered(picture) goes for a region: one pixel round it, cut at the page's edges; `from` is

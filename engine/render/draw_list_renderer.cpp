@@ -23,6 +23,16 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+// The scale a picture of natural size `natural` is shown at by a quad facing the viewer (corners `at`,
+// picture shares uv0..uv1), when it is the same on both axes.
+bool UniformScale(const std::array<Vec2, 4>& at, Vec2 uv0, Vec2 uv1, Vec2 natural, float& s) {
+  const Vec2 e1 = at[1] - at[0], e3 = at[3] - at[0];
+  const float sx = e1.Length() / std::max(natural.x * std::fabs(uv1.x - uv0.x), 1e-3f);
+  const float sy = e3.Length() / std::max(natural.y * std::fabs(uv1.y - uv0.y), 1e-3f);
+  s = (sx + sy) * 0.5f;
+  return std::fabs(sx - sy) <= 0.02f * s;
+}
+
 // Regions by key in a sorted list whose room is kept, so putting one in allocates nothing.
 using RegionList = std::vector<std::pair<uint64_t, AtlasRegion>>;
 RegionList::const_iterator LowerBound(const RegionList& list, uint64_t key) {
@@ -115,7 +125,27 @@ void DrawListRenderer::ResetPictures(float scale) {
   unplaced_ = CachedText{};
 }
 
-const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait) {
+float DrawListRenderer::FirstScale(const DrawItem& item, PictureLibrary& pictures) const {
+  // A picture with a page of its own (a background) first shown whole, upright and at one size on both
+  // axes is made at that size only: no raster at the screen's density first, and no second one later.
+  if (exactRasterFrames < 0 || item.kind != DrawKind::Picture || item.white || item.picture < 0 ||
+      static_cast<size_t>(item.picture) >= pictures.size() || !(item.uv0 == Vec2{0.0f, 0.0f}) ||
+      !(item.uv1 == Vec2{1.0f, 1.0f}))
+    return rasterScale_;
+  const SDL_Point base = pictures.RasterSize(item.picture, rasterScale_);
+  if (!atlas_.OwnPage(base.x, base.y)) return rasterScale_;
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
+  float s = 1.0f;
+  if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f || !UniformScale(at, item.uv0, item.uv1, pictures.NaturalSize(item.picture), s))
+    return rasterScale_;  // mirrored or stretched
+  const int step = static_cast<int>(std::lround(s * kSizeSteps));
+  if (step < 4 || step > 4 * static_cast<int>(kSizeSteps)) return rasterScale_;
+  return static_cast<float>(step) / kSizeSteps;
+}
+
+const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait,
+                                                               const DrawItem* shownBy) {
   if (id < 0 || static_cast<size_t>(id) >= pictures.size()) id = PictureLibrary::kPlaceholder;
   if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
   Slot& slot = slots_[static_cast<size_t>(id)];
@@ -124,7 +154,8 @@ const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, Pict
     const PictureSource source = pictures.info(id).source;
     if (mayWait && deferNew_ && (source == PictureSource::Svg || source == PictureSource::Png)) return slot;
     slot.loaded = true;
-    SurfacePtr s = RasteriseFor({id, rasterScale_, false, false}, pictures);
+    slot.scale = shownBy && id == shownBy->picture ? FirstScale(*shownBy, pictures) : rasterScale_;
+    SurfacePtr s = RasteriseFor({id, slot.scale, false, false}, pictures);
     if (s) slot.region = Put(*s, false);
     if (slot.region.page < 0) log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
   }
@@ -226,13 +257,24 @@ void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
         Atlas::RepeatEdges(page, pitch, atlas_.pageWidth(region.page), atlas_.pageHeight(region.page), region.rect);
         ++stats_.uploads;
       }
-      slot.making = false;
+      slot.making = slot.urgent = false;
       slot.loaded = true;
       slot.opaque = job.into.solid;
     }
     workers_->Release(f.slot);
     inFlight_.erase(inFlight_.begin() + static_cast<std::ptrdiff_t>(i));
   }
+}
+
+bool DrawListRenderer::AwaitPicture(PictureId id, PictureLibrary& pictures) {
+  for (const InFlight& f : inFlight_) {
+    if (f.kind != PictureWorkers::Kind::Into || f.raster.id != id) continue;
+    Flush();
+    workers_->WaitFor(f.slot);
+    TakeMadePictures(pictures);
+    return slots_[static_cast<size_t>(id)].loaded;
+  }
+  return false;
 }
 
 void DrawListRenderer::WaitForPictures() {
@@ -270,6 +312,7 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
     }
     slot.region = region;
     slot.making = true;
+    slot.scale = scale;
     PictureWorkers::Job& job = workers_->job(worker);
     job.kind = PictureWorkers::Kind::Into;
     job.picture = pictures.info(id);
@@ -383,6 +426,7 @@ void DrawListRenderer::MakeInPlace(const std::vector<std::pair<PictureId, float>
     const SDL_Point size = pictures.RasterSize(id, scale);
     slot.region = atlas_.Reserve(size.x, size.y);
     slot.loaded = true;
+    slot.scale = scale;
     if (slot.region.page < 0) {
       log_.Once(LogLevel::Error, "picture '" + pictures.info(id).name + "' does not fit an atlas page");
       continue;
@@ -528,7 +572,7 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   }
   firstPass_.clear();
   for (size_t i = cut; i < n; ++i)
-    if (isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+    if (isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, FirstScale(list.items[i], pictures));
   MakeInPlace(firstPass_, pictures);
 
   // Top down again: a new picture wholly under solid ones, or off the screen, waits (once).
@@ -555,7 +599,7 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   // A picture also shown where it can be seen is made now; the others wait for the next frame.
   firstPass_.clear();
   for (size_t i = 0; i < n; ++i)
-    if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+    if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, FirstScale(list.items[i], pictures));
   MakeInPlace(firstPass_, pictures);
   // The hidden ones go to the workers where there are any (they are in by the time they show, most
   // likely); else they wait for the next frame.
@@ -567,10 +611,16 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
       skipped_[i] = 0;  // made for another item after all
     } else {
       slot.waited = true;
-      if (workers_ && workers_->threads() > 0) firstPass_.emplace_back(list.items[i].picture, rasterScale_);
+      if (workers_ && workers_->threads() > 0) firstPass_.emplace_back(list.items[i].picture, FirstScale(list.items[i], pictures));
     }
   }
   if (!firstPass_.empty()) MakeAside(firstPass_, pictures);
+  // The level behind a scene's opening cover is most likely in before the cover opens; if not, the
+  // frame that shows it waits for it, so the opening looks as it always did.
+  for (const auto& [id, scale] : firstPass_) {
+    Slot& slot = slots_[static_cast<size_t>(id)];
+    slot.urgent = slot.making;
+  }
 }
 
 SDL_Texture* DrawListRenderer::PageTexture(int page) {
@@ -683,12 +733,12 @@ void DrawListRenderer::Quad(SDL_Texture* texture, Vec2 textureSize, std::array<V
 void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& pictures) {
   std::array<Vec2, 4> at;
   for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
-  const Slot& slot = EnsurePicture(item.picture, pictures);
-  if (slot.making) return;  // drawn once it is in
+  const Slot& slot = EnsurePicture(item.picture, pictures, true, &item);
+  if (slot.making && !(slot.urgent && AwaitPicture(item.picture, pictures))) return;  // drawn once it is in
   const AtlasRegion* region = &slot.region;
   if (region->page < 0 && !slot.superseded) return;
   PictureId shown = item.picture >= 0 && static_cast<size_t>(item.picture) < pictures.size() ? item.picture : PictureLibrary::kPlaceholder;
-  RasterKey raster{shown, rasterScale_, false, false};
+  RasterKey raster{shown, slot.scale > 0.0f ? slot.scale : rasterScale_, false, false};
   // Texture shares at the screen's left/top (0) and right/bottom (1) once the quad faces the viewer.
   Vec2 uv0 = item.uv0, uv1 = item.uv1;
   if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f) {
@@ -700,15 +750,13 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   bool solid = item.uv0 == item.uv1;
   if (exactRasterFrames >= 0 && !solid) {
     // The scale this picture is shown at, if the same on both axes.
-    Vec2 natural = pictures.NaturalSize(item.picture);
-    Vec2 e1 = at[1] - at[0], e3 = at[3] - at[0];
-    float sx = e1.Length() / std::max(natural.x * std::fabs(uv1.x - uv0.x), 1e-3f);
-    float sy = e3.Length() / std::max(natural.y * std::fabs(uv1.y - uv0.y), 1e-3f);
-    float s = (sx + sy) * 0.5f;
-    if (std::fabs(sx - sy) <= 0.02f * s) {
+    const Vec2 e1 = at[1] - at[0], e3 = at[3] - at[0];
+    float s = 1.0f;
+    if (UniformScale(at, uv0, uv1, pictures.NaturalSize(item.picture), s)) {
       bool flipX = software_ && uv0.x > uv1.x, flipY = software_ && uv0.y > uv1.y;
       int step = static_cast<int>(std::lround(s * kSizeSteps));
-      bool base = !flipX && !flipY && step == static_cast<int>(std::lround(rasterScale_ * kSizeSteps));
+      // The slot's own raster, made at the screen's density or at the size it was first shown at.
+      bool base = !flipX && !flipY && step == static_cast<int>(std::lround(raster.scale * kSizeSteps));
       const AtlasRegion* exact = base ? region : ExactRaster(item.picture, pictures, s, flipX, flipY);
       if (exact && exact->page >= 0) {
         if (exact != region) raster = {item.picture, static_cast<float>(step) / kSizeSteps, flipX, flipY};
@@ -1047,7 +1095,7 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     if (item.kind != DrawKind::Picture || item.picture < 0) continue;
     const size_t id = static_cast<size_t>(item.picture);
     if (id < slots_.size() && (slots_[id].loaded || slots_[id].superseded || slots_[id].making)) continue;
-    toPrepare_.emplace_back(item.picture, rasterScale_);
+    toPrepare_.emplace_back(item.picture, FirstScale(item, pictures));
   }
   size_t nextToPrepare = 0;
   skipped_.assign(list.items.size(), 0);

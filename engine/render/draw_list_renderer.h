@@ -88,6 +88,8 @@ class DrawListRenderer {
     bool opaque = false;      // every pixel of its raster is solid (it may hide what lies under it)
     bool waited = false;      // hidden when first shown, it waited a frame; it is made at the next sight
     bool making = false;      // being made into its place on a worker: not drawn until it is in
+    bool urgent = false;      // made aside while hidden in a scene's first frame: waited for if it shows first
+    float scale = 0.0f;       // its raster's: the screen's density, or the size it was first shown at
     AtlasRegion region;
   };
   // How a raster in the atlas was made, so its silhouette can be made the same way when first needed.
@@ -130,7 +132,12 @@ class DrawListRenderer {
 
   void ResetPictures(float scale);
   // mayWait: mid-level, a picture from a file is left to MakeAside (the slot comes back unmade).
-  const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait = true);
+  // shownBy: the item it is made for (its first size may count), else it is made at the screen's density.
+  const Slot& EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait = true,
+                            const DrawItem* shownBy = nullptr);
+  // The scale to make a new picture at for an item: the screen's density, but a background first
+  // shown at another size is made at that size.
+  float FirstScale(const DrawItem& item, PictureLibrary& pictures) const;
   // The software renderer's way with the pictures first shown in a frame: all placed, then made
   // straight into their pages' pixels (read from the disk cache or rasterised) over the cores.
   void MakeInPlace(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
@@ -156,6 +163,8 @@ class DrawListRenderer {
   void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
   // Pictures made on other threads go in once they are ready.
   void TakeMadePictures(PictureLibrary& pictures);
+  // Waits for a picture being made aside and puts it in; false when it is not being made.
+  bool AwaitPicture(PictureId id, PictureLibrary& pictures);
   // The first pixel of a page's texture (software pages are their own memory, and stay where they are).
   Uint8* PagePixels(int page, int& pitch);
   // The white silhouette of a raster already in the atlas, packed beside it on first use.

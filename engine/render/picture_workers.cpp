@@ -60,27 +60,48 @@ void PictureWorkers::Release(int slot) {
   slots_[static_cast<size_t>(slot)].state.store(kFree, std::memory_order_release);
 }
 
+void PictureWorkers::WaitFor(int slot) {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] {
+    const int state = slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire);
+    return state != kQueued && state != kClaimed;
+  });
+}
+
 void PictureWorkers::WaitAll() {
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return queued_ == 0 && running_ == 0; });
 }
 
+size_t PictureWorkers::RasterBytes(const Job& j) {
+  const SDL_Point size = PictureLibrary::SizeAt(j.picture, j.scale);
+  return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+}
+
 void PictureWorkers::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || queued_ > 0; });
+    // The next job starts once the rasters being made leave room for its own (one always may).
+    auto next = [this] {
+      return queued_ > 0 && (busyBytes_ == 0 || busyBytes_ + RasterBytes(job(queue_[static_cast<size_t>(queueHead_)])) <= kBusyBytes);
+    };
+    wake_.wait(lock, [&] { return (stopping_ && queued_ == 0) || next(); });
     if (queued_ == 0) return;  // stopping, nothing left
     const int slot = queue_[static_cast<size_t>(queueHead_)];
+    const size_t bytes = RasterBytes(job(slot));
     queueHead_ = (queueHead_ + 1) % kSlots;
     --queued_;
     ++running_;
+    busyBytes_ += bytes;
     lock.unlock();
     Make(slots_[static_cast<size_t>(slot)].job);
     lock.lock();
+    busyBytes_ -= bytes;
+    wake_.notify_all();  // room for a waiting one
     --running_;
     slots_[static_cast<size_t>(slot)].state.store(kDone, std::memory_order_release);
+    finished_.notify_all();
     if (queued_ == 0 && running_ == 0) {
-      finished_.notify_all();
 #ifdef __GLIBC__
       // Idle: what the pictures' parsing and rasters freed goes back to the system. glibc keeps a
       // thread's freed memory in its arena (and, once a large block is freed, serves blocks that

@@ -35,6 +35,9 @@ class PictureWorkers {
     PictureLibrary::MadeInto into;  // Into
   };
   static constexpr int kSlots = 16;
+  // The rasters being made at once stay within this (each needs a buffer of its own on the way, and a
+  // level's first pictures are backgrounds of 10 MB each): one that would go over waits its turn.
+  static constexpr size_t kBusyBytes = size_t{16} << 20;
 
   // Starts `threads` threads (fewer when the system refuses; none: every Claim fails).
   explicit PictureWorkers(int threads);
@@ -49,6 +52,8 @@ class PictureWorkers {
   bool Done(int slot) const { return slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire) == kDone; }
   // Gives a slot back (done, or claimed and never submitted).
   void Release(int slot);
+  // Waits until a submitted job is done.
+  void WaitFor(int slot);
   // Waits until every submitted job is done.
   void WaitAll();
   int threads() const { return static_cast<int>(threads_.size()); }
@@ -61,12 +66,14 @@ class PictureWorkers {
   };
   void Run();
   static void Make(Job& job);
+  static size_t RasterBytes(const Job& job);
 
   std::array<Slot, kSlots> slots_;
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::array<int, kSlots> queue_{};  // slots waiting, in the order given
   int queueHead_ = 0, queued_ = 0, running_ = 0;
+  size_t busyBytes_ = 0;  // of the rasters being made
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

@@ -309,6 +309,26 @@ TEST_F(SoftwareRenderTest, APictureHiddenUnderASolidOneWaitsAFrame) {
   }
 }
 
+// In a window the pictures hidden under a scene's opening cover are made aside; the frame the cover
+// goes in shows them whole, waiting for them if they are not in yet.
+TEST_F(SoftwareRenderTest, PicturesMadeAsideBehindAnOpeningCoverShowWholeWhenItGoes) {
+  content.Picture("t/wall", test::SolidSvg(1920, 1080, "#00FF00"));
+  canvas.drawer().exactRasterFrames = 2;
+  AddSprite("t/blue", {0.0f, 0.0f});
+  ObjectRef coverObject = AddUi(AddCanvas(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f});
+  coverObject->AddComponent<UiImage>()->picture = "t/wall";
+  Draw();
+  EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x00FF00)));
+  EXPECT_EQ(rs.pictures().stats().rasterised, 1) << "the cover only, the rest aside";
+  coverObject->SetActive(false);
+  Draw();
+  EXPECT_EQ(canvas.drawer().picturesInMaking(), 0u);
+  EXPECT_EQ(rs.pictures().stats().rasterised, 2);
+  EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x0000FF)));
+  EXPECT_TRUE(ColorAt(canvas, 20, 20, kSky));
+  EXPECT_TRUE(world.log.lines.empty());
+}
+
 TEST_F(SoftwareRenderTest, InterfaceImagesDrawOverTheWorldAndBarsFill) {
   AddSprite("t/red", {0.0f, 0.0f});
   ObjectRef c = AddCanvas();
