@@ -155,6 +155,41 @@ TEST_F(SoftwareRenderTest, ABackgroundAtAnotherSizeSwapsRastersAndStillDraws) {
   EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x00FF00)));
 }
 
+// A background first shown at another size than the screen's density is rasterised once, at that size,
+// in a screenshot and in a window alike, and draws what a raster of that size made alone draws.
+TEST_F(SoftwareRenderTest, ABackgroundFirstShownAtAnotherSizeIsRasterisedOnceAtThatSize) {
+  content.Picture("t/wide", test::SplitSvg(1800, 1200, "#FF0000", "#0000FF"));
+  for (const int waitFrames : {0, 2}) {
+    SCOPED_TRACE(waitFrames ? "window" : "screenshot");
+    TestWorld w{content};
+    RenderSystem& system = w->AddSystem<RenderSystem>(*w);
+    w->CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
+    ObjectRef o = w->CreateObject("wide");
+    o->AddComponent<Sprite>()->picture = "t/wide";
+    o->SetLocalScale({0.75f, 0.75f});
+    SoftwareCanvas screen{1920, 1080, w->log()};
+    screen.drawer().exactRasterFrames = waitFrames;
+    for (int i = 0; i < 10; ++i) {
+      w->Frame(1 / 60.0f);
+      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
+      screen.drawer().WaitForPictures();
+    }
+    EXPECT_EQ(system.pictures().stats().rasterised, 1);
+    EXPECT_GT(screen.drawer().stats().exact, 0);
+    EXPECT_LT(screen.drawer().stats().atlasBytes, size_t{1800} * 1200 * 4) << "no page for it at the screen's density";
+    const SurfacePtr alone = system.pictures().Rasterise(system.pictures().Find("t/wide"), 0.75f);
+    ASSERT_TRUE(alone);
+    for (int y = 90; y < 990; y += 7)
+      for (int x = 285; x < 1635; x += 7) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(alone->pixels) + (y - 90) * alone->pitch);
+        const Uint32 px = row[x - 285];  // ARGB
+        const Color c{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1.0f};
+        ASSERT_TRUE(ColorAt(screen, x, y, c, 0.004f)) << x << ", " << y;
+      }
+    EXPECT_TRUE(w.log.lines.empty());
+  }
+}
+
 // In a window an exact raster is made on a thread of its own while the scaled copy is drawn; once it is
 // in, the frame is the one a screenshot (which makes it at once) draws.
 TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
