@@ -623,6 +623,26 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   }
 }
 
+void DrawListRenderer::SkipCoveredInMaking(const DrawList& list) {
+  bool urgent = false;
+  for (const InFlight& f : inFlight_)
+    urgent = urgent || (f.kind == PictureWorkers::Kind::Into && slots_[static_cast<size_t>(f.raster.id)].urgent);
+  if (!urgent) return;
+  // Top down: a picture still being made that solid pictures above it cover is not waited for.
+  constexpr size_t kMaxSolids = 8;
+  solids_.clear();
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    if (item.kind != DrawKind::Picture || item.picture < 0 || static_cast<size_t>(item.picture) >= slots_.size()) continue;
+    if (slots_[static_cast<size_t>(item.picture)].making) {
+      if (CoveredBy(Bounds(item), solids_, 0)) skipped_[i] = 1;
+      continue;
+    }
+    SDL_Rect solid;
+    if (solids_.size() < kMaxSolids && SolidRect(item, solid)) solids_.push_back(solid);
+  }
+}
+
 SDL_Texture* DrawListRenderer::PageTexture(int page) {
   if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(static_cast<size_t>(page) + 1);
   TexturePtr& tex = pages_[static_cast<size_t>(page)];
@@ -1104,6 +1124,10 @@ void DrawListRenderer::Render(const DrawList& list, PictureLibrary& pictures, Te
     if (deferNew_) MakeAside(toPrepare_, pictures);
     else MakeNewPictures(list, pictures);
     nextToPrepare = toPrepare_.size();
+  }
+  if (software_) {
+    clip_ = clip;
+    SkipCoveredInMaking(list);
   }
   auto prepareBatch = [&] {
     constexpr size_t kBatchBytes = size_t{24} << 20;

@@ -163,6 +163,9 @@ class DrawListRenderer {
   void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
   // Pictures made on other threads go in once they are ready.
   void TakeMadePictures(PictureLibrary& pictures);
+  // Marks the items whose pictures are still being made aside, and must be waited for, when solid
+  // pictures above them hide them (the level behind the closed doors of its first frames).
+  void SkipCoveredInMaking(const DrawList& list);
   // Waits for a picture being made aside and puts it in; false when it is not being made.
   bool AwaitPicture(PictureId id, PictureLibrary& pictures);
   // The first pixel of a page's texture (software pages are their own memory, and stay where they are).

@@ -36,8 +36,9 @@ class PictureWorkers {
   };
   static constexpr int kSlots = 16;
   // The rasters being made at once stay within this (each needs a buffer of its own on the way, and a
-  // level's first pictures are backgrounds of 10 MB each): one that would go over waits its turn.
-  static constexpr size_t kBusyBytes = size_t{16} << 20;
+  // level's first pictures are backgrounds of 10 MB each, made while its music is made too): one that
+  // would go over waits its turn, and one alone always goes.
+  static constexpr size_t kBusyBytes = size_t{8} << 20;
 
   // Starts `threads` threads (fewer when the system refuses; none: every Claim fails).
   explicit PictureWorkers(int threads);
