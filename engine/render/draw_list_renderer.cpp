@@ -114,7 +114,7 @@ void DrawListRenderer::ResetPictures(float scale) {
   pages_.clear();
   white_.clear();
   if (workers_) {
-    workers_->WaitAll();  // nothing may write into the pages that go
+    workers_->Cancel();  // nothing may write into the pages that go
     for (const InFlight& f : inFlight_) workers_->Release(f.slot);
   }
   inFlight_.clear();
@@ -312,6 +312,9 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
     }
     slot.region = region;
     slot.making = true;
+    // One that waited under a scene's opening cover is most likely in before the cover opens; if not,
+    // the frame that shows it waits for it, so the opening looks as it always did.
+    slot.urgent = slot.waited;
     slot.scale = scale;
     PictureWorkers::Job& job = workers_->job(worker);
     job.kind = PictureWorkers::Kind::Into;
@@ -601,25 +604,11 @@ void DrawListRenderer::MakeNewPictures(const DrawList& list, PictureLibrary& pic
   for (size_t i = 0; i < n; ++i)
     if (!skipped_[i] && isNew(list.items[i])) firstPass_.emplace_back(list.items[i].picture, FirstScale(list.items[i], pictures));
   MakeInPlace(firstPass_, pictures);
-  // The hidden ones go to the workers where there are any (they are in by the time they show, most
-  // likely); else they wait for the next frame.
-  firstPass_.clear();
   for (size_t i = 0; i < n; ++i) {
     if (!skipped_[i] || list.items[i].kind != DrawKind::Picture) continue;
     Slot& slot = slots_[static_cast<size_t>(list.items[i].picture)];
-    if (slot.loaded) {
-      skipped_[i] = 0;  // made for another item after all
-    } else {
-      slot.waited = true;
-      if (workers_ && workers_->threads() > 0) firstPass_.emplace_back(list.items[i].picture, FirstScale(list.items[i], pictures));
-    }
-  }
-  if (!firstPass_.empty()) MakeAside(firstPass_, pictures);
-  // The level behind a scene's opening cover is most likely in before the cover opens; if not, the
-  // frame that shows it waits for it, so the opening looks as it always did.
-  for (const auto& [id, scale] : firstPass_) {
-    Slot& slot = slots_[static_cast<size_t>(id)];
-    slot.urgent = slot.making;
+    if (slot.loaded) skipped_[i] = 0;  // made for another item after all
+    else slot.waited = true;
   }
 }
 

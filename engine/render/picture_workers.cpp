@@ -28,6 +28,7 @@ PictureWorkers::~PictureWorkers() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    queued_ = 0;  // what has not started is not wanted any more
   }
   wake_.notify_all();
   for (std::thread& t : threads_) t.join();
@@ -66,6 +67,16 @@ void PictureWorkers::WaitFor(int slot) {
     const int state = slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire);
     return state != kQueued && state != kClaimed;
   });
+}
+
+void PictureWorkers::Cancel() {
+  std::unique_lock lock(mutex_);
+  for (int i = 0; i < queued_; ++i) {
+    const int slot = queue_[static_cast<size_t>((queueHead_ + i) % kSlots)];
+    slots_[static_cast<size_t>(slot)].state.store(kDone, std::memory_order_release);
+  }
+  queued_ = 0;
+  finished_.wait(lock, [this] { return running_ == 0; });
 }
 
 void PictureWorkers::WaitAll() {

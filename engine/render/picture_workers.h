@@ -42,7 +42,7 @@ class PictureWorkers {
 
   // Starts `threads` threads (fewer when the system refuses; none: every Claim fails).
   explicit PictureWorkers(int threads);
-  ~PictureWorkers();  // waits for the jobs under way
+  ~PictureWorkers();  // drops the jobs not started and waits for those under way
   PictureWorkers(const PictureWorkers&) = delete;
   PictureWorkers& operator=(const PictureWorkers&) = delete;
 
@@ -57,6 +57,8 @@ class PictureWorkers {
   void WaitFor(int slot);
   // Waits until every submitted job is done.
   void WaitAll();
+  // Drops the jobs not started (they count as done, with nothing made) and waits for those under way.
+  void Cancel();
   int threads() const { return static_cast<int>(threads_.size()); }
 
  private:
