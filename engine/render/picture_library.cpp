@@ -35,6 +35,7 @@ constexpr uint64_t kMaxSvgBytes = 1 << 20;
 constexpr int64_t kMaxSvgElements = 10000;
 constexpr double kMaxSvgElementPixels = 5e9;  // elements times the pixels of the drawn size
 constexpr size_t kSvgHeadBytes = 64 * 1024;   // where the root element's size is looked for
+constexpr size_t kSvgFirstBytes = 4 * 1024;   // read first: the root element of every shipped picture
 constexpr uint32_t kCacheMagic = 0x43505A5A;  // "ZZPC"
 constexpr uint32_t kCacheVersion = 2;  // 2: pixels compressed (zstd)
 constexpr int kCacheLevel = 1;
@@ -233,16 +234,30 @@ PictureId PictureLibrary::Register(std::string_view name) {
     auto t = fs::last_write_time(p.path, ec);
     p.modified = ec ? 0 : static_cast<int64_t>(t.time_since_epoch().count());
     if (p.source == PictureSource::Svg) {
+      // The root element is near the top: a short read finds it, the longer one only when it did not.
       std::string head;
       std::ifstream in(p.path, std::ios::binary);
-      head.resize(kSvgHeadBytes);
-      in.read(head.data(), static_cast<std::streamsize>(head.size()));
-      head.resize(static_cast<size_t>(in.gcount()));
+      auto readTo = [&](size_t bytes) {
+        const size_t had = head.size();
+        head.resize(bytes);
+        in.read(head.data() + had, static_cast<std::streamsize>(bytes - had));
+        head.resize(had + static_cast<size_t>(in.gcount()));
+        return head.size() == bytes;  // more may follow
+      };
+      bool sized = false;
+      if (p.bytes <= kMaxSvgBytes) {
+        const bool more = readTo(kSvgFirstBytes);
+        sized = ParseSvgSize(head, p.width, p.height);
+        if (!sized && more) {
+          readTo(kSvgHeadBytes);
+          sized = ParseSvgSize(head, p.width, p.height);
+        }
+      }
       // An unsized picture is kept from the rasteriser, which would lose (leak) what it parsed.
       std::string refusal;
       if (p.bytes > kMaxSvgBytes)
         refusal = "is " + std::to_string(p.bytes) + " bytes, over the budget of " + std::to_string(kMaxSvgBytes);
-      else if (!ParseSvgSize(head, p.width, p.height))
+      else if (!sized)
         refusal = "has no width/height or viewBox of a positive size";
       if (!refusal.empty()) {
         log_.Warning("picture '" + p.name + "' (" + p.path + ") " + refusal + "; drawing a placeholder");

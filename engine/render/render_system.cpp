@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -59,6 +60,12 @@ void RenderSystem::SceneLoaded(World& world, int /*buildIndex*/) {
         if (!ps.picture.empty()) ps.pictureHandle.Resolve(pictures_, ps.picture);
       } else if (types.Is<UiGraphic>(*c)) {
         static_cast<const UiGraphic&>(*c).ResolvePictures(pictures_);
+      } else if (types.Is<Animator>(*c)) {
+        // The frames an animation will put on its sprite or image.
+        if (const auto& set = static_cast<const Animator&>(*c).set())
+          for (const AnimationState& state : set->states)
+            for (const std::string& frame : state.frames)
+              if (!frame.empty()) pictures_.Find(frame);
       }
     }
     walk_.insert(walk_.end(), o->children().begin(), o->children().end());

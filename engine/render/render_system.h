@@ -28,7 +28,8 @@ class RenderSystem : public EngineSystem {
 
   void Draw(World& world) override;
   // Resolves the picture names of every sprite, particle system and UI image of the new scene, shown
-  // or hidden, so that a panel or sprite that shows up mid-level looks nothing up in the frame it does.
+  // or hidden, and looks up the frames of its animators, so that a panel, sprite or animation frame
+  // that shows up mid-level looks nothing up in the frame it does.
   void SceneLoaded(World& world, int buildIndex) override;
   // Fills a list from the world as it stands (Draw does this into drawList()).
   void BuildDrawList(World& world, DrawList& out);

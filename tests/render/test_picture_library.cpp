@@ -72,6 +72,22 @@ class PictureLibraryTest : public ::testing::Test {
   Log sink;
 };
 
+// The size is looked for in a short read first; a root element further down (past a long comment, or a
+// root tag that runs past the first read) is still found, up to 64 KB in.
+TEST_F(PictureLibraryTest, FindsTheSizeOfARootElementFarDown) {
+  const std::string comment = "<!-- " + std::string(6000, 'x') + " -->";
+  content.Picture("t/far", comment + test::SolidSvg(40, 20, "#FF0000"));
+  const std::string wide = "<svg xmlns=\"http://www.w3.org/2000/svg\" data-pad=\"" + std::string(5000, 'y') +
+                           "\" width=\"30\" height=\"10\"></svg>";
+  content.Picture("t/long_tag", wide);
+  content.Picture("t/too_far", "<!-- " + std::string(70000, 'x') + " -->" + test::SolidSvg(40, 20, "#FF0000"));
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  EXPECT_EQ(lib.NaturalSize(lib.Find("t/far")), (Vec2{40, 20}));
+  EXPECT_EQ(lib.NaturalSize(lib.Find("t/long_tag")), (Vec2{30, 10}));
+  EXPECT_EQ(lib.info(lib.Find("t/too_far")).source, PictureSource::Missing);
+  EXPECT_TRUE(log.Contains("t/too_far"));
+}
+
 TEST_F(PictureLibraryTest, RasterisesAnSvgAtItsScale) {
   content.Picture("t/red", test::SolidSvg(40, 20, "#FF0000"));
   PictureLibrary lib(content.path() + "/assets/sprites", sink);
