@@ -72,13 +72,6 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   firstPass_.reserve(256);
   inFlight_.reserve(PictureWorkers::kSlots);
   edgeRow_.reserve(4096 + 2);
-  // SDL keeps the frame's queued draw commands for reuse, but makes a new one (a calloc) each time a
-  // frame queues more than any frame before: a first busy moment mid-level would allocate. Empty
-  // fills, queued and run once here, leave it that many up front.
-  constexpr int kWarmCommands = 4096;
-  const SDL_FRect none{0.0f, 0.0f, 0.0f, 0.0f};
-  for (int i = 0; i < kWarmCommands; ++i) SDL_RenderFillRectF(renderer_, &none);
-  SDL_RenderFlush(renderer_);
 }
 
 void DrawListRenderer::GiveRoom(CachedText& e) {
