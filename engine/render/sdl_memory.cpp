@@ -28,12 +28,13 @@ constexpr bool kSanitised = false;
 constexpr size_t kMinBlock = 32;
 constexpr int kClasses = 4 * 27;                 // up to 2 GiB
 constexpr size_t kLargestKept = size_t{24} << 20;  // a page-sized picture's intermediate surface
-// Small blocks are kept four to a class (a few MB at most, all told); large ones two to a class
+// Small blocks are kept sixteen to a class (a few MB at most, all told: a frame of scaled copies makes
+// several intermediate surfaces of one size); large ones two to a class
 // and within a bound, the latest freed first: a burst of big surfaces at a scene's start gives way
 // to what the frames that follow keep asking for.
 constexpr size_t kSmall = size_t{64} << 10;
 constexpr size_t kLargeKeptBound = size_t{32} << 20;
-constexpr int kSlots = 4;
+constexpr int kSlots = 16;
 constexpr int kLargeSlots = 2;
 constexpr size_t kHeader = 16;  // keeps the block's alignment
 constexpr uint32_t kMagic = 0x5a5a4d31;
