@@ -291,7 +291,8 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
     if (slots_.size() <= static_cast<size_t>(id)) slots_.resize(static_cast<size_t>(id) + 1);
     Slot& slot = slots_[static_cast<size_t>(id)];
     if (slot.loaded || slot.superseded || slot.making) continue;  // shown twice
-    const int worker = workers_->Claim();
+    int worker = workers_->Claim();
+    if (worker < 0 && AwaitCovered(pictures)) worker = workers_->Claim();
     if (worker < 0) return;  // the rest in a later frame
     const SDL_Point size = pictures.RasterSize(id, scale);
     AtlasRegion region = atlas_.Reserve(size.x, size.y);
@@ -305,8 +306,7 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
     }
     slot.region = region;
     slot.making = true;
-    // One that waited under a scene's opening cover is most likely in before the cover opens; if not,
-    // the frame that shows it waits for it, so the opening looks as it always did.
+    // One that waited under a scene's opening cover is waited for in this frame (AwaitCovered).
     slot.urgent = slot.waited;
     slot.scale = scale;
     PictureWorkers::Job& job = workers_->job(worker);
@@ -320,6 +320,21 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
     workers_->Submit(worker);
     inFlight_.push_back({worker, PictureWorkers::Kind::Into, 0, RasterKey{id, scale, false, false}});
   }
+  AwaitCovered(pictures);
+}
+
+bool DrawListRenderer::AwaitCovered(PictureLibrary& pictures) {
+  // The scene's opening cover is still shut, so waiting now shows nothing; the same wait once it
+  // moves would stop it mid-slide (a cold start's level pictures take a few tenths of a second).
+  bool waited = false;
+  for (const InFlight& f : inFlight_) {
+    if (f.kind != PictureWorkers::Kind::Into || !slots_[static_cast<size_t>(f.raster.id)].urgent) continue;
+    if (!waited) Flush();
+    workers_->WaitFor(f.slot);
+    waited = true;
+  }
+  if (waited) TakeMadePictures(pictures);
+  return waited;
 }
 
 SurfacePtr DrawListRenderer::RasteriseFor(const RasterKey& key, PictureLibrary& pictures) {

@@ -88,7 +88,7 @@ class DrawListRenderer {
     bool opaque = false;      // every pixel of its raster is solid (it may hide what lies under it)
     bool waited = false;      // hidden when first shown, it waited a frame; it is made at the next sight
     bool making = false;      // being made into its place on a worker: not drawn until it is in
-    bool urgent = false;      // made aside while hidden in a scene's first frame: waited for if it shows first
+    bool urgent = false;      // hidden in a scene's first frame: made aside and waited for in the next, under the still shut cover
     float scale = 0.0f;       // its raster's: the screen's density, or the size it was first shown at
     AtlasRegion region;
   };
@@ -161,6 +161,9 @@ class DrawListRenderer {
   // New pictures placed in their pages and made there by the workers; the items showing them are
   // left out until they are in. What finds no free worker is handed out in a later frame.
   void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
+  // Waits for the pictures that waited under a scene's opening cover and puts them in; false when none
+  // is being made.
+  bool AwaitCovered(PictureLibrary& pictures);
   // Pictures made on other threads go in once they are ready.
   void TakeMadePictures(PictureLibrary& pictures);
   // Marks the items whose pictures are still being made aside, and must be waited for, when solid

@@ -344,9 +344,9 @@ TEST_F(SoftwareRenderTest, APictureHiddenUnderASolidOneWaitsAFrame) {
   }
 }
 
-// In a window the pictures hidden under a scene's opening cover are made aside; the frame the cover
-// goes in shows them whole, waiting for them if they are not in yet.
-TEST_F(SoftwareRenderTest, PicturesMadeAsideBehindAnOpeningCoverShowWholeWhenItGoes) {
+// In a window the pictures hidden under a scene's opening cover are made aside in its second frame,
+// which waits for them while the cover is still shut (a wait once it moves would stop it mid-slide).
+TEST_F(SoftwareRenderTest, PicturesMadeAsideBehindAnOpeningCoverAreInBeforeItMoves) {
   content.Picture("t/wall", test::SolidSvg(1920, 1080, "#00FF00"));
   canvas.drawer().exactRasterFrames = 2;
   AddSprite("t/blue", {0.0f, 0.0f});
@@ -355,9 +355,12 @@ TEST_F(SoftwareRenderTest, PicturesMadeAsideBehindAnOpeningCoverShowWholeWhenItG
   Draw();
   EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x00FF00)));
   EXPECT_EQ(rs.pictures().stats().rasterised, 1) << "the cover only, the rest aside";
+  Draw();
+  EXPECT_EQ(canvas.drawer().picturesInMaking(), 0u) << "the second frame waits for them";
+  EXPECT_EQ(rs.pictures().stats().rasterised, 2);
+  EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x00FF00)));
   coverObject->SetActive(false);
   Draw();
-  EXPECT_EQ(canvas.drawer().picturesInMaking(), 0u);
   EXPECT_EQ(rs.pictures().stats().rasterised, 2);
   EXPECT_TRUE(ColorAt(canvas, 960, 540, Color::Hex(0x0000FF)));
   EXPECT_TRUE(ColorAt(canvas, 20, 20, kSky));
