@@ -1,5 +1,8 @@
 #include "game/run/countdown.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/world.h"
 #include "game/run/game_manager.h"
 #include "game/run/preference_keys.h"
@@ -34,11 +37,18 @@ void Countdown::OnEnable() {
   if (segue) segue->muted = keys::Get(prefs(), keys::kTutorial2Done) == 0;
 }
 
-void Countdown::MoveText(UiText& text, float dt) {
-  float fraction = countdownCounter - static_cast<float>(static_cast<int>(countdownCounter));
-  float speed = (fraction >= 0.75f || fraction < 0.25f) ? initialMoveSpeed : middleMoveSpeed;
-  GameObject& o = text.gameObject();
-  o.SetLocalPosition(o.localPosition() + Vec2{dt * speed, 0.0f});
+float Countdown::Travel(float elapsed) const {
+  // Fast through its first and last quarter, slow in its middle half.
+  const float e = Clamp(elapsed, 0.0f, 1.0f);
+  const float fast = std::min(e, 0.25f) + std::max(0.0f, e - 0.75f);
+  const float slow = Clamp(e - 0.25f, 0.0f, 0.5f);
+  return fast * initialMoveSpeed + slow * middleMoveSpeed;
+}
+
+void Countdown::MoveText(UiText& text, float elapsed) {
+  // Placed from the count itself, not stepped by each frame's time: a few long frames (a cold start)
+  // had left a number short of the edge, still on screen when the next came in.
+  text.gameObject().SetLocalPosition(ogPosition + Vec2{Travel(elapsed), 0.0f});
 }
 
 void Countdown::Update() {
@@ -63,16 +73,13 @@ void Countdown::Update() {
     countdownCounter -= dt;
   }
 
-  UiText* current = nullptr;
-  if (countdownCounter > 3.0f)
-    current = three.get();
-  else if (countdownCounter > 2.0f)
-    current = two.get();
-  else if (countdownCounter > 1.0f)
-    current = one.get();
-  else if (countdownCounter > 0.0f)
-    current = donuts.get();
-  if (current) MoveText(*current, dt);
+  // Each number has one second of the count; those whose second is over go all the way out.
+  UiText* numbers[] = {three.get(), two.get(), one.get(), donuts.get()};
+  const int current = std::clamp(static_cast<int>(std::ceil(4.0f - countdownCounter)) - 1, 0, 4);
+  for (int i = shownNumber_; i < current; ++i)
+    if (numbers[i]) MoveText(*numbers[i], 1.0f);
+  shownNumber_ = std::max(shownNumber_, current);
+  if (current < 4 && numbers[current]) MoveText(*numbers[current], 4.0f - static_cast<float>(current) - countdownCounter);
 
   if (background) background->color = Lerp(finalBGColor, ogBGColor, countdownCounter * 0.25f);
 
@@ -125,6 +132,7 @@ void Countdown::PlayCountSound() {
 void Countdown::Reset() {
   countdownCounter = 4.0f;
   pauseCounter = 0.0f;
+  shownNumber_ = 0;
   for (auto* t : {three.get(), two.get(), one.get(), donuts.get()})
     if (t) t->gameObject().SetLocalPosition(ogPosition);
 }

@@ -46,6 +46,8 @@ class Countdown : public Component {
   // Starts a resume count (only once the first count is over).
   void UnPause();
   void Reset();
+  // How far a number has moved `elapsed` (0 to 1) into its second of the count.
+  float Travel(float elapsed) const;
   // True while the count that opens a level or round runs.
   bool InFirstCount() const { return gameObject().activeInHierarchy() && firstTime; }
 
@@ -56,9 +58,10 @@ class Countdown : public Component {
   void OnDisable() override;
 
  private:
-  void MoveText(UiText& text, float dt);
+  void MoveText(UiText& text, float elapsed);
   void PlayCountSound();
   bool firstFrame_ = true;
+  int shownNumber_ = 0;  // the number the count is on: 0 for three to 3 for the go word, 4 once all are out
 };
 
 }  // namespace zz

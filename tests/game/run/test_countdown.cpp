@@ -69,6 +69,40 @@ TEST_P(TauntRule, ShowsOnlyOnTheFirstCountOfAStoryLevel) {
 INSTANTIATE_TEST_SUITE_P(Countdown, TauntRule, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "buffet" : "story"; });
 
+// Each number crosses the screen in its second of the count, however long the frames are: long
+// frames at a cold start had left the three short of the edge, still in sight.
+TEST_F(CountdownRun, NumbersGoAllTheWayOutWhateverTheFrameTime) {
+  for (float frame : {1.0f / 60.0f, 0.07f, 0.1f}) {
+    SCOPED_TRACE(frame);
+    World w;
+    Ref<Countdown> count;
+    std::vector<ObjectRef> numbers;
+    w.Build([&] {
+      count = w.CreateObject("Countdown")->AddComponent<Countdown>();
+      Ref<UiText>* slots[] = {&count->three, &count->two, &count->one, &count->donuts};
+      for (Ref<UiText>* slot : slots) {
+        ObjectRef o = w.CreateObject("Number", count->gameObject().self());
+        o->SetLocalPosition({-1290.0f, 60.0f});
+        *slot = o->AddComponent<UiText>();
+        numbers.push_back(o);
+      }
+    });
+    const float out = -1290.0f + count->Travel(1.0f);
+    bool halfway = false;
+    for (int i = 0; i < 600 && count->gameObject().activeSelf(); ++i) {
+      w.Frame(frame);
+      if (!halfway && count->countdownCounter <= 2.5f) {
+        halfway = true;
+        EXPECT_FLOAT_EQ(numbers[0]->localPosition().x, out) << "the three's second is over";
+        EXPECT_FLOAT_EQ(numbers[1]->localPosition().x, -1290.0f + count->Travel(3.0f - count->countdownCounter));
+        EXPECT_FLOAT_EQ(numbers[2]->localPosition().x, -1290.0f) << "the one waits its turn";
+      }
+    }
+    ASSERT_FALSE(count->gameObject().activeSelf()) << "the count ends";
+    for (ObjectRef& n : numbers) EXPECT_FLOAT_EQ(n->localPosition().x, -1290.0f) << "put back for the next count";
+  }
+}
+
 TEST_F(CountdownRun, EndingWhilePausedLeavesTheTimeScaleAlone) {
   Build();
   Seconds(1.0f);
