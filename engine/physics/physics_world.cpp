@@ -20,6 +20,9 @@ constexpr int32 kPositionIterations = 3;
 constexpr float kMinExtent = 0.0005f;
 // Half size of the box used to find shapes around a point.
 constexpr float kPointProbe = 0.001f;
+// Pairs a step's broad phase has room for from the start (8 bytes each; the busiest level steps find
+// under a hundred).
+constexpr int32 kBroadPhaseRoom = 512;
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -98,6 +101,28 @@ class PhysicsWorld::RayCollector final : public b2RayCastCallback {
 };
 
 namespace {
+// Box2D's broad phase grows its pair list by half, and its list of moved boxes by double, whenever a
+// step finds more than ever before: a few times a level, in the middle of play. Both are made big
+// here, on the new world, by one pair search over two boxes of its own, one of them marked moved
+// `pairs` times. Made and removed while the tree is empty, in this order, the two boxes leave its
+// nodes exactly as a new tree has them (ids handed out 0, 1, 2, ... again), so every later box gets
+// the id it would have had and the simulation is unchanged.
+void MakeBroadPhaseRoom(b2World& world, int32 pairs) {
+  b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+  if (broadPhase.GetProxyCount() != 0) return;
+  const b2AABB box{b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 1.0f)};
+  const int32 first = broadPhase.CreateProxy(box, nullptr);
+  const int32 second = broadPhase.CreateProxy(box, nullptr);
+  // Each search from the later box pairs it with the first; the first's own search finds nothing new.
+  for (int32 i = 1; i < pairs; ++i) broadPhase.TouchProxy(second);
+  struct NoPairs {
+    void AddPair(void*, void*) {}
+  } none;
+  broadPhase.UpdatePairs(&none);
+  broadPhase.DestroyProxy(second);  // frees its parent node, then itself
+  broadPhase.DestroyProxy(first);
+}
+
 }  // namespace
 
 // Box2D calls these during its step (and when fixtures go); they only note things down.
@@ -132,6 +157,7 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0.0f, kDefaultGravity))) {
   b2world_->SetContactListener(callbacks_.get());
   b2world_->SetContactFilter(callbacks_.get());
+  MakeBroadPhaseRoom(*b2world_, kBroadPhaseRoom);
   MakeRoom(0);
   ray_ = std::make_unique<RayCollector>();
   ray_->hits.reserve(kRayRoom);
