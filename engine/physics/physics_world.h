@@ -89,6 +89,8 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<RayHit> RayCastDown(Vec2 from, float maxDistance, uint16_t layerMask = 0xFFFF) {
     return RayCastAll(from, {0.0f, -1.0f}, maxDistance, layerMask);
   }
+  // Hits a cast has room for from the start; a caller's list that keeps this much room never grows.
+  static constexpr size_t kRayRoom = 32;
   // The same into the caller's list (cleared first), so a ray cast each frame allocates nothing.
   void RayCastAll(Vec2 from, Vec2 direction, float maxDistance, std::vector<RayHit>& out,
                   uint16_t layerMask = 0xFFFF);
@@ -305,7 +307,6 @@ class PhysicsWorld final : public EngineSystem {
     Vec2 point, normal;
   };
   std::vector<RayShapeHit> rayHits_;  // kept between casts
-  static constexpr size_t kRayRoom = 32;  // hits a cast has room for from the start
   // Room kept in the step's lists and Box2D's contact blocks, for this many shapes.
   void MakeRoom(size_t shapes);
   size_t roomFor_ = 0;

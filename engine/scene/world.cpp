@@ -150,6 +150,10 @@ Ref<Component> World::AttachComponent(GameObject& o, std::unique_ptr<Component> 
   fixedUpdateOrder_.push_back(comp.id_);
   updateOrder_.push_back(comp.id_);
   if (!(defaultHooks & kLateUpdateHook)) lateUpdateOrder_.push_back(comp.id_);
+  // Each pass's list of live places has room for every place, so reading it in play never grows it.
+  for (auto [order, live] : {std::pair{&fixedUpdateOrder_, &fixedUpdateLive_}, std::pair{&updateOrder_, &updateLive_},
+                             std::pair{&lateUpdateOrder_, &lateUpdateLive_}})
+    if (live->at.capacity() < order->capacity()) live->at.reserve(order->capacity());
   o.components_.push_back(comp.self());
   o.componentTypes_.push_back(typeIndex);
   if (o.activeInHierarchy_ && !o.pendingRemoval_) Activate(comp);

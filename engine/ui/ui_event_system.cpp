@@ -166,6 +166,13 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
     tree->current = true;
     tree->markedTops.clear();
     tree->area = area;
+    // Room for every element marked at once and, over all trees, noted dirty or hit-tested in one
+    // frame: play then never grows these lists.
+    tree->markedTops.reserve(entries.size());
+    size_t listed = 0;
+    for (const LayoutTree& t : layoutTrees_) listed += t.entries.size();
+    if (dirtyRects_.capacity() < listed) dirtyRects_.reserve(listed);
+    if (graphics_.capacity() < listed) graphics_.reserve(listed);
     return;
   }
   const bool areaChanged = !(area == tree->area);

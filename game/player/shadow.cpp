@@ -29,6 +29,7 @@ void Shadow::ChangeScale(Vec2 xScale, Vec2 yScale) {
 void Shadow::Awake() {
   if (!sr) sr = gameObject().GetComponent<Sprite>();
   if (!parentTrans) parentTrans = gameObject().parent();
+  hits_.reserve(PhysicsWorld::kRayRoom);  // the first cast with hits happens in play
 }
 
 // After every Update and the physics write-back, so it sits under where the parent ended up.
