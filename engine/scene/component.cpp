@@ -4,6 +4,10 @@
 
 namespace zz {
 
+std::shared_ptr<SequenceFrames> SequenceFramesFor(const Component& owner) {
+  return owner.world_ ? owner.world_->sequenceFrames() : nullptr;
+}
+
 void Component::SetEnabled(bool on) { world_->SetComponentEnabled(*this, on); }
 SequenceId Component::StartSequence(Sequence sequence) { return world_->StartSequenceFor(*this, std::move(sequence)); }
 void Component::StopSequence(SequenceId id) { world_->StopSequence(id); }

@@ -5,6 +5,7 @@
 //   LateUpdate -> OnDisable -> OnDestroy.
 // A disabled component or one on an inactive object gets no frame or contact calls.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/contact.h"
@@ -21,6 +22,10 @@ class Random;
 class PreferenceStore;
 
 enum class RemoveReason { Play, SceneTeardown, Shutdown };
+
+class Component;
+// The pool of the owner's world that its timed sequences' frames come from (none before it is attached).
+std::shared_ptr<SequenceFrames> SequenceFramesFor(const Component& owner);
 
 // Frame hooks a component class leaves empty: the world skips calling those.
 enum ComponentHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
@@ -86,6 +91,7 @@ class Component {
 
  private:
   friend class World;
+  friend std::shared_ptr<SequenceFrames> SequenceFramesFor(const Component& owner);
   World* world_ = nullptr;
   SlotId id_;
   SlotId objectId_;

@@ -154,6 +154,8 @@ class World {
   Component* ResolveComponentSlot(SlotId id) const;
   void SetComponentEnabled(Component& c, bool on);
   SequenceId StartSequenceFor(Component& owner, Sequence sequence);
+  // Where the frames of its components' timed sequences are kept.
+  const std::shared_ptr<SequenceFrames>& sequenceFrames() const { return sequenceFrames_; }
   void StopSequence(SequenceId id);
   void StopSequencesOf(SlotId owner);
   bool IsSequenceRunning(SequenceId id) const;
@@ -299,6 +301,7 @@ class World {
   std::vector<ObjectRef> pruneParents_;  // parents that lost children in the batch
   bool pruneRoots_ = false;
   std::vector<DelayedRemoval> delayedRemovals_;
+  std::shared_ptr<SequenceFrames> sequenceFrames_ = std::make_shared<SequenceFrames>();
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
   // Entries of ended sequences, kept for the next to start (with their stacks' room).
   std::vector<std::unique_ptr<SequenceEntry>> spareSequences_;

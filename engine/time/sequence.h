@@ -7,10 +7,13 @@
 // Sequence functions must not capture locals by reference in lambdas that outlive the call; member
 // functions are safe because the owner stops its sequences before it goes away.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/time/sequence_frames.h"
 
 namespace zz {
 
@@ -40,6 +43,17 @@ class Sequence {
   struct promise_type {
     Wait wait;
     Handle child;  // a sub-sequence this one waits for
+
+    // A sequence of a component (a member function, or one taking the component first) keeps its
+    // frame in its world's pool (SequenceFramesFor, found by argument-dependent look-up); any other
+    // in the heap.
+    template <class Owner, class... Args>
+      requires requires(Owner& owner) { SequenceFramesFor(owner); }
+    static void* operator new(std::size_t size, Owner& owner, Args&...) {
+      return SequenceFrames::Take(SequenceFramesFor(owner), size);
+    }
+    static void* operator new(std::size_t size) { return SequenceFrames::Take(nullptr, size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { SequenceFrames::Give(frame, size); }
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

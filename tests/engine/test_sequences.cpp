@@ -131,5 +131,57 @@ TEST_F(Sequences, InactiveOwnerCannotStartOne) {
   EXPECT_TRUE(s->steps.empty());
 }
 
+// A sequence that belongs to no component.
+Sequence Loose(int* steps) {
+  ++*steps;
+  co_await NextFrame{};
+  ++*steps;
+}
+
+// Frames of a component's sequences come from its world's pool and go back there as they end, so
+// starting sequences again, even more at once than the pool had room for, takes nothing new.
+TEST_F(Sequences, FramesAreKeptByTheWorldAndUsedAgain) {
+  const SequenceFrames& pool = *world.sequenceFrames();
+  const size_t spare = pool.spare();
+  s->StartSequence(s->Parent());
+  EXPECT_EQ(pool.spare(), spare - 2) << "the parent and the child it waits for";
+  Frames(3);
+  EXPECT_EQ(pool.spare(), spare);
+
+  constexpr int kMany = 40;  // more of one size than the room made at the start
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kMany; ++i) s->StartSequence(s->Frames());
+    Frames(4);
+  }
+  const size_t made = pool.madeInPlay();
+  EXPECT_GT(made, 0u);
+  EXPECT_EQ(pool.spare(), spare + made) << "every frame is back";
+  for (int i = 0; i < kMany; ++i) s->StartSequence(s->Frames());
+  Frames(4);
+  EXPECT_EQ(pool.madeInPlay(), made) << "a second burst of the same size uses the frames kept";
+  EXPECT_EQ(std::count(s->steps.begin(), s->steps.end(), "frame 2"), 3 * kMany);
+
+  int steps = 0;
+  s->StartSequence(Loose(&steps));
+  Frames(2);
+  EXPECT_EQ(steps, 2) << "a sequence of no component runs from the heap";
+}
+
+// A sequence made but never started may outlive its world: its frame still goes back to the pool,
+// which lasts until then.
+TEST(SequenceFramesTest, AFrameOutlivingItsWorldIsGivenBackSafely) {
+  std::shared_ptr<SequenceFrames> pool;
+  Sequence kept;
+  {
+    World world;
+    Ref<Sequencer> s = world.CreateObject("S")->AddComponent<Sequencer>();
+    kept = s->Scaled(1.0f);
+    pool = world.sequenceFrames();
+  }
+  EXPECT_GE(pool.use_count(), 2) << "the frame shares the pool";
+  kept = Sequence();
+  EXPECT_EQ(pool.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace zz::test
