@@ -32,14 +32,16 @@ void RectTransform::MarkDirty() {
 }
 
 void RectTransform::OnAttached() {
-  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteRectAdded();
 }
 
 void RectTransform::OnDestroy(RemoveReason) {
   // Children of an object that stays lose the area they were laid out in; a removed object takes its
   // whole subtree with it, which leaves nothing to lay out again.
+  auto* system = world().GetSystem<UiEventSystem>();
+  if (system) system->NoteRectGone();
   if (gameObject().pendingRemoval()) return;
-  if (auto* system = world().GetSystem<UiEventSystem>()) system->NoteShapeChange();
+  if (system) system->NoteShapeChange();
 }
 
 Rect RectTransform::ParentRect() const {

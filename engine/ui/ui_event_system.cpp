@@ -102,6 +102,14 @@ void UiEventSystem::LayoutAll(World& world) {
   for (const Ref<Canvas>& c : system->Roots(world)) system->LayoutCanvas(*c);
 }
 
+void UiEventSystem::NoteRectAdded() {
+  NoteShapeChange();
+  // Elements noted dirty and graphics hit-tested in one frame: room for all of them at once.
+  ++rects_;
+  if (dirtyRects_.capacity() < rects_) dirtyRects_.reserve(2 * rects_);
+  if (graphics_.capacity() < rects_) graphics_.reserve(2 * rects_);
+}
+
 void UiEventSystem::MarkDirtyEntries() {
   for (const Ref<RectTransform>& r : dirtyRects_) {
     const RectTransform* rt = r.get();
@@ -166,13 +174,9 @@ void UiEventSystem::LayoutCanvas(Canvas& canvas) {
     tree->current = true;
     tree->markedTops.clear();
     tree->area = area;
-    // Room for every element marked at once and, over all trees, noted dirty or hit-tested in one
-    // frame: play then never grows these lists.
-    tree->markedTops.reserve(entries.size());
-    size_t listed = 0;
-    for (const LayoutTree& t : layoutTrees_) listed += t.entries.size();
-    if (dirtyRects_.capacity() < listed) dirtyRects_.reserve(listed);
-    if (graphics_.capacity() < listed) graphics_.reserve(listed);
+    // Room for every element marked at once, made when the list itself grew (a listing in play
+    // that only reorders elements then allocates nothing).
+    if (tree->markedTops.capacity() < entries.capacity()) tree->markedTops.reserve(entries.capacity());
     return;
   }
   const bool areaChanged = !(area == tree->area);

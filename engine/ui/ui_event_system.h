@@ -52,6 +52,11 @@ class UiEventSystem : public EngineSystem {
   void NoteDirty(RectTransform& rect) { dirtyRects_.push_back(rect.SelfAs<RectTransform>()); }
   // A rect transform or canvas came or went: the next pass lists the trees again and lays them out whole.
   void NoteShapeChange() { ++layoutShape_; }
+  // A rect transform came or went: the lists a frame fills per element keep room for all there are.
+  void NoteRectAdded();
+  void NoteRectGone() {
+    if (rects_ > 0) --rects_;
+  }
   // A canvas came, went, was enabled or disabled: the root canvases are listed again.
   void NoteCanvasChange() { ++canvasChanges_; }
   // The root canvases in draw order, listed again only after a canvas or parent change or a new sort order.
@@ -108,6 +113,7 @@ class UiEventSystem : public EngineSystem {
   std::vector<LayoutTree> layoutTrees_;
   uint32_t nextTreeSerial_ = 0;
   uint64_t layoutShape_ = 0;
+  size_t rects_ = 0;
   uint64_t layoutShapeSeen_ = UINT64_MAX;
   uint64_t layoutParents_ = UINT64_MAX;
   std::vector<Ref<RectTransform>> dirtyRects_;
