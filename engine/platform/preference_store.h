@@ -31,6 +31,8 @@ class PreferenceStore {
     DoSave();
     if (onSaved) onSaved();
   }
+  // Waits until every save made so far has reached persistent storage (or failed and said so).
+  void Flush() { DoFlush(); }
 
   // Observers for the trace; they see every write and save.
   std::function<void(std::string_view key, int value)> onIntWritten;
@@ -46,6 +48,7 @@ class PreferenceStore {
   virtual void DoDeleteKey(std::string_view key) = 0;
   virtual void DoDeleteAll() = 0;
   virtual void DoSave() = 0;
+  virtual void DoFlush() {}
 };
 
 }  // namespace zz

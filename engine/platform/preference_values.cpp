@@ -1,5 +1,6 @@
 #include "engine/platform/preference_values.h"
 
+#include <string>
 #include <utility>
 
 namespace zz {
@@ -21,20 +22,50 @@ std::string PreferenceValues::GetString(std::string_view key, std::string_view d
   return text ? *text : std::string(defaultValue);
 }
 
+PreferenceValues::Map::iterator PreferenceValues::Add(std::string_view key) {
+  if (spares_.empty()) return values_.emplace(std::string(key), PreferenceValue{}).first;
+  Map::node_type node = std::move(spares_.back());
+  spares_.pop_back();
+  node.key().assign(key);
+  return values_.insert(std::move(node)).position;
+}
+
 void PreferenceValues::Set(std::string_view key, PreferenceValue value) {
-  const auto it = values_.find(key);
-  if (it != values_.end()) {
-    it->second = std::move(value);
+  auto it = values_.find(key);
+  if (it == values_.end()) it = Add(key);
+  it->second = std::move(value);
+}
+
+void PreferenceValues::SetText(std::string_view key, std::string_view text) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = Add(key);
+  if (std::string* held = std::get_if<std::string>(&it->second)) {
+    held->assign(text);
   } else {
-    values_.emplace(std::string(key), std::move(value));
+    it->second.emplace<std::string>(text);
   }
 }
 
 bool PreferenceValues::Erase(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return false;
-  values_.erase(it);
+  if (spares_.size() < spares_.capacity()) {
+    spares_.push_back(values_.extract(it));
+  } else {
+    values_.erase(it);
+  }
   return true;
+}
+
+void PreferenceValues::KeepRoom(std::size_t count) {
+  spares_.reserve(spares_.size() + count);
+  Map made;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string key(kKeptKeyRoom, ' ');
+    key += std::to_string(i);  // distinct keys, each with room for a long one
+    made.emplace(std::move(key), PreferenceValue{});
+  }
+  while (!made.empty()) spares_.push_back(made.extract(made.begin()));
 }
 
 }  // namespace zz

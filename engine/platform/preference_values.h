@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace zz {
 
@@ -22,15 +23,24 @@ class PreferenceValues {
   const PreferenceValue* Find(std::string_view key) const;
 
   void Set(std::string_view key, PreferenceValue value);
+  // Sets a text in place (a held text keeps its room).
+  void SetText(std::string_view key, std::string_view text);
   // True when the key was there.
   bool Erase(std::string_view key);
   void Clear() { values_.clear(); }
 
   std::size_t size() const { return values_.size(); }
   const Map& all() const { return values_; }
+  // Keeps `count` entries ready (keys of up to kKeptKeyRoom characters), so new keys set in play
+  // allocate nothing until they are used up; erased keys leave their entry for the next.
+  void KeepRoom(std::size_t count);
+  static constexpr std::size_t kKeptKeyRoom = 47;
 
  private:
+  // A new key's entry: a kept one when there is one.
+  Map::iterator Add(std::string_view key);
   Map values_;
+  std::vector<Map::node_type> spares_;
 };
 
 }  // namespace zz

@@ -24,9 +24,16 @@ constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";  // takes the write lock up front: a busy file fails here
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
-// Another copy of the game mid-save is waited for only briefly: saves happen on the frame thread,
-// and a failed save is retried at the next one anyway.
+// Entries made with the store for keys set in play (the memory copy's and the pending changes'), so
+// a key written for the first time allocates nothing.
+constexpr std::size_t kKeptEntries = 32;
+
+// Another copy of the game mid-save is waited for only briefly: a failed save is retried at the next
+// one anyway.
 constexpr int kBusyTimeoutMs = 200;
 
 // Candidates for "<path>.corrupt-<n>"; more than this many moved-aside files means something else is wrong.
@@ -142,17 +149,44 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, Log& log) {
   auto store = std::make_unique<SqlitePreferenceStore>(PassKey{}, path, log);
   store->OpenOrRecover();
+  store->cache_.KeepRoom(kKeptEntries);
+  {
+    Changes made;
+    store->spareEntries_.reserve(2 * kKeptEntries);
+    for (std::size_t i = 0; i < kKeptEntries; ++i) {
+      std::string key(PreferenceValues::kKeptKeyRoom, ' ');
+      made.emplace(key + std::to_string(i), std::nullopt);
+    }
+    store->Recycle(made);
+    store->entriesMade_ = kKeptEntries;
+  }
+  if (store->db_) store->writer_ = std::thread([raw = store.get()] { raw->WriterLoop(); });
   return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(PassKey, std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (writer_.joinable()) {
+    Flush();  // every save made is written first
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+  }
   if (db_ && hasPendingChanges()) {
     log_.Info("preference store '" + path_ + "' closed with " +
-              std::to_string(pending_.size() + (deleteAllPending_ ? 1 : 0)) +
+              std::to_string(pending_.size() + retry_.size() + (deleteAllPending_ || retryDeleteAll_ ? 1 : 0)) +
               " unsaved change(s); they were never saved and are dropped");
   }
+}
+
+bool SqlitePreferenceStore::hasPendingChanges() const {
+  std::lock_guard lock(mutex_);
+  return deleteAllPending_ || !pending_.empty() || queuedDeleteAll_ || !queued_.empty() || writing_ ||
+         retryDeleteAll_ || !retry_.empty();
 }
 
 void SqlitePreferenceStore::OpenOrRecover() {
@@ -266,9 +300,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
   int skipped = 0;
   bool found = false, layout = false;
   if (const int rc = ReadRows(db.get(), loaded, skipped, found, layout); rc != SQLITE_OK) return fail(rc, layout);
-  Statement upsert, deleteOne, deleteAll;
-  const std::pair<const char*, Statement*> writers[] = {
-      {kUpsert, &upsert}, {kDeleteOne, &deleteOne}, {kDeleteAll, &deleteAll}};
+  Statement upsert, deleteOne, deleteAll, begin, commit, rollback;
+  const std::pair<const char*, Statement*> writers[] = {{kUpsert, &upsert}, {kDeleteOne, &deleteOne},
+                                                        {kDeleteAll, &deleteAll}, {kBegin, &begin},
+                                                        {kCommit, &commit}, {kRollback, &rollback}};
   const auto prepareWriters = [&] {
     for (const auto& [sql, statement] : writers)
       if (const int rc = prepare(sql, *statement); rc != SQLITE_OK) return rc;
@@ -305,6 +340,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& er
   upsert_ = std::move(upsert);
   deleteOne_ = std::move(deleteOne);
   deleteAll_ = std::move(deleteAll);
+  begin_ = std::move(begin);
+  commit_ = std::move(commit);
+  rollback_ = std::move(rollback);
   return OpenResult::Ok;
 }
 
@@ -360,66 +398,179 @@ bool SqlitePreferenceStore::Holds(std::string_view key, std::string_view value) 
   return text && *text == value;
 }
 
+SqlitePreferenceStore::Changes::iterator SqlitePreferenceStore::PendingEntry(std::string_view key) {
+  if (auto it = pending_.find(key); it != pending_.end()) return it;
+  std::lock_guard lock(mutex_);
+  if (spareEntries_.empty()) {
+    // Room to recycle it too, made now while this allocates anyway.
+    ++entriesMade_;
+    if (spareEntries_.capacity() < entriesMade_) spareEntries_.reserve(2 * entriesMade_);
+    return pending_.emplace(std::string(key), std::nullopt).first;
+  }
+  Changes::node_type entry = std::move(spareEntries_.back());
+  spareEntries_.pop_back();
+  entry.key().assign(key);
+  return pending_.insert(std::move(entry)).position;
+}
+
 void SqlitePreferenceStore::DoSetInt(std::string_view key, int value) {
   if (Holds(key, value)) return;
   cache_.Set(key, value);
-  pending_.insert_or_assign(std::string(key), PreferenceValue(value));
+  PendingEntry(key)->second = PreferenceValue(value);
 }
 
 void SqlitePreferenceStore::DoSetString(std::string_view key, std::string_view value) {
   if (Holds(key, value)) return;
-  cache_.Set(key, std::string(value));
-  pending_.insert_or_assign(std::string(key), PreferenceValue(std::string(value)));
+  cache_.SetText(key, value);
+  std::optional<PreferenceValue>& change = PendingEntry(key)->second;
+  if (std::string* text = change ? std::get_if<std::string>(&*change) : nullptr) {
+    text->assign(value);
+  } else {
+    change.emplace(std::in_place_type<std::string>, value);
+  }
 }
 
 void SqlitePreferenceStore::DoDeleteKey(std::string_view key) {
   cache_.Erase(key);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
+  PendingEntry(key)->second = std::nullopt;
 }
 
 void SqlitePreferenceStore::DoDeleteAll() {
   cache_.Clear();
   // Everything written before is wiped by the table-wide delete, so those entries are moot.
-  pending_.clear();
+  std::lock_guard lock(mutex_);
+  Recycle(pending_);
   deleteAllPending_ = true;
 }
 
-void SqlitePreferenceStore::DoSave() {
-  if (!hasPendingChanges()) return;
-  if (!db_) {
-    log_.Once(LogLevel::Warning, "preference store '" + path_ + (readOnly_ ? "' is read-only; this session's changes will not be kept"
-                                                                         : "' is in memory only; progress is not written to disk"));
-    return;
-  }
-  std::string error;
-  if (!WritePending(error)) {
-    log_.Error("cannot save the preference store '" + path_ + "' (" + error + "); will retry at the next save");
-    return;
-  }
-  pending_.clear();
-  deleteAllPending_ = false;
+void SqlitePreferenceStore::Recycle(Changes& changes) {
+  while (!changes.empty()) spareEntries_.push_back(changes.extract(changes.begin()));
 }
 
-bool SqlitePreferenceStore::WritePending(std::string& error) {
+void SqlitePreferenceStore::MergeNewer(Changes& from, Changes& into) {
+  while (!from.empty()) {
+    Changes::node_type entry = from.extract(from.begin());
+    if (auto it = into.find(entry.key()); it != into.end()) {
+      it->second = std::move(entry.mapped());
+      spareEntries_.push_back(std::move(entry));
+    } else {
+      into.insert(std::move(entry));
+    }
+  }
+}
+
+void SqlitePreferenceStore::MergeOlder(Changes& from, Changes& into) {
+  while (!from.empty()) {
+    Changes::node_type entry = from.extract(from.begin());
+    if (into.find(entry.key()) != into.end()) {
+      spareEntries_.push_back(std::move(entry));  // a later value of the key is already there
+    } else {
+      into.insert(std::move(entry));
+    }
+  }
+}
+
+void SqlitePreferenceStore::DoSave() {
+  if (!db_) {
+    if (!deleteAllPending_ && pending_.empty()) return;
+    if (!warnedNotKept_) {
+      warnedNotKept_ = true;
+      log_.Warning("preference store '" + path_ + (readOnly_ ? "' is read-only; this session's changes will not be kept"
+                                                             : "' is in memory only; progress is not written to disk"));
+    }
+    return;
+  }
+  ReportFailure();  // a save that failed since the last one
+  {
+    std::lock_guard lock(mutex_);
+    if (!deleteAllPending_ && pending_.empty() && retry_.empty() && !retryDeleteAll_) return;
+    if (deleteAllPending_) {
+      Recycle(queued_);
+      Recycle(retry_);
+      retryDeleteAll_ = false;
+      queuedDeleteAll_ = true;
+      deleteAllPending_ = false;
+    } else {
+      MergeOlder(retry_, queued_);
+      queuedDeleteAll_ = queuedDeleteAll_ || std::exchange(retryDeleteAll_, false);
+    }
+    MergeNewer(pending_, queued_);
+  }
+  wake_.notify_one();
+}
+
+bool SqlitePreferenceStore::Flush() {
+  if (!writer_.joinable()) return false;  // nothing reaches a file
+  {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_ && !queuedDeleteAll_ && queued_.empty(); });
+  }
+  ReportFailure();
+  std::lock_guard lock(mutex_);
+  return retry_.empty() && !retryDeleteAll_;
+}
+
+bool SqlitePreferenceStore::ReportFailure() {
+  std::string error;
+  {
+    std::lock_guard lock(mutex_);
+    error.swap(failure_);
+  }
+  if (error.empty()) return false;
+  log_.Error("cannot save the preference store '" + path_ + "' (" + error + "); will retry at the next save");
+  return true;
+}
+
+void SqlitePreferenceStore::WriterLoop() {
+  Changes batch;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || queuedDeleteAll_ || !queued_.empty(); });
+    if (!queuedDeleteAll_ && queued_.empty()) return;  // closing, and every save is written
+    batch.swap(queued_);
+    const bool deleteAll = std::exchange(queuedDeleteAll_, false);
+    writing_ = true;
+    lock.unlock();
+    std::string error;
+    const bool written = Write(batch, deleteAll, error);
+    lock.lock();
+    writing_ = false;
+    if (written) {
+      Recycle(batch);
+    } else {
+      failure_ = error.empty() ? "unknown error" : error;
+      if (queuedDeleteAll_) {
+        Recycle(batch);  // a later save wipes the table anyway
+      } else if (!queued_.empty()) {
+        MergeOlder(batch, queued_);  // goes out with the later save already waiting
+        queuedDeleteAll_ = deleteAll;
+      } else {
+        MergeOlder(batch, retry_);  // goes out with the next Save
+        retryDeleteAll_ = retryDeleteAll_ || deleteAll;
+      }
+    }
+    idle_.notify_all();
+  }
+}
+
+bool SqlitePreferenceStore::Write(const Changes& changes, bool deleteAll, std::string& error) {
   sqlite3* db = db_.get();
-  const auto fail = [&] {
-    if (error.empty()) error = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-  };
   // Steps a prepared statement once and leaves it ready for the next use.
   const auto run = [&](sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    if (rc != SQLITE_DONE && error.empty()) error = sqlite3_errmsg(db);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
   };
+  const auto fail = [&] {
+    if (!sqlite3_get_autocommit(db)) run(rollback_.get());
+    return false;
+  };
 
-  // IMMEDIATE takes the write lock up front, so a busy file fails here rather than halfway.
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
-  if (deleteAllPending_ && !run(deleteAll_.get())) return fail();
-  for (const auto& [key, change] : pending_) {
+  if (!run(begin_.get())) return fail();
+  if (deleteAll && !run(deleteAll_.get())) return fail();
+  for (const auto& [key, change] : changes) {
     sqlite3_stmt* statement = change ? upsert_.get() : deleteOne_.get();
     BindText(statement, 1, key);
     if (change) {
@@ -435,7 +586,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error) {
     }
     if (!run(statement)) return fail();
   }
-  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (!run(commit_.get())) return fail();
   return true;
 }
 

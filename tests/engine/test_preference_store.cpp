@@ -260,6 +260,7 @@ TEST_F(SqliteStoreTest, SavedValuesSurviveAReopenUnsavedOnesDoNot) {
     store->SetString("LastRoulette", "639334944000000000");
     store->SetInt("Dropped", 1);
     store->Save();
+    EXPECT_TRUE(store->Flush());
     EXPECT_FALSE(store->hasPendingChanges());
 
     store->SetInt("Coins", 999);  // changed after the save
@@ -364,6 +365,7 @@ TEST_F(SqliteStoreTest, OnlyRealChangesArePendingAndEachIsSaved) {
       c.change(*store);
       EXPECT_EQ(store->hasPendingChanges(), c.pending);
       store->Save();
+      EXPECT_TRUE(store->Flush());
       EXPECT_FALSE(store->hasPendingChanges());
     }
     auto store = Open();
@@ -407,6 +409,7 @@ TEST_F(SqliteStoreTest, ReadsComeFromMemoryNotFromTheFile) {
   auto store = Open();
   store->SetInt("Coins", 50);
   store->Save();
+  store->Flush();
 
   RawDb(path).Exec("DELETE FROM prefs");
   EXPECT_EQ(store->GetInt("Coins"), 50);
@@ -605,27 +608,61 @@ INSTANTIATE_TEST_SUITE_P(Journals, SqliteReadOnlyTest, ::testing::Values(true, f
                          [](const auto& info) { return std::string(info.param ? "Wal" : "Rollback"); });
 
 // Another process holding the write lock makes a save fail; nothing is lost and the next save
-// writes it all.
+// writes it all, a later value of a key winning over the failed save's.
 TEST_F(SqliteStoreTest, FailedSaveKeepsChangesForTheNextSave) {
   auto store = Open();
   store->SetInt("Coins", 77);
+  store->SetInt("Lives", 1);
   store->DeleteKey("Gone");
   {
     RawDb other(path);
     other.Exec("BEGIN IMMEDIATE");
     store->Save();
+    EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(capture.Contains("cannot save")) << testing::PrintToString(capture.lines);
     EXPECT_TRUE(store->hasPendingChanges());
     other.Exec("ROLLBACK");
   }
   store->SetString("Later", "yes");
+  store->SetInt("Lives", 2);
   store->Save();
+  EXPECT_TRUE(store->Flush());
   EXPECT_FALSE(store->hasPendingChanges());
   store.reset();
 
   store = Open();
   EXPECT_EQ(store->GetInt("Coins"), 77);
+  EXPECT_EQ(store->GetInt("Lives"), 2);
   EXPECT_EQ(store->GetString("Later"), "yes");
+}
+
+// Saves are written by the store's own thread, one after another in the order they were made: many
+// saves in a row, each changing keys the one before changed, end with the last values in the file,
+// and closing the store writes every save made before it goes.
+TEST_F(SqliteStoreTest, SavesInARowAreWrittenInOrderAndAllBeforeClosing) {
+  const auto named = [](const char* stem, int n) {
+    std::string name = stem;
+    name += std::to_string(n);
+    return name;
+  };
+  {
+    auto store = Open();
+    for (int i = 1; i <= 200; ++i) {
+      store->SetInt("Coins", i);
+      store->SetString("Name", named("n", i % 7));
+      if (i % 50 == 0) store->DeleteKey("Name");
+      if (i == 120) store->DeleteAll();
+      store->SetInt(named("Key", i % 40), i);
+      store->Save();
+    }
+    store->SetInt("Unsaved", 1);  // never saved: dropped at close
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Coins"), 200);
+  EXPECT_FALSE(store->HasKey("Name")) << "deleted by the last save that touched it";
+  EXPECT_FALSE(store->HasKey("Unsaved"));
+  for (int k = 0; k < 40; ++k) EXPECT_EQ(store->GetInt(named("Key", k)), 160 + (k == 0 ? 40 : k));
+  EXPECT_EQ(RawDb(path).Query("SELECT count(*) FROM prefs"), "41");
 }
 
 // A locked file is busy, not broken: it must never be moved aside.

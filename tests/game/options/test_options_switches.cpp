@@ -184,7 +184,11 @@ class RestartTest : public SwitchesTest {
     world.reset();
     std::filesystem::remove_all(dir_);
   }
-  void Restart() { MakeWorld(SqlitePreferenceStore::Open((dir_ / "prefs.db").string(), storeLog_)); }
+  void Restart() {
+    // The old session's saves reach the file before the new one reads it.
+    if (world) world->prefs().Flush();
+    MakeWorld(SqlitePreferenceStore::Open((dir_ / "prefs.db").string(), storeLog_));
+  }
 
   Log storeLog_;
   std::filesystem::path dir_;
