@@ -163,6 +163,7 @@ PhysicsWorld::PhysicsWorld(World& world)
   ray_->hits.reserve(kRayRoom);
   rayHits_.reserve(kRayRoom);
   query_->found.reserve(kRayRoom);
+  pointSlots_.reserve(kRayRoom);
 }
 
 void PhysicsWorld::MakeRoom(size_t shapes) {
@@ -1061,32 +1062,44 @@ std::vector<Ref<Collider2D>> PhysicsWorld::Overlapping(const b2Shape& area, uint
 }
 
 std::vector<Ref<Collider2D>> PhysicsWorld::ShapesInOrder(std::vector<uint32_t>& slots) const {
-  std::sort(slots.begin(), slots.end(),
-            [this](uint32_t a, uint32_t b) { return shapes_[a].serial < shapes_[b].serial; });
-  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
   std::vector<Ref<Collider2D>> out;
-  out.reserve(slots.size());
-  for (uint32_t slot : slots) out.push_back(shapes_[slot].collider);
+  ShapesInOrder(slots, out);
   return out;
 }
 
+void PhysicsWorld::ShapesInOrder(std::vector<uint32_t>& slots, std::vector<Ref<Collider2D>>& out) const {
+  std::sort(slots.begin(), slots.end(),
+            [this](uint32_t a, uint32_t b) { return shapes_[a].serial < shapes_[b].serial; });
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  out.clear();
+  if (out.capacity() < slots.size()) out.reserve(std::max(slots.size(), kRayRoom));
+  for (uint32_t slot : slots) out.push_back(shapes_[slot].collider);
+}
+
 std::vector<Ref<Collider2D>> PhysicsWorld::OverlapPoint(Vec2 point, uint16_t layerMask) {
+  std::vector<Ref<Collider2D>> out;
+  OverlapPoint(point, out, layerMask);
+  return out;
+}
+
+void PhysicsWorld::OverlapPoint(Vec2 point, std::vector<Ref<Collider2D>>& out, uint16_t layerMask) {
+  out.clear();
   if (!IsFinite(point)) {
     world_.log().Warning("point overlap refused: the point is not finite");
-    return {};
+    return;
   }
   Sync();
   b2AABB probe;
   probe.lowerBound = ToB2(point - Vec2{kPointProbe, kPointProbe});
   probe.upperBound = ToB2(point + Vec2{kPointProbe, kPointProbe});
   query_->Run(*b2world_, probe);
-  std::vector<uint32_t> slots;
+  pointSlots_.clear();
   for (b2Fixture* f : query_->found) {
     const uint32_t slot = SlotOf(f);
     const ShapeRecord& s = shapes_[slot];
-    if (Usable(s) && (s.category & layerMask) != 0 && f->TestPoint(ToB2(point))) slots.push_back(slot);
+    if (Usable(s) && (s.category & layerMask) != 0 && f->TestPoint(ToB2(point))) pointSlots_.push_back(slot);
   }
-  return ShapesInOrder(slots);
+  ShapesInOrder(pointSlots_, out);
 }
 
 std::vector<Ref<Collider2D>> PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint16_t layerMask) {

@@ -100,6 +100,9 @@ class PhysicsWorld final : public EngineSystem {
 
   // Shapes overlapping an area, in the order they were enabled. Triggers count.
   std::vector<Ref<Collider2D>> OverlapPoint(Vec2 point, uint16_t layerMask = 0xFFFF);
+  // The same into the caller's list (cleared first): with kRayRoom of room kept, a look-up each frame
+  // allocates nothing.
+  void OverlapPoint(Vec2 point, std::vector<Ref<Collider2D>>& out, uint16_t layerMask = 0xFFFF);
   std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, uint16_t layerMask = 0xFFFF);
   std::vector<Ref<Collider2D>> OverlapBox(Vec2 center, Vec2 size, float degrees = 0.0f,
                                           uint16_t layerMask = 0xFFFF);
@@ -294,6 +297,8 @@ class PhysicsWorld final : public EngineSystem {
 
   std::vector<Ref<Collider2D>> Overlapping(const b2Shape& area, uint16_t layerMask);
   std::vector<Ref<Collider2D>> ShapesInOrder(std::vector<uint32_t>& slots) const;
+  void ShapesInOrder(std::vector<uint32_t>& slots, std::vector<Ref<Collider2D>>& out) const;
+  std::vector<uint32_t> pointSlots_;  // kept between point look-ups
   void Refilter(const Ref<Collider2D>& shape);
 
   World& world_;

@@ -99,6 +99,12 @@ class GameObject {
   Ref<T> GetComponentInChildren(bool includeInactive = true) const;
   template <class T>
   std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = true) const;
+  // The same into the caller's list (cleared first), so a look-up each frame can keep its room.
+  template <class T>
+  void GetComponentsInChildren(std::vector<Ref<T>>& out, bool includeInactive = true) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   const std::vector<Ref<Component>>& components() const { return components_; }
 
  private:

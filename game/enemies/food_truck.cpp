@@ -14,13 +14,15 @@ namespace zz {
 namespace {
 bool Here(ObjectRef o) { return o && !o->pendingRemoval(); }
 
-void SetColliders(ObjectRef o, bool on) {
+void SetColliders(ObjectRef o, bool on, std::vector<Ref<Collider2D>>& found) {
   if (!Here(o)) return;
-  for (auto c : o->GetComponentsInChildren<Collider2D>()) c->SetEnabled(on);
+  o->GetComponentsInChildren<Collider2D>(found);
+  for (const auto& c : found) c->SetEnabled(on);
 }
 }  // namespace
 
 void FoodTruck::Start() {
+  colliders_.reserve(kColliderRoom);
   links_ = RosterLinks::Find(world());
   GameObject& o = gameObject();
   if (shadow) {
@@ -89,8 +91,8 @@ void FoodTruck::Update() {
       move2 = true;
     }
   } else if (move2) {
-    SetColliders(archer, true);
-    SetColliders(bomber, true);
+    SetColliders(archer, true, colliders_);
+    SetColliders(bomber, true, colliders_);
     DriveTo(targetDestination2, 0.5f * moveSpeed);
   }
   if (takingDamage) {
@@ -109,9 +111,13 @@ bool FoodTruck::Earlier(const FoodTruck& a, const FoodTruck& b) {
 }
 
 bool FoodTruck::AnotherTruckFighting() const {
-  for (Ref<FoodTruck> t : world().FindObjectsOfType<FoodTruck>())
-    if (t && t.get() != this && !t->dead && !t->leaving && (t->move2 || (t->move1 && Earlier(*t, *this)))) return true;
-  return false;
+  bool fighting = false;
+  world().ForEach<FoodTruck>([&](const FoodTruck& t) {
+    if (&t != this && !t.gameObject().pendingRemoval() && !t.dead && !t.leaving &&
+        (t.move2 || (t.move1 && Earlier(t, *this))))
+      fighting = true;
+  });
+  return fighting;
 }
 
 void FoodTruck::death() {

@@ -12,6 +12,8 @@
 
 namespace zz {
 
+class Collider2D;
+
 class FoodTruck : public Component {
  public:
   static constexpr float kShadowY = -4.15f;
@@ -54,6 +56,8 @@ class FoodTruck : public Component {
   RosterLinks links_;
   int crewSeen_ = 0;
   double startedAt_ = 0.0;  // the earlier of two waiting trucks goes first
+  static constexpr size_t kColliderRoom = 16;
+  std::vector<Ref<Collider2D>> colliders_;  // kept for the crew's colliders, switched on each frame
 };
 
 }  // namespace zz

@@ -37,19 +37,29 @@ int MenuNavigator::Pick(const std::vector<Candidate>& candidates, Vec2 from, Vec
 
 std::vector<MenuNavigator::Candidate> MenuNavigator::Candidates() const {
   std::vector<Candidate> out;
+  Candidates(out);
+  return out;
+}
+
+void MenuNavigator::Candidates(std::vector<Candidate>& out) const {
+  out.clear();
   UiEventSystem& events = EnsureUiEventSystem(world());
   const Vec2 screen = world().screen().size();
-  for (const Ref<Button>& b : world().FindObjectsOfType<Button>()) {
-    if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
-    auto rt = b->gameObject().GetComponent<RectTransform>();
-    if (!rt) continue;
+  world().ForEach<Button>([&](Button& b) {
+    if (!b.interactable || b.gameObject().pendingRemoval()) return;
+    auto rt = b.gameObject().GetComponent<RectTransform>();
+    if (!rt) return;
     Vec2 c = Centre(*rt);
-    if (c.x < 0.0f || c.y < 0.0f || c.x > screen.x || c.y > screen.y) continue;
+    if (c.x < 0.0f || c.y < 0.0f || c.x > screen.x || c.y > screen.y) return;
     // Only what a finger would press there: nothing covers it.
-    if (events.HandlerAt(world(), c) != b->object()) continue;
-    out.push_back({b, c});
-  }
-  return out;
+    if (events.HandlerAt(world(), c) != b.object()) return;
+    out.push_back({b.SelfAs<Button>(), c});
+  });
+}
+
+void MenuNavigator::Awake() {
+  constexpr size_t kCandidateRoom = 64;  // buttons on screen at once, before the list grows
+  candidates_.reserve(kCandidateRoom);
 }
 
 Ref<Button> MenuNavigator::FirstOf(const std::vector<Ref<Button>>& list, const std::vector<Candidate>& all) {
@@ -104,13 +114,15 @@ void MenuNavigator::LateUpdate() {
     // A focused button that went away (panel closed, made not interactable) drops the ring.
     if (focused_) {
       bool still = false;
-      for (const Candidate& c : Candidates()) still = still || c.button == focused_;
+      Candidates(candidates_);
+      for (const Candidate& c : candidates_) still = still || c.button == focused_;
       if (!still) Focus({});
       else ShowRing();
     }
     return;
   }
-  std::vector<Candidate> all = Candidates();
+  Candidates(candidates_);
+  const std::vector<Candidate>& all = candidates_;
   bool focusLive = false;
   Vec2 from{world().screen().width * 0.5f, world().screen().height * 0.5f};
   for (const Candidate& c : all)

@@ -34,7 +34,10 @@ class MenuNavigator : public Component {
   void Focus(const Ref<Button>& b);
   // Every button a press could reach now, in creation order.
   std::vector<Candidate> Candidates() const;
+  // The same into a caller's list (cleared first).
+  void Candidates(std::vector<Candidate>& out) const;
 
+  void Awake() override;
   void LateUpdate() override;
 
  private:
@@ -42,6 +45,7 @@ class MenuNavigator : public Component {
   Ref<Button> Default(const std::vector<Candidate>& all) const;
   static Ref<Button> FirstOf(const std::vector<Ref<Button>>& list, const std::vector<Candidate>& all);
   Ref<Button> focused_;
+  std::vector<Candidate> candidates_;  // kept between frames
 };
 
 }  // namespace zz

@@ -40,6 +40,7 @@ std::optional<VazuzIroZazez::Location> VazuzIroZazez::LocationFor(int loc) {
 }
 
 void VazuzIroZazez::Start() {
+  underFeet_.reserve(PhysicsWorld::kRayRoom);
   if (keys::Get(prefs(), keys::kPcControls) != 0) pcControls = true;
   if (!options) options = world().FindComponentWithTag<OptionsControl>("Options Manager");
   if (floor) {
@@ -467,9 +468,11 @@ void VazuzIroZazez::CheckTreadmill() {
   // Walking he runs past the treadmill on the sunk floor, never on it.
   bool on = false;
   const Vec2 feet = gameObject().position() - Vec2{0.0f, feetDepth};
-  if (!isMoving)
-    for (const Ref<Collider2D>& c : PhysicsWorld::Get(world()).OverlapPoint(feet))
+  if (!isMoving) {
+    PhysicsWorld::Get(world()).OverlapPoint(feet, underFeet_);
+    for (const Ref<Collider2D>& c : underFeet_)
       if (c && c->isTrigger() && c->gameObject().CompareTag(kTreadmillTag)) on = true;
+  }
   if (on == onTreadmill) return;
   onTreadmill = on;
   world().trace().Emit("hub-treadmill", {{"on", on}});

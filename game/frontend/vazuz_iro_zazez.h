@@ -29,6 +29,7 @@ class CheckItOut;
 class TouchPad;
 class OutfitManager;
 class Pet;
+class Collider2D;
 
 class VazuzIroZazez : public Component {
  public:
@@ -177,6 +178,7 @@ class VazuzIroZazez : public Component {
   void CheckSlowMo();
   void WearOutfit();
   void CheckTreadmill();
+  std::vector<Ref<Collider2D>> underFeet_;  // kept between frames
   void PlacePet();
   Sequence StallSequence(float seconds, float scale);
   void Play(int slot);
