@@ -148,11 +148,11 @@ void BM_HeadlessLevelMinute(benchmark::State& state) {
 BENCHMARK(BM_HeadlessLevelMinute)->Arg(2)->Arg(9)->Arg(20)->Arg(32)->Arg(43)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of the main thread per frame once a level has settled.
-// language >= 0: chosen before the first scene.
+// language >= 0: chosen before the first scene. A scene or a count of -1 comes from the arguments.
 void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* inputScript = nullptr,
-                            int language = -1) {
-  const int scene = static_cast<int>(state.range(0));
-  const int counted = static_cast<int>(state.range(1));
+                            int language = -1, int scene = -1, int counted = -1, int settleFrames = kSettleFrames) {
+  if (scene < 0) scene = static_cast<int>(state.range(0));
+  if (counted < 0) counted = static_cast<int>(state.range(1));
   if (!headless) UseDummyDevices();
   std::string dir = FreshFolder(headless ? "steady-headless" : "steady-window");
   AppSession session;
@@ -160,7 +160,7 @@ void SteadyFrameAllocations(benchmark::State& state, bool headless, const char* 
   if (language >= 0) options.prefInts.emplace_back("language", language);
   if (inputScript) options.inputFile = std::string(ZZ_SOURCE_ROOT) + "/" + inputScript;
   if (!StartOrSkip(state, session, options)) return;
-  for (int i = 0; i < kSettleFrames; ++i) session.Step();
+  for (int i = 0; i < settleFrames; ++i) session.Step();
   // A steady frame makes and removes no object or component; spawns and removals allocate by nature.
   long allocations = 0, steadyAllocations = 0, steadyNews = 0;
   uint64_t steadySdlRequests = 0;
@@ -213,7 +213,7 @@ void BM_SteadyFrameAllocationsHeadless(benchmark::State& state) { SteadyFrameAll
 void BM_SteadyFrameAllocationsWindow(benchmark::State& state) { SteadyFrameAllocations(state, false); }
 // Arguments: the scene, the frames counted.
 void SteadyFrameCases(benchmark::internal::Benchmark* b) {
-  for (int scene : {2, 32, 43}) b->Args({scene, kCountedFrames});
+  for (int scene : {2, 32, 43, 0, 1, 9, 20, 44, 7}) b->Args({scene, kCountedFrames});
   b->Args({2, kOverFrames})->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Apply(SteadyFrameCases);
@@ -227,11 +227,26 @@ BENCHMARK(BM_SteadyFrameAllocationsWindowLanguage)
     ->Args({2, kCountedFrames, 5})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-// Played: scene 2 headless with the input of a run to its clear (jumps, slides, throws).
+// Played, headless, with the input of a scripted run: the argument picks the run.
+struct PlayedRun {
+  int scene;
+  const char* script;
+  int settle;   // frames before the counting starts
+  int counted;
+};
+constexpr PlayedRun kPlayedRuns[] = {
+    // Scene 2 to its clear (jumps, slides, throws).
+    {2, "tests/app/data/clear_scene2.txt", kSettleFrames, kOverFrames},
+    // The front end by taps: the title, the hub, the story map, the travel map, on into level 1.
+    {0, "tests/app/data/front_by_taps.txt", 120, 1200},
+    // The front end by keys, the prize wheel, a paused level.
+    {0, "tests/app/data/wheel_by_keys.txt", 120, 1200},
+};
 void BM_SteadyFrameAllocationsPlayed(benchmark::State& state) {
-  SteadyFrameAllocations(state, true, "tests/app/data/clear_scene2.txt");
+  const PlayedRun& run = kPlayedRuns[state.range(0)];
+  SteadyFrameAllocations(state, true, run.script, -1, run.scene, run.counted, run.settle);
 }
-BENCHMARK(BM_SteadyFrameAllocationsPlayed)->Args({2, kOverFrames})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameAllocationsPlayed)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame drawn in a 1920x1080 window. Cold: an empty picture cache; warm: the
 // cache the cold start left.

@@ -18,6 +18,9 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Awake() {
+  // Room for a typical effect from the start, so its first bursts in play do not grow the list.
+  constexpr int kParticleRoom = 64;
+  particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kParticleRoom)));
   if (playOnAwake) Play();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small dense numbers for classes, and a table of which class can be found as which, so component
-// look-ups compare integers instead of casting. A class gets its number on first use.
+// look-ups compare integers instead of casting. Every class the program looks up gets its number at
+// start-up (or at its first use, if that comes earlier), so a world's rows, made with room for every
+// class numbered, never grow when a class is first looked up in play.
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -12,8 +14,16 @@ namespace zz {
 uint32_t NextTypeIndex();
 
 template <class T>
+uint32_t TypeIndexOf();
+
+// Instantiated with TypeIndexOf<T>; its initialiser numbers T while the program starts.
+template <class T>
+inline const uint32_t kTypeNumberedAtStart = TypeIndexOf<T>();
+
+template <class T>
 uint32_t TypeIndexOf() {
   static const uint32_t index = NextTypeIndex();
+  (void)&kTypeNumberedAtStart<T>;
   return index;
 }
 

@@ -47,9 +47,11 @@ class Sequence {
     // A sequence of a component (a member function, or one taking the component first) keeps its
     // frame in its world's pool (SequenceFramesFor, found by argument-dependent look-up); any other
     // in the heap.
+    // Inlined, so the compiler sees the pool's Take and Give pair up rather than a placement new
+    // with the plain delete.
     template <class Owner, class... Args>
       requires requires(Owner& owner) { SequenceFramesFor(owner); }
-    static void* operator new(std::size_t size, Owner& owner, Args&...) {
+    [[gnu::always_inline]] static void* operator new(std::size_t size, Owner& owner, Args&...) {
       return SequenceFrames::Take(SequenceFramesFor(owner), size);
     }
     static void* operator new(std::size_t size) { return SequenceFrames::Take(nullptr, size); }
