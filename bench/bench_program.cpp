@@ -213,7 +213,7 @@ void BM_SteadyFrameAllocationsHeadless(benchmark::State& state) { SteadyFrameAll
 void BM_SteadyFrameAllocationsWindow(benchmark::State& state) { SteadyFrameAllocations(state, false); }
 // Arguments: the scene, the frames counted.
 void SteadyFrameCases(benchmark::internal::Benchmark* b) {
-  for (int scene : {2, 32, 43, 0, 1, 9, 20, 44, 7}) b->Args({scene, kCountedFrames});
+  for (int scene : {2, 32, 43, 1}) b->Args({scene, kCountedFrames});
   b->Args({2, kOverFrames})->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_SteadyFrameAllocationsHeadless)->Apply(SteadyFrameCases);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/anim/animation_library.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -37,6 +38,14 @@ void Kunai::Awake() {
   sr_ = gameObject().GetComponent<Sprite>();
   // Straight flight: nothing pulls it down.
   if (rb_) rb_->SetGravityScale(0.0f);
+  // The weapon's animation set is read at Start, often in a frame that makes nothing else: the
+  // library reads its file now, in the frame the kunai is made.
+  if (!testing && gameObject().GetComponent<Animator>()) {
+    const int index = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentWeapon), keys::kWeaponBase,
+                                       weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
+    if (const std::string* set = At(weaponAnims, std::max(index, 0)); set && !set->empty())
+      AnimationLibrary::Of(world()).Get(*set);
+  }
 }
 
 void Kunai::Start() { ReadWeapon(); }
