@@ -160,7 +160,18 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     store->Recycle(made);
     store->entriesMade_ = kKeptEntries;
   }
-  if (store->db_) store->writer_ = std::thread([raw = store.get()] { raw->WriterLoop(); });
+  if (store->db_) {
+    try {
+      store->writer_ = std::thread([raw = store.get()] { raw->WriterLoop(); });
+    } catch (const std::system_error& e) {
+      log.Error("preference store '" + path + "' cannot start its writer (" + e.what() +
+                "); progress is kept in memory only");
+      for (Statement* statement : {&store->upsert_, &store->deleteOne_, &store->deleteAll_, &store->begin_,
+                                   &store->commit_, &store->rollback_})
+        statement->reset();
+      store->db_.reset();
+    }
+  }
   return store;
 }
 
