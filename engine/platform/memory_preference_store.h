@@ -1,6 +1,6 @@
 #pragma once
 // A preference store that lives only in memory: the stand-in for tests and for runs that must not
-// touch the player's progress. Save only counts, so tests can check that a writer saved.
+// touch the player's progress. Save and Flush only count, so tests can check that a writer saved.
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preference_values.h"
 
@@ -9,6 +9,7 @@ namespace zz {
 class MemoryPreferenceStore : public PreferenceStore {
  public:
   int saveCount() const { return saveCount_; }
+  int flushCount() const { return flushCount_; }
   const PreferenceValues& values() const { return values_; }
 
  protected:
@@ -20,10 +21,12 @@ class MemoryPreferenceStore : public PreferenceStore {
   void DoDeleteKey(std::string_view key) override;
   void DoDeleteAll() override;
   void DoSave() override;
+  void DoFlush() override { ++flushCount_; }
 
  private:
   PreferenceValues values_;
   int saveCount_ = 0;
+  int flushCount_ = 0;
 };
 
 }  // namespace zz

@@ -785,6 +785,8 @@ void World::SendApplicationFocus(bool focused) {
 
 void World::SendApplicationPause(bool paused) {
   ForEachLive(componentOrder_, [paused](Component& c) { c.OnApplicationPause(paused); }, Pass::Broadcast);
+  // In the background the system may end the process without a word: what was saved is written now.
+  if (paused) prefs_->Flush();
 }
 
 // ---- scenes ------------------------------------------------------------------------------------

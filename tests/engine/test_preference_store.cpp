@@ -21,6 +21,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/memory_preference_store.h"
 #include "engine/platform/sqlite_preference_store.h"
+#include "engine/scene/world.h"
 
 namespace zz {
 namespace {
@@ -228,6 +229,20 @@ TEST(MemoryPreferenceStoreTest, CountsSaves) {
   store.Save();
   store.Save();
   EXPECT_EQ(store.saveCount(), 2);
+}
+
+// Saves are written on the store's own thread; a game sent to the background may be ended by the system
+// without a word, so what was saved must be on disk before it goes.
+TEST(MemoryPreferenceStoreTest, GoingToTheBackgroundWritesWhatWasSaved) {
+  auto owned = std::make_unique<MemoryPreferenceStore>();
+  MemoryPreferenceStore& store = *owned;
+  Services services;
+  services.prefs = std::move(owned);
+  World world(std::move(services));
+  world.SendApplicationPause(false);
+  EXPECT_EQ(store.flushCount(), 0) << "coming back writes nothing";
+  world.SendApplicationPause(true);
+  EXPECT_EQ(store.flushCount(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
