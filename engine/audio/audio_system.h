@@ -46,6 +46,7 @@ class AudioSystem : public EngineSystem {
   void CloseDevice();
   // The same when the process ends right after: the sound stops at once and the device is left for
   // the system to close, without SDL's wait for its audio thread to drain (MixerBackend::EndWithProcess).
+  // That thread then holds the device's lock for good: no SDL_mixer call may follow it, or the exit hangs.
   void CloseDeviceAtExit();
   bool hasDevice() const { return backend_->hasDevice(); }
   // The device backend when one is open (tests look at its channels).

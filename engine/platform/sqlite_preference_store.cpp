@@ -458,23 +458,12 @@ void SqlitePreferenceStore::Recycle(Changes& changes) {
   while (!changes.empty()) spareEntries_.push_back(changes.extract(changes.begin()));
 }
 
-void SqlitePreferenceStore::MergeNewer(Changes& from, Changes& into) {
+void SqlitePreferenceStore::Merge(Changes& from, Changes& into, bool fromIsNewer) {
   while (!from.empty()) {
     Changes::node_type entry = from.extract(from.begin());
     if (auto it = into.find(entry.key()); it != into.end()) {
-      it->second = std::move(entry.mapped());
+      if (fromIsNewer) it->second = std::move(entry.mapped());
       spareEntries_.push_back(std::move(entry));
-    } else {
-      into.insert(std::move(entry));
-    }
-  }
-}
-
-void SqlitePreferenceStore::MergeOlder(Changes& from, Changes& into) {
-  while (!from.empty()) {
-    Changes::node_type entry = from.extract(from.begin());
-    if (into.find(entry.key()) != into.end()) {
-      spareEntries_.push_back(std::move(entry));  // a later value of the key is already there
     } else {
       into.insert(std::move(entry));
     }
@@ -502,18 +491,28 @@ void SqlitePreferenceStore::DoSave() {
       queuedDeleteAll_ = true;
       deleteAllPending_ = false;
     } else {
-      MergeOlder(retry_, queued_);
-      queuedDeleteAll_ = queuedDeleteAll_ || std::exchange(retryDeleteAll_, false);
+      QueueRetry();
     }
-    MergeNewer(pending_, queued_);
+    Merge(pending_, queued_, true);
   }
   wake_.notify_one();
+}
+
+void SqlitePreferenceStore::QueueRetry() {
+  Merge(retry_, queued_, false);
+  queuedDeleteAll_ = queuedDeleteAll_ || std::exchange(retryDeleteAll_, false);
 }
 
 bool SqlitePreferenceStore::Flush() {
   if (!writer_.joinable()) return false;  // nothing reaches a file
   {
     std::unique_lock lock(mutex_);
+    // A save that failed gets one more try here, not only at the next save: the game may be about to
+    // end (closing, or sent to the background where the system may end it).
+    if (!retry_.empty() || retryDeleteAll_) {
+      QueueRetry();
+      wake_.notify_one();
+    }
     idle_.wait(lock, [this] { return !writing_ && !queuedDeleteAll_ && queued_.empty(); });
   }
   ReportFailure();
@@ -548,15 +547,16 @@ void SqlitePreferenceStore::WriterLoop() {
     writing_ = false;
     if (written) {
       Recycle(batch);
+      failure_.clear();  // what failed before went out with this one
     } else {
       failure_ = error.empty() ? "unknown error" : error;
       if (queuedDeleteAll_) {
         Recycle(batch);  // a later save wipes the table anyway
       } else if (!queued_.empty()) {
-        MergeOlder(batch, queued_);  // goes out with the later save already waiting
+        Merge(batch, queued_, false);  // goes out with the later save already waiting
         queuedDeleteAll_ = deleteAll;
       } else {
-        MergeOlder(batch, retry_);  // goes out with the next Save
+        Merge(batch, retry_, false);  // goes out with the next Save
         retryDeleteAll_ = retryDeleteAll_ || deleteAll;
       }
     }

@@ -100,10 +100,11 @@ class SqlitePreferenceStore : public PreferenceStore {
   // On the writer thread: one save in one transaction.
   bool Write(const Changes& changes, bool deleteAll, std::string& error);
   void WriterLoop();
-  // Under the lock: moves `from`'s entries into `into`, where `into` has no newer value, keeping or
-  // recycling the entries so nothing is allocated.
-  void MergeOlder(Changes& from, Changes& into);
-  void MergeNewer(Changes& from, Changes& into);
+  // Under the lock: moves `from`'s entries into `into`, a key in both taking `from`'s value when it is
+  // the newer, keeping or recycling the entries so nothing is allocated.
+  void Merge(Changes& from, Changes& into, bool fromIsNewer);
+  // Under the lock: the changes of a save that failed go out with the next write.
+  void QueueRetry();
   void Recycle(Changes& changes);
   // An entry for a key pending in the game's thread: a recycled one when there is one.
   Changes::iterator PendingEntry(std::string_view key);

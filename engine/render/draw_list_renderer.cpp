@@ -260,14 +260,21 @@ void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
 }
 
 bool DrawListRenderer::AwaitPicture(PictureId id, PictureLibrary& pictures) {
+  if (!AwaitMaking([id](const InFlight& f) { return f.raster.id == id; }, pictures)) return false;
+  return slots_[static_cast<size_t>(id)].loaded;
+}
+
+template <typename Wanted>
+bool DrawListRenderer::AwaitMaking(Wanted wanted, PictureLibrary& pictures) {
+  bool waited = false;
   for (const InFlight& f : inFlight_) {
-    if (f.kind != PictureWorkers::Kind::Into || f.raster.id != id) continue;
-    Flush();
+    if (f.kind != PictureWorkers::Kind::Into || !wanted(f)) continue;
+    if (!waited) Flush();
     workers_->WaitFor(f.slot);
-    TakeMadePictures(pictures);
-    return slots_[static_cast<size_t>(id)].loaded;
+    waited = true;
   }
-  return false;
+  if (waited) TakeMadePictures(pictures);
+  return waited;
 }
 
 void DrawListRenderer::WaitForPictures() {
@@ -326,15 +333,7 @@ void DrawListRenderer::MakeAside(const std::vector<std::pair<PictureId, float>>&
 bool DrawListRenderer::AwaitCovered(PictureLibrary& pictures) {
   // The scene's opening cover is still shut, so waiting now shows nothing; the same wait once it
   // moves would stop it mid-slide (a cold start's level pictures take a few tenths of a second).
-  bool waited = false;
-  for (const InFlight& f : inFlight_) {
-    if (f.kind != PictureWorkers::Kind::Into || !slots_[static_cast<size_t>(f.raster.id)].urgent) continue;
-    if (!waited) Flush();
-    workers_->WaitFor(f.slot);
-    waited = true;
-  }
-  if (waited) TakeMadePictures(pictures);
-  return waited;
+  return AwaitMaking([this](const InFlight& f) { return slots_[static_cast<size_t>(f.raster.id)].urgent; }, pictures);
 }
 
 SurfacePtr DrawListRenderer::RasteriseFor(const RasterKey& key, PictureLibrary& pictures) {
@@ -879,7 +878,14 @@ void DrawListRenderer::MakeText(CachedText& e, const TextItem& t, TextEngine& te
   e.waiting = false;
   e.wholeTicket = 0;
   // Aside only for texts with a place: what comes back is matched to its place.
-  if (textsAside && t.slot.index >= 0 && text.ready() && !worker_) worker_ = std::make_unique<TextWorker>(text);
+  if (textsAside && t.slot.index >= 0 && text.ready() && !worker_) {
+    worker_ = std::make_unique<TextWorker>(text);
+    if (!worker_->running()) {
+      log_.Once(LogLevel::Warning, "no thread for texts: they are made in the frame that shows them");
+      worker_.reset();
+      textsAside = false;
+    }
+  }
   TextWorker* aside = textsAside && t.slot.index >= 0 ? worker_.get() : nullptr;
   CjkScript script = DetectCjk(t.text);
   if (!e.faceKnown || e.faceScript != script || e.faceFont != t.font) {

@@ -171,6 +171,9 @@ class DrawListRenderer {
   void SkipCoveredInMaking(const DrawList& list);
   // Waits for a picture being made aside and puts it in; false when it is not being made.
   bool AwaitPicture(PictureId id, PictureLibrary& pictures);
+  // Waits for the pictures being made aside that `wanted` picks and puts them in; false when none is.
+  template <typename Wanted>
+  bool AwaitMaking(Wanted wanted, PictureLibrary& pictures);
   // The first pixel of a page's texture (software pages are their own memory, and stay where they are).
   Uint8* PagePixels(int page, int& pitch);
   // The white silhouette of a raster already in the atlas, packed beside it on first use.

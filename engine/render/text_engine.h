@@ -47,7 +47,8 @@ class TextEngine {
   ~TextEngine();
   // An engine for another thread, with fonts of its own: SDL_ttf has one FreeType library, whose
   // faces may be used on several threads at once as long as opening and closing them is not, so
-  // the two engines open and close under one lock. Make it on the thread that will use it.
+  // the two engines open and close under one lock. It may be made on any thread; from then on
+  // one other thread uses it.
   std::unique_ptr<TextEngine> ForAnotherThread(Log& log) const;
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/render/text_worker.h"
 
+#include <system_error>
+
 namespace zz {
 
 TextWorker::TextWorker(const TextEngine& engine) : engine_(engine.ForAnotherThread(log_)) {
@@ -10,10 +12,15 @@ TextWorker::TextWorker(const TextEngine& engine) : engine_(engine.ForAnotherThre
     job.item.text.reserve(512);
     job.item.font.reserve(128);
   }
-  thread_ = std::thread([this] { Run(); });
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: running() says so, and the caller makes its texts itself.
+  }
 }
 
 TextWorker::~TextWorker() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;

@@ -45,6 +45,8 @@ class TextWorker {
   TextWorker(const TextWorker&) = delete;
   TextWorker& operator=(const TextWorker&) = delete;
 
+  // False when the system gave no thread: nothing is ever made aside then.
+  bool running() const { return thread_.joinable(); }
   // A free job to fill and Send, or null while every job is out.
   Job* Claim();
   void Send(Job& job);
@@ -66,7 +68,7 @@ class TextWorker {
       states_[done_[i]] = State::Free;
     }
   }
-  // Blocks until every job sent is done (tests, and screenshots of a window).
+  // Blocks until every job sent is done (tests and the bench).
   void WaitIdle();
   size_t outstanding() const;
 

@@ -651,6 +651,30 @@ TEST_F(SqliteStoreTest, FailedSaveKeepsChangesForTheNextSave) {
   EXPECT_EQ(store->GetString("Later"), "yes");
 }
 
+// A save that failed is tried again by a flush (the game closing or going to the background), not
+// only by a later save, and once it is written no failure is left to report.
+TEST_F(SqliteStoreTest, AFlushTriesAFailedSaveAgain) {
+  auto store = Open();
+  store->SetInt("Coins", 41);
+  {
+    RawDb other(path);
+    other.Exec("BEGIN IMMEDIATE");
+    store->Save();
+    EXPECT_FALSE(store->Flush());
+    other.Exec("ROLLBACK");
+  }
+  capture.lines.clear();
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->hasPendingChanges());
+  store->Save();
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(capture.Contains("cannot save")) << testing::PrintToString(capture.lines);
+  {
+    auto reader = Open();
+    EXPECT_EQ(reader->GetInt("Coins"), 41) << "on disk while the first store is still open";
+  }
+}
+
 // Saves are written by the store's own thread, one after another in the order they were made: many
 // saves in a row, each changing keys the one before changed, end with the last values in the file,
 // and closing the store writes every save made before it goes.
