@@ -70,6 +70,21 @@ class SoftwareRenderTest : public ::testing::Test {
     return o;
   }
 
+  // An outlined ball, whose anti-aliased edge shows any difference of raster.
+  void AddBall() {
+    content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><circle cx="60" cy="45" )"
+                              R"(r="40" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+  }
+
+  // Draws this frame's list on a canvas that makes every picture at once, as a screenshot does, and
+  // checks the window's canvas drew the same over the area (every `step` pixels).
+  void ExpectSameAsMadeAtOnce(SoftwareCanvas& atOnce, SDL_Rect area, int step) {
+    atOnce.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
+    for (int y = area.y; y < area.y + area.h; y += step)
+      for (int x = area.x; x < area.x + area.w; x += step)
+        ASSERT_EQ(canvas.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  }
+
   // Runs a frame (the draw pass fills the list) and draws it.
   SoftwareCanvas& Draw() {
     world->Frame(1 / 60.0f);
@@ -193,8 +208,7 @@ TEST_F(SoftwareRenderTest, ABackgroundFirstShownAtAnotherSizeIsRasterisedOnceAtT
 // In a window an exact raster is made on a thread of its own while the scaled copy is drawn; once it is
 // in, the frame is the one a screenshot (which makes it at once) draws.
 TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
-  content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><circle cx="60" cy="45" )"
-                            R"(r="40" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+  AddBall();
   SoftwareCanvas atOnce{1920, 1080, world->log()};
   canvas.drawer().exactRasterFrames = 2;
   for (const bool flip : {false, true}) {
@@ -211,9 +225,7 @@ TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
     EXPECT_EQ(rs.pictures().stats().rasterised, before) << "counted once it is taken in";
     Draw();
     EXPECT_EQ(rs.pictures().stats().rasterised, before + 1);
-    atOnce.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
-    for (int y = 440; y < 640; y += 3)
-      for (int x = 0; x < 1920; x += 3) ASSERT_EQ(canvas.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+    ExpectSameAsMadeAtOnce(atOnce, {0, 440, 1920, 200}, 3);
   }
   EXPECT_TRUE(world.log.lines.empty());
 }
@@ -221,8 +233,7 @@ TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
 // In a window, a picture first shown after the scene's first frame is made on a worker: it is left out
 // until it is in, then draws what a screenshot (which makes it at once) draws; so does its silhouette.
 TEST_F(SoftwareRenderTest, APictureFirstShownMidSceneIsMadeAsideAndDrawnOnceIn) {
-  content.Picture("t/ball", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><circle cx="60" cy="45" )"
-                            R"(r="40" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+  AddBall();
   SoftwareCanvas atOnce{1920, 1080, world->log()};
   canvas.drawer().exactRasterFrames = 2;
   Draw();  // the scene's first frame: the sky alone
@@ -239,9 +250,7 @@ TEST_F(SoftwareRenderTest, APictureFirstShownMidSceneIsMadeAsideAndDrawnOnceIn) 
   EXPECT_EQ(canvas.drawer().picturesInMaking(), 0u);
   EXPECT_EQ(rs.pictures().stats().rasterised, 2);
   EXPECT_TRUE(ColorAt(canvas, 960 + 300, 540, Color::Hex(0x00FF00)));
-  atOnce.Render(rs.drawList(), rs.pictures(), rs.text(), world->screen().size());
-  for (int y = 440; y < 640; y += 2)
-    for (int x = 500; x < 1420; x += 2) ASSERT_EQ(canvas.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  ExpectSameAsMadeAtOnce(atOnce, {500, 440, 920, 200}, 2);
   EXPECT_TRUE(world.log.lines.empty());
 }
 
