@@ -103,7 +103,7 @@ bool ParseLayer(const nlohmann::json& j, const std::string& where, std::vector<L
 }
 
 uint64_t HashOf(const std::vector<Layer>& layers, const FileSettings& settings) {
-  CanonicalText c = RecipeHash(settings);
+  RecipeHasher c = RecipeHash(settings);
   for (const Layer& l : layers) {
     c << static_cast<int>(l.wave) << l.duty << l.freqFrom << l.freqTo << static_cast<int>(l.linearSweep) << l.start
       << l.dur << l.env.attack << l.env.decay << l.env.sustain << l.env.release << l.gain << l.lpFrom << l.lpTo
@@ -155,8 +155,8 @@ void RenderLayer(const Layer& l, int rate, std::vector<double>& mix) {
 
 }  // namespace
 
-CanonicalText RecipeHash(const FileSettings& settings) {
-  return CanonicalText("zadoziz-synth-" + std::to_string(kVersion) + "|" + std::to_string(settings.sampleRate) + "|" +
+RecipeHasher RecipeHash(const FileSettings& settings) {
+  return RecipeHasher("zadoziz-synth-" + std::to_string(kVersion) + "|" + std::to_string(settings.sampleRate) + "|" +
                        std::to_string(settings.loudnessDb) + "|" + std::to_string(settings.peakDb) + "|");
 }
 

@@ -65,7 +65,7 @@ std::vector<int16_t> RenderSound(const SoundRecipe& recipe);
 std::vector<int16_t> Finish(std::vector<double>& mix, const FileSettings& settings, bool loop);
 
 // A recipe hash begun with the things besides the recipe that change its render; the recipe's values
-// follow (CanonicalText).
-CanonicalText RecipeHash(const FileSettings& settings);
+// follow (RecipeHasher).
+RecipeHasher RecipeHash(const FileSettings& settings);
 
 }  // namespace zz::synth

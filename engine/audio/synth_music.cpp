@@ -419,7 +419,7 @@ void CircularLowPass(std::vector<double>& mix, double cutoff, int rate) {
 }
 
 uint64_t HashOf(const MusicRecipe& m, const FileSettings& settings) {
-  CanonicalText c = RecipeHash(settings);
+  RecipeHasher c = RecipeHash(settings);
   c << m.bpm << m.masterLowPass << m.steps;
   for (const auto& [name, in] : m.instruments) {
     c << name << static_cast<int>(in.drum) << static_cast<int>(in.wave) << in.duty << in.env.attack << in.env.decay

@@ -34,17 +34,17 @@ bool NestsDeeperThan(const nlohmann::json& value, int limit) {
 }
 
 template <class T>
-CanonicalText& CanonicalText::Bytes(T v) {
+RecipeHasher& RecipeHasher::Bytes(T v) {
   char bytes[sizeof v];
   std::memcpy(bytes, &v, sizeof v);
   Feed(bytes, sizeof v);
   return *this;
 }
 
-CanonicalText& CanonicalText::operator<<(double v) { return Bytes(v); }
-CanonicalText& CanonicalText::operator<<(uint64_t v) { return Bytes(v); }
+RecipeHasher& RecipeHasher::operator<<(double v) { return Bytes(v); }
+RecipeHasher& RecipeHasher::operator<<(uint64_t v) { return Bytes(v); }
 
-CanonicalText& CanonicalText::operator<<(const std::string& text) {
+RecipeHasher& RecipeHasher::operator<<(const std::string& text) {
   *this << static_cast<double>(text.size());
   Feed(text.data(), text.size());
   return *this;

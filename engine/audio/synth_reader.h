@@ -16,18 +16,18 @@ bool NestsDeeperThan(const nlohmann::json& value, int limit);
 
 // The recipe hash: FNV-1a over exact bytes of the values the renderer reads, in a fixed order, after
 // a prefix of what else changes a render. Taken as the values come, without building the text.
-class CanonicalText {
+class RecipeHasher {
  public:
-  explicit CanonicalText(const std::string& prefix) { Feed(prefix.data(), prefix.size()); }
-  CanonicalText& operator<<(double v);
-  CanonicalText& operator<<(int v) { return *this << static_cast<double>(v); }
-  CanonicalText& operator<<(uint64_t v);
-  CanonicalText& operator<<(const std::string& text);
+  explicit RecipeHasher(const std::string& prefix) { Feed(prefix.data(), prefix.size()); }
+  RecipeHasher& operator<<(double v);
+  RecipeHasher& operator<<(int v) { return *this << static_cast<double>(v); }
+  RecipeHasher& operator<<(uint64_t v);
+  RecipeHasher& operator<<(const std::string& text);
   uint64_t hash() const { return hash_; }
 
  private:
   template <class T>
-  CanonicalText& Bytes(T v);
+  RecipeHasher& Bytes(T v);
   void Feed(const char* bytes, size_t n) {
     for (size_t i = 0; i < n; ++i) {
       hash_ ^= static_cast<unsigned char>(bytes[i]);
