@@ -41,8 +41,7 @@ void Kunai::Awake() {
   // The weapon's animation set is read at Start, often in a frame that makes nothing else: the
   // library reads its file now, in the frame the kunai is made.
   if (!testing && gameObject().GetComponent<Animator>()) {
-    const int index = keys::ItemOffset(keys::Get(prefs(), keys::kCurrentWeapon), keys::kWeaponBase,
-                                       weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
+    const int index = WeaponIndexOf(keys::Get(prefs(), keys::kCurrentWeapon));
     if (const std::string* set = At(weaponAnims, std::max(index, 0)); set && !set->empty())
       AnimationLibrary::Of(world()).Get(*set);
   }
@@ -50,13 +49,17 @@ void Kunai::Awake() {
 
 void Kunai::Start() { ReadWeapon(); }
 
+int Kunai::WeaponIndexOf(int weapon) const {
+  // An unknown weapon is -1 (it flies as the plain kunai); without a list every weapon number stands.
+  return keys::ItemOffset(weapon, keys::kWeaponBase,
+                          weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
+}
+
 void Kunai::ReadWeapon() {
   if (weaponRead_) return;
   weaponRead_ = true;
   if (!testing) currentWeapon = keys::Get(prefs(), keys::kCurrentWeapon);
-  // An unknown weapon flies as the plain kunai; without a list every weapon number stands.
-  weaponIndex = keys::ItemOffset(currentWeapon, keys::kWeaponBase,
-                                 weaponAnims.empty() ? static_cast<size_t>(INT_MAX) : weaponAnims.size());
+  weaponIndex = WeaponIndexOf(currentWeapon);
   if (weaponIndex < 0) {
     world().log().Once(LogLevel::Warning, "weapons: CurrentWeapon names weapon " + std::to_string(currentWeapon) +
                                               ", which does not exist; throwing the plain kunai");

@@ -71,6 +71,8 @@ class Kunai : public Component {
 
  private:
   void ReadWeapon();
+  // The place of a weapon number in weaponAnims, -1 when it names none.
+  int WeaponIndexOf(int weapon) const;
   void PlaySound(int slot, bool overlap);
   Ref<HitEffectCombo> Combo() const;
   void Remove();
