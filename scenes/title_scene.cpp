@@ -60,6 +60,9 @@ void BuildLayers(World& world, SplashScreenCamera& cam) {
   SpriteObject(world, "Stars", "world/street/stars", {0.0f, 3.5f}, kWorldLayer, -90);
   ObjectRef back = SpriteObject(world, "Background", "world/street/background", {0.0f, 0.9f}, kWorldLayer, -60);
   ObjectRef mid = SpriteObject(world, "Midground", "world/street/midground", {-3.0f, -0.1f}, kWorldLayer, -40);
+  // The row of shops is a tile 24 units wide and seamless: a second tile to its right carries the row to
+  // the right edge of a wide screen.
+  SpriteObject(world, "Midground Right", "world/street/midground", {24.0f, 0.0f}, kWorldLayer, -40, mid);
   ObjectRef fore = SpriteObject(world, "Foreground", "world/street/foreground", {0.0f, -3.25f}, kWorldLayer, -20);
   cam.background = back;
   cam.midground = mid;
