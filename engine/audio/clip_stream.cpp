@@ -29,13 +29,16 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// The file is open only while a stream reads through it: a session makes about a hundred clips ahead,
+// most never heard, and a phone or a desktop may allow a process a few hundred open files in all.
 class WavFileMono final : public MonoSamples {
  public:
-  WavFileMono(std::unique_ptr<std::FILE, FileCloser> file, size_t frames, int rate)
-      : file_(std::move(file)), frames_(frames), rate_(rate) {}
+  WavFileMono(std::string path, size_t frames, int rate) : path_(std::move(path)), frames_(frames), rate_(rate) {}
   size_t frames() const override { return frames_; }
   int rate() const override { return rate_; }
   bool Read(size_t from, size_t count, int16_t* out) override {
+    if (!file_) file_.reset(std::fopen(path_.c_str(), "rb"));
+    if (!file_) return false;
     bytes_.resize(count * 2);
     if (std::fseek(file_.get(), static_cast<long>(synth::kWavHeaderBytes + from * 2), SEEK_SET) != 0 ||
         std::fread(bytes_.data(), 1, bytes_.size(), file_.get()) != bytes_.size())
@@ -43,8 +46,10 @@ class WavFileMono final : public MonoSamples {
     synth::DecodeSamples(bytes_.data(), count, out);
     return true;
   }
+  void Rest() override { file_.reset(); }
 
  private:
+  std::string path_;
   std::unique_ptr<std::FILE, FileCloser> file_;
   size_t frames_;
   int rate_;
@@ -75,7 +80,7 @@ std::unique_ptr<MonoSamples> MonoSamples::FromWavFile(const std::string& path, s
     error = path + " is not a sound the game made";
     return nullptr;
   }
-  return std::make_unique<WavFileMono>(std::move(file), frames, rate);
+  return std::make_unique<WavFileMono>(path, frames, rate);
 }
 
 ClipStream::ClipStream(int deviceRate, int deviceChannels) : deviceRate_(deviceRate), deviceChannels_(deviceChannels) {}
@@ -105,6 +110,8 @@ int16_t ClipStream::MonoAt(long i) {
     if (!samples_->Read(blockStart_, blockLength_, block_.data())) {
       std::fill_n(block_.begin(), blockLength_, int16_t{0});
     }
+    // Read to its end: a clip heard again (or looping) starts from its first block, which opens it again.
+    if (blockStart_ + blockLength_ == samples_->frames()) samples_->Rest();
   }
   return block_[index - blockStart_];
 }

@@ -24,6 +24,8 @@ class MonoSamples {
   virtual bool Read(size_t from, size_t count, int16_t* out) = 0;
   // All the samples, when they are in memory (a stream then reads them in place); else null.
   virtual const int16_t* data() const { return nullptr; }
+  // Lets go of what reading holds (an open file) until the next Read.
+  virtual void Rest() {}
 
   // Kept in memory.
   static std::unique_ptr<MonoSamples> InMemory(std::vector<int16_t> samples, int rate);

@@ -140,6 +140,43 @@ TEST(ClipStream, WhatCannotBeMadeOrReadStaysSilent) {
   fs::remove(file, ec);
 }
 
+// Open files of this process, where the system lists them; -1 elsewhere.
+int OpenFiles() {
+  std::error_code ec;
+  fs::directory_iterator it("/proc/self/fd", ec);
+  if (ec) return -1;
+  return static_cast<int>(std::distance(it, fs::directory_iterator{}));
+}
+
+TEST(ClipStream, AClipsFileIsOpenOnlyWhileItIsReadThrough) {
+  if (OpenFiles() < 0) GTEST_SKIP() << "no list of open files here";
+  // Three blocks and a bit: read through in several pieces.
+  std::vector<int16_t> mono(ClipStream::kBlockFrames * 3 + 100);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = static_cast<int16_t>(i * 13 % 4000 - 2000);
+  const std::vector<int16_t> whole = synth::ConvertMono(mono, 22050, 22050, 1);
+  const fs::path file = TempPath("open-while-read.wav");
+  std::string error;
+  ASSERT_TRUE(synth::WriteFile(file.string(), synth::EncodeWav(mono, 22050), error)) << error;
+
+  const int before = OpenFiles();
+  ClipStream s(22050, 1);
+  s.Provide(MonoSamples::FromWavFile(file.string(), error));
+  ASSERT_TRUE(s.ready()) << error;
+  EXPECT_EQ(OpenFiles(), before) << "a clip made ahead and not heard holds no file";
+  std::vector<int16_t> out(whole.size());
+  s.Fill(out.data(), 1000, 0, false);
+  EXPECT_EQ(OpenFiles(), before + 1) << "a clip being heard reads from its file";
+  s.Fill(out.data() + 1000, whole.size() - 1000, 1000, false);
+  EXPECT_EQ(OpenFiles(), before) << "a clip heard to its end lets its file go";
+  EXPECT_TRUE(out == whole);
+  // Heard again (a loop comes round): it opens the file again and plays the same.
+  std::vector<int16_t> again(whole.size());
+  s.Fill(again.data(), again.size(), whole.size(), true);
+  EXPECT_TRUE(again == whole);
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
 TEST(ClipStream, AStoppedRenderGivesUpAndAnUnstoppedOneIsTheRender) {
   const synth::MusicRecipe& track = ShortestTrack();
   std::atomic<bool> stop{false};
