@@ -162,7 +162,7 @@ void BuildPauseMenu(World& world, ObjectRef canvas, GameManager& gm, Ref<GameMan
   gm.vibrationImage = gm.vibrationButton->gameObject().child(0)->GetComponent<UiImage>();
 
   auto fan = menu->AddComponent<Pause>();
-  fan->menuOptions = {resume->object(), restart->object(), quit->object()};
+  fan->SetMenuOptions({resume->object(), restart->object(), quit->object()});
   fan->pauseButton = gm.pauseButton;
   menu->SetActive(false);
   gm.pauseMenu = menu;

@@ -186,10 +186,25 @@ bool LoadInputScript(const std::string& path, InputScript& out, std::string& err
   return ParseInputScript(*text, out, error);
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) { MakeRoom(); }
 
 ScriptPlayer::ScriptPlayer(InputScript script)
-    : events_(std::move(script.events)), steps_(std::move(script.steps)), endFrame_(script.endFrame) {}
+    : events_(std::move(script.events)), steps_(std::move(script.steps)), endFrame_(script.endFrame) {
+  MakeRoom();
+}
+
+// Room for the most a frame can bring, so feeding a frame never allocates.
+void ScriptPlayer::MakeRoom() {
+  size_t releases = 0, app = 0;
+  for (const ScriptEvent& e : events_) {
+    using Kind = ScriptEvent::Kind;
+    if (e.kind == Kind::Tap || e.kind == Kind::Key) ++releases;
+    if (e.kind == Kind::Focus) app += 2;
+    if (e.kind == Kind::AppFocus || e.kind == Kind::AppPause) ++app;
+  }
+  releases_.reserve(releases);
+  app_.reserve(app);
+}
 
 std::optional<double> ScriptPlayer::StepFor(int64_t frame) const {
   auto after = std::upper_bound(steps_.begin(), steps_.end(), frame,
@@ -198,8 +213,9 @@ std::optional<double> ScriptPlayer::StepFor(int64_t frame) const {
   return std::prev(after)->second;
 }
 
-std::vector<AppEvent> ScriptPlayer::Feed(int64_t frame, double now, Input& input, Vec2 screen) {
-  std::vector<AppEvent> app;
+const std::vector<AppEvent>& ScriptPlayer::Feed(int64_t frame, double now, Input& input, Vec2 screen) {
+  std::vector<AppEvent>& app = app_;
+  app.clear();
   for (const Release& r : releases_) {
     if (r.key)
       input.QueueKey(r.k, false);

@@ -68,8 +68,9 @@ class ScriptPlayer {
   explicit ScriptPlayer(std::vector<ScriptEvent> events);
   explicit ScriptPlayer(InputScript script);
   // Queues every event due in `frame` or by `now` (real seconds) into `input`; returns the focus and
-  // application-pause changes for the caller to send, in script order.
-  std::vector<AppEvent> Feed(int64_t frame, double now, Input& input, Vec2 screenSize);
+  // application-pause changes for the caller to send, in script order (a list the player keeps, valid
+  // until the next call).
+  const std::vector<AppEvent>& Feed(int64_t frame, double now, Input& input, Vec2 screenSize);
   // Untagged scripts only: queues what is due by `now` and returns the focus changes.
   std::vector<bool> Feed(double now, Input& input, Vec2 screenSize);
   // A recording's time step for that frame; none for a plain script.
@@ -89,6 +90,8 @@ class ScriptPlayer {
   std::optional<int64_t> endFrame_;
   size_t next_ = 0;
   std::vector<Release> releases_;  // taps and key presses end on the following frame
+  std::vector<AppEvent> app_;
+  void MakeRoom();
 };
 
 }  // namespace zz

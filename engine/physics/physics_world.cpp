@@ -395,7 +395,7 @@ void PhysicsWorld::RegisterShape(Collider2D& shape) {
     MakeRoom(shapes_.size());
   }
   ShapeRecord& s = shapes_[slot];
-  s = ShapeRecord{};
+  ClearShapeRecord(s);
   s.collider = shape.SelfAs<Collider2D>();
   s.colliderId = shape.id();
   s.object = shape.object();
@@ -410,8 +410,20 @@ void PhysicsWorld::UnregisterShape(Collider2D& shape) {
   shape.shapeSlot_ = kNone;
   if (slot >= shapes_.size() || !shapes_[slot].live) return;
   DetachShape(shapes_[slot]);
-  shapes_[slot] = ShapeRecord{};
+  ClearShapeRecord(shapes_[slot]);
   freeShapes_.push_back(slot);
+}
+
+void PhysicsWorld::ClearShapeRecord(ShapeRecord& s) {
+  // The fixture and proxy lists keep their room for the next shape of the slot: a shape switched on
+  // in play (a panel's button, a prop shown again) then builds without allocating.
+  std::vector<b2Fixture*> fixtures = std::move(s.fixtures);
+  std::vector<ShapeRecord::Proxy> proxies = std::move(s.proxies);
+  fixtures.clear();
+  proxies.clear();
+  s = ShapeRecord{};
+  s.fixtures = std::move(fixtures);
+  s.proxies = std::move(proxies);
 }
 
 void PhysicsWorld::MarkShapeChanged(const Collider2D& shape) {

@@ -189,6 +189,9 @@ class PhysicsWorld final : public EngineSystem {
     bool live = false;
   };
 
+  // Back to a fresh record, keeping its lists' room.
+  static void ClearShapeRecord(ShapeRecord& s);
+
   struct PairKey {
     uint64_t low = 0;   // serial of the earlier-enabled shape
     uint64_t high = 0;

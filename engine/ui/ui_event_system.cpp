@@ -32,16 +32,29 @@ void Send(ObjectRef target, int pointerId, Vec2 position, F&& call) {
   GameObject* o = target.get();
   if (!o || !o->activeInHierarchy()) return;
   PointerEvent e{pointerId, position, target};
-  // A handler may add or remove components; walk a copy and re-check each.
-  std::vector<Ref<Component>> components = o->components();
-  for (const Ref<Component>& r : components) {
-    Component* c = r.get();
+  // A handler may add components (at the end, so the walk stops where the list ended when it began);
+  // a removal waits for the frame's end. The list and the object are looked up again for each one, so
+  // the walk needs no copy of the list.
+  const size_t count = o->components().size();
+  for (size_t i = 0; i < count; ++i) {
+    o = target.get();
+    if (!o || i >= o->components().size()) return;
+    Component* c = o->components()[i].get();
     if (!c || !c->isActiveAndEnabled() || !o->world().componentTypes().Is<PointerHandler>(*c)) continue;
     if (auto* h = dynamic_cast<PointerHandler*>(c)) call(*h, e);
   }
 }
 
 }  // namespace
+
+UiEventSystem::UiEventSystem() {
+  // Room for a busy hand from the start, as the input has: the first taps and hovers allocate nothing.
+  constexpr size_t kRoom = 32;
+  touches_.reserve(kRoom);
+  pointers_.reserve(kRoom);
+  hoverCounts_.reserve(kRoom);
+  fingerOverUi_.reserve(kRoom);
+}
 
 UiEventSystem& EnsureUiEventSystem(World& world) {
   if (auto* s = world.GetSystem<UiEventSystem>()) return *s;

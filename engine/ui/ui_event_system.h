@@ -22,6 +22,7 @@ class UiGraphic;
 
 class UiEventSystem : public EngineSystem {
  public:
+  UiEventSystem();
   void AfterPhysics(World& world) override;
 
   // A press this frame landed on an object with a pointer handler (a button, a slider...), whether or

@@ -10,7 +10,10 @@ namespace zz {
 
 class Pause : public Component {
  public:
-  std::vector<ObjectRef> menuOptions;
+  // The buttons that fan out, in order; the menu's lists get their room here, so its first showing
+  // allocates nothing.
+  void SetMenuOptions(std::vector<ObjectRef> options);
+  const std::vector<ObjectRef>& menuOptions() const { return menuOptions_; }
   ObjectRef pauseButton;
   float buttonMoveSpeed = 2400.0f;  // canvas units per real second
 
@@ -20,6 +23,7 @@ class Pause : public Component {
 
  private:
   void Grow(size_t index);
+  std::vector<ObjectRef> menuOptions_;
   std::vector<Vec2> restPositions_;
   std::vector<Vec2> restScales_;
   std::vector<float> startDistances_;

@@ -15,7 +15,8 @@ float MoveWithBG::CheckGround() {
   GameObject& o = gameObject();
   Vec2 p = o.position();
   bool found = false;
-  for (const RayHit& hit : PhysicsWorld::Get(world()).RayCastDown(p, kGroundProbe)) {
+  PhysicsWorld::Get(world()).RayCastDown(p, kGroundProbe, hits_);
+  for (const RayHit& hit : hits_) {
     if (!hit.object || !hit.object->CompareTag("Floor")) continue;
     floorPosY = hit.point.y + yOffset;
     found = true;
@@ -24,6 +25,9 @@ float MoveWithBG::CheckGround() {
   o.SetPosition({p.x, floorPosY});
   return floorPosY;
 }
+
+// Room for the ground ray's hits while the object is being made, not at its first look in play.
+void MoveWithBG::Awake() { hits_.reserve(PhysicsWorld::kRayRoom); }
 
 void MoveWithBG::Start() {
   ObjectRef gm = world().FindWithTag("Game Manager");

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps a ground object (prop, enemy, pickup) moving with the level, standing on the floor below it,
 // and removes it once it leaves the play area.
+#include <vector>
+
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 
 namespace zz {
@@ -26,12 +29,14 @@ class MoveWithBG : public Component {
   // yOffset) and returns that height; with no floor below, its own height.
   float CheckGround();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnTriggerExit(const Contact& contact) override;
 
  private:
   bool RunOver() const;
+  std::vector<RayHit> hits_;  // kept: the ground is looked for at a start and again in play
 };
 
 }  // namespace zz

@@ -3,6 +3,7 @@
 // "pressed on the interface" check in the same frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,48 @@ TEST_F(UiEventsTest, AnActionThatChangesTheListTakesEffectNextTime) {
   EXPECT_EQ(count, 1);
   Tap({150, 150});
   EXPECT_EQ(count, 11);
+}
+
+// The list is not copied for a call, so what an action does to it while it runs must neither move nor
+// destroy the running action (ASan sees it if it does: the action reads its captures afterwards).
+TEST_F(UiEventsTest, ActionsChangingTheListWhileItRunsAreSafe) {
+  ActionList list;
+  std::vector<std::string> ran;
+  int self = 0, later = 0;
+  self = list.AddListener([&, tag = std::string("self, with a name too long to be kept inline")] {
+    list.RemoveListener(self);
+    list.RemoveListener(later);
+    for (int i = 0; i < 64; ++i) list.AddListener([&ran, i] { ran.push_back("added " + std::to_string(i)); });
+    ran.push_back(tag);  // its captures are still there
+  });
+  later = list.AddListener([&] { ran.push_back("later"); });
+  list.AddListener([&] {
+    ran.push_back("outer");
+    list.Invoke();  // from inside: the running actions are skipped, and the first is removed
+  });
+
+  list.Invoke();
+  // Removed while the call ran, the later one still runs in it; the added ones wait for the next call,
+  // but the inner call, made after they were added, runs them (and skips the running actions).
+  ASSERT_EQ(ran.size(), 3u + 64u);
+  EXPECT_EQ(ran[0], "self, with a name too long to be kept inline");
+  EXPECT_EQ(ran[1], "later");
+  EXPECT_EQ(ran[2], "outer");
+  EXPECT_EQ(ran[3], "added 0");
+  EXPECT_EQ(ran.back(), "added 63");
+  EXPECT_EQ(list.listenerCount(), 65u);
+
+  ran.clear();
+  list.Invoke();
+  // The outer action once, the added ones from the inner call and again from the outer one.
+  ASSERT_EQ(ran.size(), 1u + 2u * 64u);
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), "outer"), 1);
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), "later"), 0);
+
+  list.RemoveAllListeners();
+  ran.clear();
+  list.Invoke();
+  EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(UiEventsTest, OnlyActiveRaycastTargetsAreHit) {

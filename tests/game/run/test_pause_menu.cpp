@@ -21,7 +21,7 @@ TEST(PauseMenu, ButtonsGrowOutOfThePauseButtonToTheirPlacesWhileTimeStandsStill)
       buttons.push_back(b);
     }
     auto fan = menu->AddComponent<Pause>();
-    fan->menuOptions = buttons;
+    fan->SetMenuOptions(buttons);
     fan->pauseButton = pauseButton;
     menu->SetActive(false);
   });
