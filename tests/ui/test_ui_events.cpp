@@ -145,6 +145,23 @@ TEST_F(UiEventsTest, AnActionThatChangesTheListTakesEffectNextTime) {
   EXPECT_EQ(count, 11);
 }
 
+// An event walks the object's components in place: handlers added by a handler (growing the list under
+// the walk) hear from the next event on, and the ones after the adding one still hear this one.
+TEST_F(UiEventsTest, HandlersAddedByAClickHearTheNextEvents) {
+  Ref<Button> b = AddButton("A", {100, 100}, {200, 200});
+  ObjectRef o = b->object();
+  b->onClick.AddListener([&, o] {
+    for (int i = 0; i < 40; ++i) o->AddComponent<test::PointerRecorder>()->events = &events;
+  });
+  Tap({150, 150});
+  Events expected{"A:enter", "A:down", "A:up", "A:click"};
+  expected.insert(expected.end(), 41, "A:exit");  // the exit that follows the click reaches them all
+  EXPECT_EQ(TakeEvents(), expected);
+  b->onClick.RemoveAllListeners();
+  Tap({150, 150});
+  EXPECT_EQ(TakeEvents().size(), 41u * 5u);
+}
+
 // The list is not copied for a call, so what an action does to it while it runs must neither move nor
 // destroy the running action (ASan sees it if it does: the action reads its captures afterwards).
 TEST_F(UiEventsTest, ActionsChangingTheListWhileItRunsAreSafe) {
