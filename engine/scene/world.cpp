@@ -33,6 +33,7 @@ World::World(Services services)
   spareSequences_.reserve(kSequenceRoom);
   activationComponents_.reserve(kActivationRoom);
   activationChildren_.reserve(kActivationRoom);
+  delayedRemovals_.reserve(kDelayedRemovalRoom);
 
   trace_.SetClock([this] { return std::pair<double, double>{time_.unscaledTime(), time_.time()}; });
   time_.onTimeScaleChanged = [this](float scale) { trace_.Emit("timescale", {{"value", scale}}); };

@@ -310,6 +310,7 @@ class World {
   // RefreshActivation's copies, every level's stacked (room for a deep, wide tree from the start).
   static constexpr size_t kActivationRoom = 1024;
   static constexpr size_t kSequenceRoom = 256;  // sequences alive at once before their lists grow
+  static constexpr size_t kDelayedRemovalRoom = 64;  // removals waiting at once (a timed one is asked for in play)
   std::vector<Ref<Component>> activationComponents_;
   std::vector<ObjectRef> activationChildren_;
 

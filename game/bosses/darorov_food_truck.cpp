@@ -12,7 +12,10 @@
 
 namespace zz {
 
-void DarorovFoodTruck::Awake() { ogPos = gameObject().position(); }
+void DarorovFoodTruck::Awake() {
+  ogPos = gameObject().position();
+  crewColliders_.reserve(16);
+}
 
 void DarorovFoodTruck::Start() {
   if (!enemyManager) enemyManager = world().FindComponentWithTag<EnemyManager>("Enemy Manager");
@@ -47,7 +50,8 @@ void DarorovFoodTruck::Play(ObjectRef o, const char* state) {
 
 void DarorovFoodTruck::CrewCollider(ObjectRef crew, bool on) {
   if (!crew) return;
-  for (auto c : crew->GetComponentsInChildren<Collider2D>()) c->SetEnabled(on);
+  crew->GetComponentsInChildren<Collider2D>(crewColliders_);
+  for (const auto& c : crewColliders_) c->SetEnabled(on);
 }
 
 void DarorovFoodTruck::CloseHatchIfShowing() {

@@ -3,6 +3,7 @@
 // turns at the player (Sushi Vav's barrels, the archer's arrows, the missile hatch), each crew telling
 // the truck when its turn is over.
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/time/wait_timer.h"
@@ -10,6 +11,7 @@
 
 namespace zz {
 
+class Collider2D;
 class EnemyManager;
 class GameManager;
 
@@ -51,6 +53,7 @@ class DarorovFoodTruck : public Boss {
   void Play(ObjectRef o, const char* state);
   void CrewCollider(ObjectRef crew, bool on);
   void Rock();
+  std::vector<Ref<Collider2D>> crewColliders_;  // kept: the crew's colliders switch in play
 };
 
 }  // namespace zz

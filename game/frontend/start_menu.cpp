@@ -32,7 +32,7 @@ void StartMenu::OnEnable() {
   if (started()) ToggleOutlines(true);
 }
 
-std::vector<ObjectRef> StartMenu::Panels() const {
+std::array<ObjectRef, 6> StartMenu::Panels() const {
   return {levelSelection, creditsMenu, donutShopMenu, inventoryMenu, missionsMenu, achievementsList};
 }
 

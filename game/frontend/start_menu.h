@@ -2,6 +2,7 @@
 // The hub's menu: which panel is open (one at a time, none while a dialogue shows), the location and
 // zoom-in buttons, the outlines around tappable things, the sign-in dependent desk, the cutscene
 // state in which a story scene owns the hub, reset and web links.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ class StartMenu : public HubMenuControl {
   void OnEnable() override;
 
  private:
-  std::vector<ObjectRef> Panels() const;
+  // By value and of a fixed size: looked at on every panel switch, so it allocates nothing.
+  std::array<ObjectRef, 6> Panels() const;
   bool TogglePanel(ObjectRef panel);
   // The shop, inventory, credits and achievements: the character rests and the hub's buttons hide.
   void ToggleCharacterPanel(ObjectRef panel, const Ref<Button>& zoomIn);

@@ -84,7 +84,7 @@ void InventoryManager::FillDetailText() {
     textCounter += time().deltaTime();
     return;
   }
-  detailText->text = QuotedPrefix(greeting_, ++typed_);
+  QuotedPrefix(greeting_, ++typed_, detailText->text);
 }
 
 void InventoryManager::ShowTab(int tab) {

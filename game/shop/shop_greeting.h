@@ -18,6 +18,7 @@ class ShopGreeting : public Component {
 
   const std::string& greeting() const { return greeting_; }
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
 

@@ -21,11 +21,16 @@ std::string_view CodePointPrefix(std::string_view text, size_t n) {
 }
 
 std::string QuotedPrefix(std::string_view text, size_t n) {
-  std::string_view typed = CodePointPrefix(text, n);
   std::string quoted;
-  quoted.reserve(typed.size() + 2);
-  quoted.append(1, '"').append(typed).append(1, '"');
+  QuotedPrefix(text, n, quoted);
   return quoted;
+}
+
+void QuotedPrefix(std::string_view text, size_t n, std::string& out) {
+  std::string_view typed = CodePointPrefix(text, n);
+  out.clear();
+  out.reserve(typed.size() + 2);
+  out.append(1, '"').append(typed).append(1, '"');
 }
 
 }  // namespace zz

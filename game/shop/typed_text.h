@@ -11,5 +11,7 @@ size_t CodePointCount(std::string_view text);
 std::string_view CodePointPrefix(std::string_view text, size_t n);
 // The first n code points between double quotes: how a typed greeting shows.
 std::string QuotedPrefix(std::string_view text, size_t n);
+// The same into `out`, keeping its room: typing a greeting out letter by letter then allocates nothing.
+void QuotedPrefix(std::string_view text, size_t n, std::string& out);
 
 }  // namespace zz
