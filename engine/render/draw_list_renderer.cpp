@@ -17,6 +17,7 @@ constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
 constexpr int kMinPageRows = 256;    // a shared page made for a few pictures keeps room for some more
 constexpr int kWorkerThreads = 4;
 constexpr int kMaxExactJobs = 4;     // exact rasters being made at once
+constexpr int kPlainLookLimit = 64 * 64;  // pixels of a raster looked at for being plain white
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -678,7 +679,8 @@ void DrawListRenderer::Flush() {
   batchTexture_ = nullptr;
 }
 
-bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& c, Vec2 t0, Vec2 t1, Color color) {
+bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& c, Vec2 t0, Vec2 t1, Color color,
+                                bool plain) {
   Vec2 e1 = c[1] - c[0], e3 = c[3] - c[0];
   float w = e1.Length(), h = e3.Length();
   if (w < 0.5f || h < 0.5f) return true;  // nothing to see
@@ -690,7 +692,9 @@ bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>&
   Vec2 centre = (c[0] + c[2]) * 0.5f;
   double angle = std::atan2(e1.y, e1.x) * static_cast<double>(kRadToDeg);
   bool turned = std::fabs(angle) > 0.01;
-  bool solid = t0 == t1;
+  // A plain white picture tinted is a filled rectangle, pixel for pixel: SDL would scale it into an
+  // intermediate surface the size it is drawn at (a screen-sized overlay: 16 MB) before blending it.
+  bool solid = t0 == t1 || plain;
   if (solid && !turned) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
@@ -720,7 +724,7 @@ bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>&
 }
 
 void DrawListRenderer::Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> at, Vec2 t0, Vec2 t1,
-                            Color color) {
+                            Color color, bool plain) {
   if (!texture) return;
   std::array<Vec2, 4> tc = {t0, Vec2{t1.x, t0.y}, t1, Vec2{t0.x, t1.y}};
   // A mirrored quad (flip, negative scale) goes out turned the right way with mirrored texture
@@ -733,7 +737,7 @@ void DrawListRenderer::Quad(SDL_Texture* texture, Vec2 textureSize, std::array<V
   }
   if (software_) {
     Flush();
-    if (CopyQuad(texture, at, tc[0], tc[2], color)) return;
+    if (CopyQuad(texture, at, tc[0], tc[2], color, plain)) return;
   }
   if (texture != batchTexture_) {
     Flush();
@@ -811,10 +815,26 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   const SDL_Color k = ToSdl(item.color);
   const bool plain =
       software_ && page && region == &slot.region && (k.r & k.g & k.b & k.a) == 255 && SolidRect(item, painted);
+  const bool white = software_ && page && region == &slot.region && PlainWhite(slots_[static_cast<size_t>(shown)]);
   if (plain) SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
   Quad(page, {static_cast<float>(atlas_.pageWidth(region->page)), static_cast<float>(atlas_.pageHeight(region->page))},
-       at, t0, t1, item.color);
+       at, t0, t1, item.color, white);
   if (plain) SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+}
+
+bool DrawListRenderer::PlainWhite(Slot& slot) {
+  if (slot.plainWhite < 0 && slot.loaded && !slot.making && slot.region.page >= 0) {
+    const SDL_Rect& r = slot.region.rect;
+    int pitch = 0;
+    const Uint8* page = r.w * r.h <= kPlainLookLimit ? PagePixels(slot.region.page, pitch) : nullptr;
+    bool white = page != nullptr;
+    for (int y = 0; white && y < r.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(page + static_cast<size_t>(r.y + y) * static_cast<size_t>(pitch)) + r.x;
+      white = std::all_of(row, row + r.w, [](Uint32 p) { return p == 0xffffffffu; });
+    }
+    slot.plainWhite = white ? 1 : 0;
+  }
+  return slot.plainWhite > 0;
 }
 
 DrawListRenderer::CachedText* DrawListRenderer::TextFor(const TextItem& t, TextEngine& text) {

@@ -89,6 +89,7 @@ class DrawListRenderer {
     bool waited = false;      // hidden when first shown, it waited a frame; it is made at the next sight
     bool making = false;      // being made into its place on a worker: not drawn until it is in
     bool urgent = false;      // hidden in a scene's first frame: made aside and waited for in the next, under the still shut cover
+    int8_t plainWhite = -1;   // every pixel of its raster opaque white (a tinted rectangle); -1 not looked at yet
     float scale = 0.0f;       // its raster's: the screen's density, or the size it was first shown at
     AtlasRegion region;
   };
@@ -194,8 +195,12 @@ class DrawListRenderer {
   static constexpr size_t kRoomyTexts = 64;  // text places made with room to spare
   static constexpr int kRoomyCommands = 4096;  // SDL render commands made ahead
   // One textured quad: corners in output pixels, t0/t1 the picture's corners in texture pixels.
-  void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color);
-  bool CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Vec2 t0, Vec2 t1, Color color);
+  // plain: the texture is opaque white between t0 and t1, so an upright copy may go as a filled rectangle.
+  void Quad(SDL_Texture* texture, Vec2 textureSize, std::array<Vec2, 4> corners, Vec2 t0, Vec2 t1, Color color,
+            bool plain = false);
+  bool CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Vec2 t0, Vec2 t1, Color color, bool plain);
+  // Whether a slot's raster is opaque white all over, looked at once (small rasters in software pages only).
+  bool PlainWhite(Slot& slot);
   void DrawPicture(const DrawItem& item, PictureLibrary& pictures);
   const AtlasRegion* ExactRaster(PictureId id, PictureLibrary& pictures, float scale, bool flipX, bool flipY);
   void Flush();

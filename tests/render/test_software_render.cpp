@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -399,6 +401,62 @@ TEST_F(SoftwareRenderTest, InterfaceImagesDrawOverTheWorldAndBarsFill) {
   Draw();
   EXPECT_TRUE(ColorAt(canvas, 100, 980, kSky));
   EXPECT_TRUE(ColorAt(canvas, 380, 980, Color::Hex(0x0000FF)));
+}
+
+TEST_F(SoftwareRenderTest, APlainWhitePictureTintedDrawsWhatSdlsScaledCopyDraws) {
+  // A white picture stretched over the screen (a fade, a flash) or into a band goes as a filled
+  // rectangle; the pixels must be those of SDL's own scaled, tinted copy of it.
+  content.Picture("t/white", test::SolidSvg(16, 16, "#FFFFFF"));
+  struct Case {
+    SDL_FRect rect;  // in screen pixels (the interface is at 1:1 on this canvas)
+    SDL_Color tint;
+  };
+  const Case cases[] = {
+      {{-320, -260, 2560, 1600}, {0, 0, 0, 255}},      // a black cover past every edge
+      {{-320, -260, 2560, 1600}, {255, 255, 255, 77}},  // a translucent flash
+      {{-340, 700, 2600, 150}, {75, 47, 82, 255}},      // a band past the sides
+      {{700, 300, 300, 41}, {51, 102, 153, 128}},       // inside, translucent
+  };
+  AddSprite("t/split", {0.0f, 0.0f});
+  ObjectRef c = AddCanvas();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.rect.x << ", " << k.rect.y << " alpha " << int(k.tint.a));
+    auto ui = AddUi(c, {0.5f, 0.5f}, {k.rect.x + k.rect.w / 2 - 960.0f, 540.0f - (k.rect.y + k.rect.h / 2)},
+                    {k.rect.w, k.rect.h});
+    auto image = ui->AddComponent<UiImage>();
+    image->picture = "t/white";
+    image->color = {0, 0, 0, 0};
+    Draw();
+    // What lies under it, then SDL's scaled copy of the white picture over that.
+    SurfacePtr expected = MakeSurface(1920, 1080);
+    for (int y = 0; y < 1080; ++y)
+      std::memcpy(static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
+                  static_cast<const Uint8*>(canvas.surface().pixels) + y * canvas.surface().pitch, 1920 * 4);
+    {
+      RendererPtr sdl(SDL_CreateSoftwareRenderer(expected.get()));
+      const std::vector<Uint32> white(16 * 16, 0xffffffffu);
+      TexturePtr t(SDL_CreateTexture(sdl.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, 16, 16));
+      SDL_UpdateTexture(t.get(), nullptr, white.data(), 16 * 4);
+      SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(t.get(), k.tint.r, k.tint.g, k.tint.b);
+      SDL_SetTextureAlphaMod(t.get(), k.tint.a);
+      SDL_RenderCopyF(sdl.get(), t.get(), nullptr, &k.rect);
+      SDL_RenderFlush(sdl.get());
+    }
+    image->color = {k.tint.r / 255.0f, k.tint.g / 255.0f, k.tint.b / 255.0f, k.tint.a / 255.0f};
+    Draw();
+    int differ = 0;
+    for (int y = 0; y < 1080; ++y) {
+      const auto* got = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.surface().pixels) + y * canvas.surface().pitch);
+      const auto* want = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(expected->pixels) + y * expected->pitch);
+      for (int x = 0; x < 1920; ++x) differ += got[x] != want[x];
+    }
+    EXPECT_EQ(differ, 0);
+    const Color centre = canvas.PixelAt(static_cast<int>(k.rect.x + k.rect.w / 2), static_cast<int>(k.rect.y + k.rect.h / 2));
+    EXPECT_FALSE(Near(centre, kSky, 0.01f)) << "the tint shows";
+    world->Destroy(ui);
+  }
 }
 
 TEST_F(SoftwareRenderTest, TextsDrawInTheirBoxWithOutline) {
