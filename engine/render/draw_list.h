@@ -57,8 +57,9 @@ struct DrawList {
 
   void Clear() {
     items.clear();
-    // Emptied texts keep their string buffers for the next frame's AddText.
-    for (TextItem& t : texts) spareTexts_.push_back(std::move(t));
+    // Emptied texts keep their string buffers for the next frame's AddText, in the order they were
+    // used: a frame that draws the same texts gives each the buffer it had, already long enough.
+    for (auto t = texts.rbegin(); t != texts.rend(); ++t) spareTexts_.push_back(std::move(*t));
     texts.clear();
     worldItems = 0;
     background = Color::Black();
@@ -66,13 +67,20 @@ struct DrawList {
   }
   // A text slot at the end of texts, reusing one from an earlier frame where it can; set every field.
   TextItem& AddText() {
-    if (spareTexts_.empty()) return texts.emplace_back();
+    if (spareTexts_.empty()) {
+      // Made with room, so a text that shifts onto it (one shown or hidden before it) seldom outgrows it.
+      TextItem& t = texts.emplace_back();
+      t.text.reserve(kTextRoom);
+      t.font.reserve(kFontRoom);
+      return t;
+    }
     texts.push_back(std::move(spareTexts_.back()));
     spareTexts_.pop_back();
     return texts.back();
   }
 
  private:
+  static constexpr size_t kTextRoom = 256, kFontRoom = 32;
   std::vector<TextItem> spareTexts_;
 };
 

@@ -36,6 +36,7 @@ constexpr size_t kSmall = size_t{64} << 10;
 constexpr size_t kLargeKeptBound = size_t{32} << 20;
 constexpr int kSlots = 16;
 constexpr int kLargeSlots = 2;
+constexpr int kLargerClasses = 4;  // a request may take a block up to this many classes larger (up to twice its size)
 constexpr size_t kHeader = 16;  // keeps the block's alignment
 constexpr uint32_t kMagic = 0x5a5a4d31;
 
@@ -82,10 +83,15 @@ void* Take(size_t n) {
   {
     std::lock_guard lock(pool.mutex);
     ++pool.requests;
-    if (pooled && pool.count[static_cast<size_t>(c)] > 0) {
-      void* block = pool.free[static_cast<size_t>(c)][static_cast<size_t>(--pool.count[static_cast<size_t>(c)])];
-      pool.keptBytes -= capacity;
-      if (capacity > kSmall) pool.keptLargeBytes -= capacity;
+    // A size first asked for (a scaled copy's intermediate at a size an animation passes through) is
+    // served by a kept block a class or two larger, which goes back to its own class when freed.
+    for (int o = c; pooled && o <= std::min(c + kLargerClasses, kClasses); ++o) {
+      const size_t k = static_cast<size_t>(o);
+      if (pool.count[k] == 0) continue;
+      void* block = pool.free[k][static_cast<size_t>(--pool.count[k])];
+      const size_t held = HeaderOf(block)->capacity;
+      pool.keptBytes -= held;
+      if (held > kSmall) pool.keptLargeBytes -= held;
       ++pool.recycled;
       return block;
     }

@@ -2,6 +2,7 @@
 // where their corners land on the screen.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -54,6 +55,27 @@ class DrawListTest : public ::testing::Test {
   RenderSystem& rs = world->AddSystem<RenderSystem>(*world);
   DrawList list;
 };
+
+TEST(DrawListTexts, EachTextGetsBackItsOwnStringBufferFrameAfterFrame) {
+  DrawList list;
+  const std::string sentence(300, 'x');  // longer than a new text's room
+  auto frame = [&] {
+    list.Clear();
+    list.AddText().text = "0042";
+    list.AddText().text = sentence;
+    list.AddText().text = "Eat!";
+  };
+  frame();
+  const std::vector<const char*> buffers{list.texts[0].text.data(), list.texts[1].text.data(), list.texts[2].text.data()};
+  for (int i = 0; i < 3; ++i) {
+    frame();
+    for (size_t t = 0; t < buffers.size(); ++t) EXPECT_EQ(list.texts[t].text.data(), buffers[t]) << "frame " << i << ", text " << t;
+  }
+  // One more text than ever before comes with room for a sentence.
+  list.Clear();
+  for (int i = 0; i < 4; ++i) list.AddText();
+  EXPECT_GE(list.texts[3].text.capacity(), 200u);
+}
 
 TEST_F(DrawListTest, SortsByLayerThenOrderThenCreation) {
   AddSprite(0.1f, {}, 1, 0);

@@ -1,5 +1,5 @@
-// SDL's recycled memory: freed blocks come back for requests of their size class, contents survive
-// growing, calloc clears what it recycles, and what is kept stays bounded.
+// SDL's recycled memory: freed blocks come back for requests of their size class (or a little smaller),
+// contents survive growing, calloc clears what it recycles, and what is kept stays bounded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +28,28 @@ TEST(SdlMemory, AFreedBlockServesTheNextRequestOfItsClass) {
   void* other = kMem.malloc(300);
   EXPECT_NE(other, first);
   kMem.free(other);
+}
+
+TEST(SdlMemory, ASizeFirstAskedForTakesAKeptBlockALittleLargerWhichGoesBackToItsOwnClass) {
+  void* kept = kMem.malloc(57000);  // a 56 KB block
+  ASSERT_NE(kept, nullptr);
+  kMem.free(kept);
+  const SdlMemoryStats before = SdlMemory();
+  // One class down (41-48 KB), where nothing is kept: the larger block serves it, whole.
+  auto* smaller = static_cast<uint8_t*>(kMem.malloc(45000));
+  EXPECT_EQ(smaller, kept);
+  EXPECT_EQ(SdlMemory().recycled, before.recycled + 1);
+  std::memset(smaller, 7, 45000);
+  EXPECT_EQ(kMem.realloc(smaller, 57000), kept) << "its room is the larger block's";
+  kMem.free(smaller);
+  EXPECT_EQ(SdlMemory().keptBytes, before.keptBytes);
+  // Freed, it is back in its own class, and a far smaller request leaves it there.
+  void* far = kMem.malloc(20000);
+  EXPECT_NE(far, kept);
+  void* again = kMem.malloc(57300);
+  EXPECT_EQ(again, kept);
+  kMem.free(far);
+  kMem.free(again);
 }
 
 TEST(SdlMemory, CallocClearsARecycledBlockAndReallocKeepsTheContents) {
