@@ -6,7 +6,10 @@
 namespace zz {
 
 Atlas::Atlas(int pageSize, int padding) : pageSize_(pageSize), padding_(padding) {
-  pages_.reserve(64);  // room kept: a page opened mid-level moves no others
+  // Room kept: a page opened mid-level moves no others, and finds its shelf list made.
+  pages_.reserve(kRoomyPages);
+  spareShelves_.resize(kRoomyPages);
+  for (std::vector<Shelf>& shelves : spareShelves_) shelves.reserve(kRoomyShelves);
 }
 
 bool Atlas::Place(Page& page, int w, int h, SDL_Rect& out) const {
@@ -49,7 +52,12 @@ AtlasRegion Atlas::Pack(int w, int h, bool reserved) {
   }
   if (region.page < 0) {
     Page page;
-    if (fits) page.shelves.reserve(64);
+    if (fits && !spareShelves_.empty()) {
+      page.shelves = std::move(spareShelves_.back());
+      spareShelves_.pop_back();
+    } else if (fits) {
+      page.shelves.reserve(kRoomyShelves);
+    }
     page.dedicated = !fits;
     page.reserved = reserved;
     page.w = fits ? pageSize_ : w;

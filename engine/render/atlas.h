@@ -70,9 +70,11 @@ class Atlas {
   AtlasRegion Pack(int w, int h, bool reserved);
   static void Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, bool silhouette);
 
+  static constexpr size_t kRoomyPages = 64, kRoomyShelves = 64;
   int pageSize_;
   int padding_;
   std::vector<Page> pages_;
+  std::vector<std::vector<Shelf>> spareShelves_;  // made with the atlas, taken by the shared pages it opens
 };
 
 }  // namespace zz

@@ -55,6 +55,13 @@ struct DrawList {
   int sceneFrame = 0;  // frames drawn since the scene loaded: 0 in its first
   TextSlots textSlots;  // kept from frame to frame, like the texts' components
 
+  // Texts come with room for a screenful, so one shown for the first time mid-level takes no memory.
+  DrawList() {
+    texts.reserve(kRoomyTexts);
+    spareTexts_.reserve(kRoomyTexts);
+    for (size_t i = 0; i < kRoomyTexts; ++i) GiveRoom(spareTexts_.emplace_back());
+  }
+
   void Clear() {
     items.clear();
     // Emptied texts keep their string buffers for the next frame's AddText, in the order they were
@@ -67,20 +74,21 @@ struct DrawList {
   }
   // A text slot at the end of texts, reusing one from an earlier frame where it can; set every field.
   TextItem& AddText() {
-    if (spareTexts_.empty()) {
-      // Made with room, so a text that shifts onto it (one shown or hidden before it) seldom outgrows it.
-      TextItem& t = texts.emplace_back();
-      t.text.reserve(kTextRoom);
-      t.font.reserve(kFontRoom);
-      return t;
-    }
+    if (spareTexts_.empty()) return GiveRoom(texts.emplace_back());
     texts.push_back(std::move(spareTexts_.back()));
     spareTexts_.pop_back();
     return texts.back();
   }
 
  private:
-  static constexpr size_t kTextRoom = 256, kFontRoom = 32;
+  // Room for a sentence, so a text that shifts onto another's buffer (one shown or hidden before it)
+  // seldom outgrows it.
+  static TextItem& GiveRoom(TextItem& t) {
+    t.text.reserve(256);
+    t.font.reserve(32);
+    return t;
+  }
+  static constexpr size_t kRoomyTexts = 64;
   std::vector<TextItem> spareTexts_;
 };
 

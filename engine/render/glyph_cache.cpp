@@ -94,6 +94,9 @@ GlyphCache::GlyphCache(SDL_Renderer* renderer, Log& log, int pageSize, int maxPa
     fonts_.push_back(std::move(set));
   }
   pages_.reserve(static_cast<size_t>(maxPages_));
+  // Each page's shelf list is made here, so a page opened mid-level takes one ready.
+  spareShelves_.resize(static_cast<size_t>(maxPages_));
+  for (std::vector<Shelf>& shelves : spareShelves_) shelves.reserve(kRoomyShelves);
   lines_.reserve(32);
   lineX_.reserve(32);
   lineBoxes_.reserve(32);
@@ -221,7 +224,12 @@ bool GlyphCache::Place(int w, int h, int& page, SDL_Rect& at) {
           SDL_UpdateTexture(fresh.texture.get(), &band, clearBand_.data(), pageSize_ * 4);
         }
       }
-      fresh.shelves.reserve(64);
+      if (!spareShelves_.empty()) {
+        fresh.shelves = std::move(spareShelves_.back());
+        spareShelves_.pop_back();
+      } else {
+        fresh.shelves.reserve(kRoomyShelves);
+      }
       pages_.push_back(std::move(fresh));
     }
     Page& p = pages_[i];

@@ -187,6 +187,8 @@ class GlyphCache {
   std::vector<std::unique_ptr<GlyphFont>> fonts_;  // the first fontsUsed_ are live, the rest kept for reuse
   size_t fontsUsed_ = 0;
   std::vector<Page> pages_;
+  static constexpr size_t kRoomyShelves = 64;
+  std::vector<std::vector<Shelf>> spareShelves_;  // the shelf lists of the pages not opened yet
   std::vector<Uint32> clearBand_;  // a new page's pixels are cleared a band at a time
   std::vector<std::pair<FontFace, bool>> faces_;  // whether each face is laid out advance for advance
   std::vector<std::pair<size_t, size_t>> lines_;   // a layout's lines, reused

@@ -17,6 +17,11 @@ class TextSlots {
  public:
   // A place unused for this many frames goes to the next text that needs one.
   static constexpr uint64_t kIdleFrames = 600;
+  // Room for the places of a busy screen's texts, so a text shown for the first time mid-level finds
+  // one without the table growing.
+  static constexpr size_t kRoomyPlaces = 256;
+
+  TextSlots() { places_.reserve(kRoomyPlaces); }
 
   void NextFrame() { ++frame_; }
   // Marks the place as used this frame; false when it was handed to another text meanwhile.

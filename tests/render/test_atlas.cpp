@@ -1,7 +1,9 @@
 // Atlas packing: pictures keep their pixels, never overlap, repeat their edges into the padding,
 // and a picture larger than a page gets a page of its own.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@ SurfacePtr Filled(int w, int h, Uint32 argb) {
 
 Uint32 At(SDL_Surface& s, int x, int y) {
   return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4);
+}
+
+TEST(Atlas, PagesOpenedForPicturesShownMidLevelTakeNoMemory) {
+  // Packing pages (their pixels live in textures): a shared page opened later, and its shelves, use
+  // room the atlas made when it was made.
+  Atlas atlas(512, 2);
+  const size_t before = mallinfo2().uordblks;
+  int pages = 0;
+  for (int i = 0; i < 200; ++i) {
+    const AtlasRegion r = atlas.Reserve(60 + i % 7 * 20, 40 + i % 5 * 30);
+    ASSERT_GE(r.page, 0);
+    pages = std::max(pages, r.page + 1);
+  }
+  EXPECT_GE(pages, 4);
+  EXPECT_EQ(mallinfo2().uordblks, before);
 }
 
 TEST(Atlas, PacksWithoutOverlapAndKeepsPixels) {

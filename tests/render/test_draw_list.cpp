@@ -71,7 +71,7 @@ TEST(DrawListTexts, EachTextGetsBackItsOwnStringBufferFrameAfterFrame) {
     frame();
     for (size_t t = 0; t < buffers.size(); ++t) EXPECT_EQ(list.texts[t].text.data(), buffers[t]) << "frame " << i << ", text " << t;
   }
-  // One more text than ever before comes with room for a sentence.
+  // A text shown for the first time comes with room for a sentence.
   list.Clear();
   for (int i = 0; i < 4; ++i) list.AddText();
   EXPECT_GE(list.texts[3].text.capacity(), 200u);
