@@ -36,6 +36,7 @@ constexpr size_t kSmall = size_t{64} << 10;
 constexpr size_t kLargeKeptBound = size_t{32} << 20;
 constexpr int kSlots = 16;
 constexpr int kLargeSlots = 2;
+constexpr size_t kLentUpTo = size_t{1} << 20;  // larger kept blocks serve only their own class
 constexpr int kLargerClasses = 4;  // a small request may take a block up to this many classes larger (twice its size)
 constexpr size_t kHeader = 16;  // keeps the block's alignment
 constexpr uint32_t kMagic = 0x5a5a4d31;
@@ -83,17 +84,18 @@ void* Take(size_t n) {
   {
     std::lock_guard lock(pool.mutex);
     ++pool.requests;
-    // A small size first asked for (a scaled copy's intermediate at a size an animation passes
-    // through) is served by a kept block up to twice as large, which goes back to its own class when
-    // freed. Large blocks are not lent out so: one taken by a texture that stays would make the next
-    // request of its own size take fresh memory (several MB at a time).
-    const int larger = capacity <= kSmall ? kLargerClasses : 0;
+    // A size first asked for (a scaled copy's intermediate at a size an animation passes through) is
+    // served by a kept block up to twice as large, which goes back to its own class when freed. Blocks
+    // of pages and backgrounds are not lent out so: one taken by a texture that stays would make the
+    // next request of its own size take fresh memory, megabytes at a time. Small blocks go only to
+    // small requests, whose classes are kept many to a class.
+    const int larger = capacity <= kLentUpTo ? kLargerClasses : 0;
     for (int o = c; pooled && o <= std::min(c + larger, kClasses); ++o) {
       const size_t k = static_cast<size_t>(o);
       if (pool.count[k] == 0) continue;
       void* block = pool.free[k][static_cast<size_t>(pool.count[k] - 1)];
       const size_t held = HeaderOf(block)->capacity;
-      if (o != c && held > kSmall) break;
+      if (o != c && (held > kLentUpTo || (capacity <= kSmall) != (held <= kSmall))) break;
       --pool.count[k];
       pool.keptBytes -= held;
       if (held > kSmall) pool.keptLargeBytes -= held;
