@@ -2,14 +2,11 @@
 // Pictures made off the frame thread: a few threads kept for the renderer's life and a fixed set of
 // job slots used again from job to job, so handing a picture out, and taking it back, allocates
 // nothing on the frame thread (a slot's strings keep the room they grew to).
-#include <array>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "engine/render/job_slots.h"
 #include "engine/render/picture_library.h"
 
 namespace zz {
@@ -47,38 +44,25 @@ class PictureWorkers {
   PictureWorkers& operator=(const PictureWorkers&) = delete;
 
   // A free slot to fill in and Submit, or -1 when every slot is taken (or no thread runs).
-  int Claim();
-  Job& job(int slot) { return slots_[static_cast<size_t>(slot)].job; }
-  void Submit(int slot);
-  bool Done(int slot) const { return slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire) == kDone; }
+  int Claim() { return slots_.Claim(); }
+  Job& job(int slot) { return slots_.job(slot); }
+  void Submit(int slot) { slots_.Submit(slot); }
+  bool Done(int slot) const { return slots_.Done(slot); }
   // Gives a slot back (done, or claimed and never submitted).
   void Release(int slot);
   // Waits until a submitted job is done.
-  void WaitFor(int slot);
+  void WaitFor(int slot) { slots_.WaitFor(slot); }
   // Waits until every submitted job is done.
-  void WaitAll();
+  void WaitAll() { slots_.WaitAll(); }
   // Drops the jobs not started (they count as done, with nothing made) and waits for those under way.
-  void Cancel();
-  int threads() const { return static_cast<int>(threads_.size()); }
+  void Cancel() { slots_.Cancel(); }
+  int threads() const { return slots_.threads(); }
 
  private:
-  static constexpr int kFree = 0, kClaimed = 1, kQueued = 2, kDone = 3;
-  struct Slot {
-    Job job;
-    std::atomic<int> state{kFree};
-  };
-  void Run();
   static void Make(Job& job);
   static size_t RasterBytes(const Job& job);
 
-  std::array<Slot, kSlots> slots_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::array<int, kSlots> queue_{};  // slots waiting, in the order given
-  int queueHead_ = 0, queued_ = 0, running_ = 0;
-  size_t busyBytes_ = 0;  // of the rasters being made
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  JobSlots<Job, kSlots> slots_;
 };
 
 }  // namespace zz

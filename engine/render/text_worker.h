@@ -4,17 +4,16 @@
 // does none of FreeType's or HarfBuzz's work, nor their allocations. The frame hands over a job from
 // a fixed set, whose buffers keep their room from job to job, and takes the done ones in at the start
 // of a later frame; meanwhile it draws what it has. Screenshots make everything at once instead.
-#include <array>
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_cache.h"
+#include "engine/render/job_slots.h"
 #include "engine/render/text_engine.h"
 
 namespace zz {
@@ -46,48 +45,34 @@ class TextWorker {
   TextWorker& operator=(const TextWorker&) = delete;
 
   // False when the system gave no thread: nothing is ever made aside then.
-  bool running() const { return thread_.joinable(); }
+  bool running() const { return slots_.threads() > 0; }
   // A free job to fill and Send, or null while every job is out.
-  Job* Claim();
-  void Send(Job& job);
+  Job* Claim() {
+    const int slot = slots_.Claim();
+    return slot < 0 ? nullptr : &slots_.job(slot);
+  }
+  void Send(Job& job) { slots_.Submit(slots_.SlotOf(job)); }
   // Hands each done job to `take`, then frees it (its buffers keep their room).
   template <typename F>
   void TakeDone(F&& take) {
-    size_t n = 0;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      for (size_t i = 0; i < jobs_.size(); ++i)
-        if (states_[i] == State::Done) done_[n++] = i;
-    }
-    for (size_t i = 0; i < n; ++i) take(jobs_[done_[i]]);
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (size_t i = 0; i < n; ++i) {
-      Job& job = jobs_[done_[i]];
+    slots_.TakeDone([&](Job& job) {
+      take(job);
       job.glyphs.Clear();
       job.whole = RenderedText{};
-      states_[done_[i]] = State::Free;
-    }
+    });
   }
   // Blocks until every job sent is done (tests and the bench).
-  void WaitIdle();
-  size_t outstanding() const;
+  void WaitIdle() { slots_.WaitAll(); }
+  size_t outstanding() const { return slots_.outstanding(); }
 
  private:
   static constexpr size_t kJobs = 16;
-  enum class State : uint8_t { Free, Claimed, Queued, Working, Done };
-  void Run();
   void Do(Job& job);
 
   Log log_;  // the thread's own: Log is not shared between threads
   std::unique_ptr<TextEngine> engine_;
   std::string strip_;
-  std::array<Job, kJobs> jobs_;
-  std::array<State, kJobs> states_{};
-  std::array<size_t, kJobs> done_{};
-  mutable std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  bool stop_ = false;
-  std::thread thread_;
+  JobSlots<Job, kJobs> slots_;
 };
 
 }  // namespace zz
