@@ -2,7 +2,8 @@
 // A fixed set of job slots made by a few threads kept for the owner's life. A slot's job keeps the
 // room its buffers grew to from one job to the next, so handing work out and taking it back allocates
 // nothing on the frame thread. A slot goes: free, claimed (the frame fills it in), queued (waiting or
-// being made, in the order submitted), done (the frame reads what came of it), and back to free.
+// being made), done (the frame reads what came of it), and back to free. Queued jobs are made in the
+// order submitted, or lowest slot first.
 //
 // The owner starts the threads last in its constructor and stops them first in its destructor, so a
 // thread never sees the owner's members before they are built or after they are gone.
@@ -18,7 +19,9 @@
 
 namespace zz {
 
-template <typename Job, size_t kSlots>
+enum class JobOrder : uint8_t { Submitted, Slot };
+
+template <typename Job, size_t kSlots, JobOrder kOrder = JobOrder::Submitted>
 class JobSlots {
  public:
   // What a job costs while it is made (see Start's budget): nothing.
@@ -78,7 +81,7 @@ class JobSlots {
     {
       std::lock_guard lock(mutex_);
       states_[static_cast<size_t>(slot)].store(kQueued, std::memory_order_relaxed);
-      queue_[(head_ + queued_) % kSlots] = slot;
+      QueueAt(queued_) = slot;
       ++queued_;
     }
     wake_.notify_one();
@@ -86,14 +89,15 @@ class JobSlots {
   bool Done(int slot) const { return states_[static_cast<size_t>(slot)].load(std::memory_order_acquire) == kDone; }
   // Gives a slot back (done, or claimed and never submitted); its job keeps what it holds.
   void Release(int slot) { states_[static_cast<size_t>(slot)].store(kFree, std::memory_order_release); }
-  // Hands each done job to take, in slot order, and gives its slot back.
+  // Hands the jobs done by now to take, in slot order, then gives their slots back.
   template <typename F>
   void TakeDone(F&& take) {
-    for (size_t i = 0; i < kSlots; ++i) {
-      if (!Done(static_cast<int>(i))) continue;
-      take(jobs_[i]);
-      Release(static_cast<int>(i));
-    }
+    std::array<int, kSlots> done;
+    size_t n = 0;
+    for (size_t i = 0; i < kSlots; ++i)
+      if (Done(static_cast<int>(i))) done[n++] = static_cast<int>(i);
+    for (size_t i = 0; i < n; ++i) take(job(done[i]));
+    for (size_t i = 0; i < n; ++i) Release(done[i]);
   }
   // Waits until a submitted job is done.
   void WaitFor(int slot) {
@@ -111,7 +115,7 @@ class JobSlots {
   // Drops the jobs not started (they count as done, with nothing made) and waits for those under way.
   void Cancel() {
     std::unique_lock lock(mutex_);
-    for (size_t i = 0; i < queued_; ++i) states_[static_cast<size_t>(queue_[(head_ + i) % kSlots])].store(kDone, std::memory_order_release);
+    for (size_t i = 0; i < queued_; ++i) states_[static_cast<size_t>(QueueAt(i))].store(kDone, std::memory_order_release);
     queued_ = 0;
     finished_.wait(lock, [this] { return running_ == 0; });
   }
@@ -128,12 +132,14 @@ class JobSlots {
   void Run(Make& make, Cost& cost, Idle& idle) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      auto next = [&] { return queued_ > 0 && (busy_ == 0 || busy_ + cost(jobs_[static_cast<size_t>(queue_[head_])]) <= budget_); };
+      auto next = [&] { return queued_ > 0 && (busy_ == 0 || busy_ + cost(jobs_[static_cast<size_t>(QueueAt(Pick()))]) <= budget_); };
       wake_.wait(lock, [&] { return stopping_ || next(); });
       if (stopping_) return;
-      const int slot = queue_[head_];
+      const size_t pick = Pick();
+      const int slot = QueueAt(pick);
       Job& j = jobs_[static_cast<size_t>(slot)];
       const size_t bytes = cost(j);
+      for (size_t i = pick; i > 0; --i) QueueAt(i) = QueueAt(i - 1);  // the ones before it keep their order
       head_ = (head_ + 1) % kSlots;
       --queued_;
       ++running_;
@@ -154,11 +160,21 @@ class JobSlots {
     }
   }
 
+  // The queue's i-th, and the place in it of the one to make next.
+  int& QueueAt(size_t i) { return queue_[(head_ + i) % kSlots]; }
+  size_t Pick() {
+    size_t pick = 0;
+    if constexpr (kOrder == JobOrder::Slot)
+      for (size_t i = 1; i < queued_; ++i)
+        if (QueueAt(i) < QueueAt(pick)) pick = i;
+    return pick;
+  }
+
   std::array<Job, kSlots> jobs_;
   std::array<std::atomic<int>, kSlots> states_{};
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  std::array<int, kSlots> queue_{};  // slots waiting, in the order submitted
+  std::array<int, kSlots> queue_{};  // slots waiting, from head_, in the order submitted
   size_t head_ = 0, queued_ = 0, running_ = 0;
   size_t busy_ = 0, budget_ = SIZE_MAX;  // cost of the jobs being made, and its bound
   bool stopping_ = false;

@@ -72,7 +72,7 @@ class TextWorker {
   Log log_;  // the thread's own: Log is not shared between threads
   std::unique_ptr<TextEngine> engine_;
   std::string strip_;
-  JobSlots<Job, kJobs> slots_;
+  JobSlots<Job, kJobs, JobOrder::Slot> slots_;
 };
 
 }  // namespace zz

@@ -73,13 +73,18 @@ int SubmitJob(Slots& slots, int id, size_t cost = 0) {
   return slot;
 }
 
-TEST(JobSlotsTest, OneThreadMakesTheJobsInTheOrderSubmitted) {
+// One thread, its first job held in making while three more are queued into the slots after it,
+// submitted last slot first, so the order submitted and the slot order differ.
+template <JobOrder kOrder>
+void ExpectMadeInOrder(const std::vector<int>& expected) {
   Gate gate;
-  Slots slots;
+  JobSlots<TestJob, kSlots, kOrder> slots;
   slots.Start(1, [&](TestJob& j) { gate.Make(j); });
-  const int first = SubmitJob(slots, 0);
-  gate.AwaitStarted(1);  // held in making while the rest are queued
-  // The slots after the first, filled in and submitted last to first: slot and submission order differ.
+  const int first = slots.Claim();
+  ASSERT_EQ(first, 0);
+  slots.job(first) = TestJob{0, 0, false};
+  slots.Submit(first);
+  gate.AwaitStarted(1);
   const int a = slots.Claim(), b = slots.Claim(), c = slots.Claim();
   ASSERT_EQ(slots.Claim(), -1);
   slots.job(c) = TestJob{1, 0, false};
@@ -89,14 +94,18 @@ TEST(JobSlotsTest, OneThreadMakesTheJobsInTheOrderSubmitted) {
   EXPECT_EQ(slots.outstanding(), 4u);
   gate.Open();
   slots.WaitAll();
-  EXPECT_EQ(gate.order(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(gate.order(), expected);
   EXPECT_EQ(slots.outstanding(), 0u);
-  // Taken in slot order, each slot given back.
+  // Taken in slot order either way, each slot given back.
   std::vector<int> taken;
   slots.TakeDone([&](TestJob& j) { taken.push_back(j.id); });
-  EXPECT_EQ(first, 0);
   EXPECT_EQ(taken, (std::vector<int>{0, 3, 2, 1}));
   for (size_t i = 0; i < kSlots; ++i) EXPECT_GE(slots.Claim(), 0);
+}
+
+TEST(JobSlotsTest, JobsAreMadeInTheOrderSubmittedOrLowestSlotFirst) {
+  ExpectMadeInOrder<JobOrder::Submitted>({0, 1, 2, 3});
+  ExpectMadeInOrder<JobOrder::Slot>({0, 3, 2, 1});
 }
 
 TEST(JobSlotsTest, CancelDropsTheJobsNotStartedAndWaitsForTheOneUnderWay) {
