@@ -89,14 +89,16 @@ class JobSlots {
   bool Done(int slot) const { return states_[static_cast<size_t>(slot)].load(std::memory_order_acquire) == kDone; }
   // Gives a slot back (done, or claimed and never submitted); its job keeps what it holds.
   void Release(int slot) { states_[static_cast<size_t>(slot)].store(kFree, std::memory_order_release); }
-  // Hands the jobs done by now to take, in slot order, then gives their slots back.
-  template <typename F>
-  void TakeDone(F&& take) {
+  // Hands the jobs done by now to take, in slot order, then to clear (what they made can go), then
+  // gives their slots back.
+  template <typename Take, typename Clear>
+  void TakeDone(Take&& take, Clear&& clear) {
     std::array<int, kSlots> done;
     size_t n = 0;
     for (size_t i = 0; i < kSlots; ++i)
       if (Done(static_cast<int>(i))) done[n++] = static_cast<int>(i);
     for (size_t i = 0; i < n; ++i) take(job(done[i]));
+    for (size_t i = 0; i < n; ++i) clear(job(done[i]));
     for (size_t i = 0; i < n; ++i) Release(done[i]);
   }
   // Waits until a submitted job is done.

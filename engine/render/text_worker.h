@@ -55,8 +55,7 @@ class TextWorker {
   // Hands each done job to `take`, then frees it (its buffers keep their room).
   template <typename F>
   void TakeDone(F&& take) {
-    slots_.TakeDone([&](Job& job) {
-      take(job);
+    slots_.TakeDone(take, [](Job& job) {
       job.glyphs.Clear();
       job.whole = RenderedText{};
     });

@@ -98,7 +98,7 @@ void ExpectMadeInOrder(const std::vector<int>& expected) {
   EXPECT_EQ(slots.outstanding(), 0u);
   // Taken in slot order either way, each slot given back.
   std::vector<int> taken;
-  slots.TakeDone([&](TestJob& j) { taken.push_back(j.id); });
+  slots.TakeDone([&](TestJob& j) { taken.push_back(j.id); }, [](TestJob& j) { j.made = false; });
   EXPECT_EQ(taken, (std::vector<int>{0, 3, 2, 1}));
   for (size_t i = 0; i < kSlots; ++i) EXPECT_GE(slots.Claim(), 0);
 }
