@@ -20,6 +20,7 @@
 #include "bench/malloc_counter.h"
 #include "engine/app/app.h"
 #include "engine/audio/audio_system.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sdl_memory.h"
 #include "engine/scene/world.h"
 #include "scenes/scene_registry.h"
@@ -282,6 +283,44 @@ void BM_FirstFrameCold(benchmark::State& state) { FirstFrame(state, false); }
 void BM_FirstFrameWarm(benchmark::State& state) { FirstFrame(state, true); }
 BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstFrameWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The pictures a scene's first seconds in a 1920x1080 window rasterise, from an empty picture cache:
+// how many rasters were made of a picture that had one already (drawn at a size its first raster was
+// not made for), and what they cost in rasterising time and atlas bytes. Arguments: the scene, frames.
+void BM_PictureRastersCold(benchmark::State& state) {
+  UseDummyDevices();
+  const int scene = static_cast<int>(state.range(0));
+  const int frames = static_cast<int>(state.range(1));
+  std::string dir = FreshFolder("rasters");
+  PictureStats stats;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveFolder(dir);
+    std::filesystem::create_directories(dir);
+    state.ResumeTiming();
+    AppSession session;
+    if (!StartOrSkip(state, session, Options(scene, false, dir))) break;
+    for (int i = 0; i < frames && session.Step(); ++i) {
+    }
+    if (RenderSystem* rs = session.world().GetSystem<RenderSystem>()) stats = rs->pictures().stats();
+    session.Finish();
+  }
+  state.counters["rasterised"] = stats.rasterised;
+  state.counters["again"] = stats.again;
+  state.counters["pictures_again"] = stats.picturesAgain;
+  state.counters["again_ms"] = stats.againSeconds * 1000.0;
+  state.counters["again_KiB"] = static_cast<double>(stats.againBytes) / 1024.0;
+  RemoveFolder(dir);
+}
+BENCHMARK(BM_PictureRastersCold)
+    ->ArgNames({"scene", "frames"})
+    ->Args({0, 300})
+    ->Args({1, 300})
+    ->Args({2, 300})
+    ->Args({32, 300})
+    ->Args({43, 300})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

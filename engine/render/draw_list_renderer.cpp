@@ -227,7 +227,7 @@ void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
     PictureWorkers::Job& job = workers_->job(f.slot);
     if (f.kind == PictureWorkers::Kind::Raster) {
       --exactInFlight_;
-      pictures.Count(job.made);
+      pictures.Count(f.raster.id, f.raster.scale, job.made);
       SurfacePtr s = std::move(job.made.raster);
       if (s) {
         Mirror(*s, f.raster.flipX, f.raster.flipY);
@@ -236,7 +236,7 @@ void DrawListRenderer::TakeMadePictures(PictureLibrary& pictures) {
       }
       if (s && exact_.size() < maxExactRasters && !FindExact(f.key)) PutExact(f.key, f.raster.id, *s);
     } else {
-      pictures.Count(job.into);
+      pictures.Count(f.raster.id, f.raster.scale, job.into);
       Slot& slot = slots_[static_cast<size_t>(f.raster.id)];
       const AtlasRegion& region = slot.region;
       bool made = job.into.done;

@@ -316,17 +316,21 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
     if (auto it = prepared_.find(PreparedKey(id, scale)); it != prepared_.end()) {
       SurfacePtr ready = std::move(it->second);
       prepared_.erase(it);
-      if (ready) return ready;  // a failed one goes the long way, which logs why
+      if (ready) return ready;  // counted when Prepare made it  // a failed one goes the long way, which logs why
     }
   }
 
   if (!cacheDir_.empty()) {
-    if (SurfacePtr cached = ReadCache(p, scale)) return cached;
+    if (SurfacePtr cached = ReadCache(p, scale)) {
+      Handed(id, scale, 0.0);
+      return cached;
+    }
   }
   auto t0 = std::chrono::steady_clock::now();
   std::string why;
   SurfacePtr s = RasteriseSource(p, scale, why);
-  stats_.rasteriseSeconds += SecondsSince(t0);
+  const double seconds = SecondsSince(t0);
+  stats_.rasteriseSeconds += seconds;
   if (!s) {
     PictureInfo& broken = pictures_[static_cast<size_t>(id)];
     log_.Warning("picture '" + broken.name + "' (" + broken.path + ") " + why + "; drawing a placeholder");
@@ -334,6 +338,7 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
     return Builtin(kPlaceholder, w, h);
   }
   ++stats_.rasterised;
+  Handed(id, scale, seconds);
   if (!cacheDir_.empty()) WriteCache(info(id), scale, *s);
   return s;
 }
@@ -483,6 +488,7 @@ void PictureLibrary::Prepare(const std::vector<std::pair<PictureId, float>>& wan
   for (Job& j : jobs) {
     if (!j.result) continue;  // Rasterise tries again and logs the reason
     Tally(stats_, j.fromCache, j.wroteCache, j.seconds);
+    Handed(j.id, j.scale, j.seconds);
     prepared_[PreparedKey(j.id, j.scale)] = std::move(j.result);
   }
 }
@@ -542,7 +548,7 @@ void PictureLibrary::RasteriseInto(std::vector<IntoJob>& jobs) {
   // arena (once a large block is freed it stops mapping blocks that size on their own): give it back.
   malloc_trim(0);
 #endif
-  for (const Work& w : work) Count(w.made);
+  for (const Work& w : work) Count(w.job->id, w.job->scale, w.made);
 }
 
 PictureLibrary::MadeInto PictureLibrary::MakeInto(const PictureInfo& p, float scale, const std::string& cacheDir, int w,
@@ -575,8 +581,10 @@ PictureLibrary::MadeInto PictureLibrary::MakeInto(const PictureInfo& p, float sc
   return finish();
 }
 
-void PictureLibrary::Count(const MadeInto& made) {
-  if (made.done) Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
+void PictureLibrary::Count(PictureId id, float scale, const MadeInto& made) {
+  if (!made.done) return;
+  Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
+  Handed(id, scale, made.seconds);
 }
 
 PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir) {
@@ -594,8 +602,23 @@ PictureLibrary::Detached PictureLibrary::MakeDetached(const PictureInfo& p, floa
   return made;
 }
 
-void PictureLibrary::Count(const Detached& made) {
-  if (made.raster) Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
+void PictureLibrary::Count(PictureId id, float scale, const Detached& made) {
+  if (!made.raster) return;
+  Tally(stats_, made.fromCache, made.wroteCache, made.seconds);
+  Handed(id, scale, made.seconds);
+}
+
+void PictureLibrary::Handed(PictureId id, float scale, double seconds) {
+  if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) return;
+  if (handed_.size() < pictures_.size()) handed_.resize(pictures_.size(), 0);
+  uint8_t& n = handed_[static_cast<size_t>(id)];
+  if (n > 0) {
+    ++stats_.again;
+    if (n == 1) ++stats_.picturesAgain;
+    stats_.againBytes += RasterBytes(id, scale);
+    stats_.againSeconds += seconds;
+  }
+  if (n < 255) ++n;
 }
 
 SurfacePtr PictureLibrary::ReadCache(const PictureInfo& p, float scale) {

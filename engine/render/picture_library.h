@@ -34,6 +34,12 @@ struct PictureStats {
   int cacheWrites = 0;
   double rasteriseSeconds = 0.0;
   double cacheReadSeconds = 0.0;
+  // Rasters of a picture that had one already (at another size, or to be mirrored), made or read back:
+  // what drawing a picture at a size its first raster was not made for costs.
+  int again = 0;
+  int picturesAgain = 0;  // pictures given more than one raster
+  uint64_t againBytes = 0;
+  double againSeconds = 0.0;  // rasterising them, on whichever thread
 };
 
 class PictureLibrary {
@@ -75,7 +81,7 @@ class PictureLibrary {
     double seconds = 0.0;
   };
   static Detached MakeDetached(const PictureInfo& p, float scale, const std::string& cacheDir);
-  void Count(const Detached& made);
+  void Count(PictureId id, float scale, const Detached& made);
   // The same, straight into w x h pixels (SizeAt(p, scale)) in rows `pitch` bytes apart.
   struct MadeInto {
     bool done = false;  // false: nothing came of it (Rasterise makes and logs it then)
@@ -85,7 +91,7 @@ class PictureLibrary {
   };
   static MadeInto MakeInto(const PictureInfo& p, float scale, const std::string& cacheDir, int w, int h, Uint8* pixels,
                            int pitch, bool checkSolid);
-  void Count(const MadeInto& made);
+  void Count(PictureId id, float scale, const MadeInto& made);
 
   // A raster to be made straight into the caller's memory: RasterSize(id, scale) pixels in kPixelFormat,
   // rows `pitch` bytes apart (an atlas page's, say), so no picture-sized copy is made on the way.
@@ -134,6 +140,8 @@ class PictureLibrary {
   SurfacePtr ReadCache(const PictureInfo& p, float scale);
   void WriteCache(const PictureInfo& p, float scale, const SDL_Surface& s);
   static uint64_t PreparedKey(PictureId id, float scale);
+  // A raster of the picture handed out: counts those of a picture that had one already.
+  void Handed(PictureId id, float scale, double seconds);
 
   std::string root_;
   Log& log_;
@@ -147,6 +155,7 @@ class PictureLibrary {
   std::unordered_map<std::string, PictureId, NameHash, std::equal_to<>> byName_;
   std::unordered_map<uint64_t, SurfacePtr> prepared_;  // (id, scale) -> raster made by Prepare
   PictureStats stats_;
+  std::vector<uint8_t> handed_;  // rasters handed out, by picture (up to 255)
 };
 
 // A picture name resolved to its id once: looked up again only when the name (or the library) changes,
