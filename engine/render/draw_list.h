@@ -38,6 +38,9 @@ struct DrawItem {
   DrawKind kind = DrawKind::Picture;
   PictureId picture = kNoPicture;
   bool white = false;  // silhouette of the picture in `color`
+  // Drawn at a size that keeps changing, item by item (particles that grow, shrink or differ): a window
+  // makes no raster of its size of the moment, it draws the first raster scaled.
+  bool varies = false;
   // Picture's (or text box's) top-left, top-right, bottom-right, bottom-left on screen.
   std::array<Vec2, 4> corners{};
   // Part of the picture shown (0..1, y down); fills and flips move these.

@@ -120,22 +120,28 @@ void DrawListRenderer::ResetPictures(float scale) {
 }
 
 float DrawListRenderer::FirstScale(const DrawItem& item, PictureLibrary& pictures) const {
+  if (exactRasterFrames < 0 || item.kind != DrawKind::Picture || item.picture < 0 ||
+      static_cast<size_t>(item.picture) >= pictures.size())
+    return rasterScale_;
+  auto stepScale = [](float s) {
+    const int step = static_cast<int>(std::lround(s * kSizeSteps));
+    return step < 4 || step > 4 * static_cast<int>(kSizeSteps) ? 0.0f : static_cast<float>(step) / kSizeSteps;
+  };
   // A picture with a page of its own (a background) first shown whole, upright and at one size on both
   // axes is made at that size only: no raster at the screen's density first, and no second one later.
-  if (exactRasterFrames < 0 || item.kind != DrawKind::Picture || item.white || item.picture < 0 ||
-      static_cast<size_t>(item.picture) >= pictures.size() || !(item.uv0 == Vec2{0.0f, 0.0f}) ||
-      !(item.uv1 == Vec2{1.0f, 1.0f}))
-    return rasterScale_;
   const SDL_Point base = pictures.RasterSize(item.picture, rasterScale_);
-  if (!atlas_.OwnPage(base.x, base.y)) return rasterScale_;
-  std::array<Vec2, 4> at;
-  for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
-  float s = 1.0f;
-  if (Cross(at[1] - at[0], at[3] - at[0]) < 0.0f || !UniformScale(at, item.uv0, item.uv1, pictures.NaturalSize(item.picture), s))
-    return rasterScale_;  // mirrored or stretched
-  const int step = static_cast<int>(std::lround(s * kSizeSteps));
-  if (step < 4 || step > 4 * static_cast<int>(kSizeSteps)) return rasterScale_;
-  return static_cast<float>(step) / kSizeSteps;
+  if (!item.white && item.uv0 == Vec2{0.0f, 0.0f} && item.uv1 == Vec2{1.0f, 1.0f} && atlas_.OwnPage(base.x, base.y)) {
+    std::array<Vec2, 4> at;
+    for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
+    float s = 1.0f;
+    if (Cross(at[1] - at[0], at[3] - at[0]) >= 0.0f &&
+        UniformScale(at, item.uv0, item.uv1, pictures.NaturalSize(item.picture), s))
+      if (const float scale = stepScale(s); scale > 0.0f) return scale;
+  }
+  // Any other at the size its scene said it draws it at (its first sight may be an animation's
+  // passing size), else at the screen's density.
+  const float expected = stepScale(pictures.Expected(item.picture) * scale_);
+  return expected > 0.0f ? expected : rasterScale_;
 }
 
 const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait,
@@ -768,7 +774,8 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, PictureLibrary& picture
   }
 
   bool solid = item.uv0 == item.uv1;
-  if (exactRasterFrames >= 0 && !solid) {
+  // In a window, a size that keeps changing gets no raster of its own (a screenshot makes it at once).
+  if (exactRasterFrames >= 0 && !solid && !(item.varies && exactRasterFrames > 0)) {
     // The scale this picture is shown at, if the same on both axes.
     const Vec2 e1 = at[1] - at[0], e3 = at[3] - at[0];
     float s = 1.0f;

@@ -608,6 +608,37 @@ void PictureLibrary::Count(PictureId id, float scale, const Detached& made) {
   Handed(id, scale, made.seconds);
 }
 
+void PictureLibrary::Expect(PictureId id, float scale, bool shown) {
+  if (id < 0 || static_cast<size_t>(id) >= pictures_.size() || !std::isfinite(scale) || scale <= 0.0f) return;
+  const int step = static_cast<int>(std::lround(std::min(scale, 64.0f) * 64.0f));
+  if (step <= 0) return;
+  if (expected_.size() < pictures_.size()) expected_.resize(pictures_.size());
+  Expectation& e = expected_[static_cast<size_t>(id)];
+  size_t at = 0;
+  for (size_t i = 0; i < e.steps.size(); ++i) {
+    if (e.steps[i] == step) {
+      e.shown[i] += shown ? 1 : 0;
+      ++e.uses[i];
+      return;
+    }
+    if (e.Before(at, i)) at = i;
+  }
+  e.steps[at] = step;
+  e.shown[at] = shown ? 1 : 0;
+  e.uses[at] = 1;
+}
+
+float PictureLibrary::Expected(PictureId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= expected_.size()) return 0.0f;
+  const Expectation& e = expected_[static_cast<size_t>(id)];
+  size_t best = 0;
+  for (size_t i = 1; i < e.steps.size(); ++i)
+    if (e.Before(i, best)) best = i;
+  return e.uses[best] > 0 ? static_cast<float>(e.steps[best]) / 64.0f : 0.0f;
+}
+
+void PictureLibrary::ForgetExpected() { expected_.clear(); }
+
 void PictureLibrary::Handed(PictureId id, float scale, double seconds) {
   if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) return;
   if (handed_.size() < pictures_.size()) handed_.resize(pictures_.size(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by name: SVG (or PNG) files under assets/sprites/, rasterised on first use at the pixel
 // density they are shown at, with rasterised copies kept on disk so later starts skip the work.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,6 +111,14 @@ class PictureLibrary {
   // A raster's rows into rows `pitch` bytes apart, in kPixelFormat (the rasteriser's ABGR swapped on the way).
   static void CopyRows(const SDL_Surface& from, Uint8* to, int pitch);
 
+  // The size a scene will draw a picture at, in logical pixels per picture pixel (from its objects'
+  // scales and the camera when the scene loads), so its first raster can be made at that size. Expect
+  // names one use (`shown`: by an object shown as the scene starts); Expected gives the size most shown
+  // uses named, else most uses (the larger of a tie), 0 when none did. ForgetExpected starts afresh.
+  void Expect(PictureId id, float scale, bool shown);
+  float Expected(PictureId id) const;
+  void ForgetExpected();
+
   const PictureStats& stats() const { return stats_; }
   const std::string& cacheDir() const { return cacheDir_; }
 
@@ -156,6 +165,20 @@ class PictureLibrary {
   std::unordered_map<uint64_t, SurfacePtr> prepared_;  // (id, scale) -> raster made by Prepare
   PictureStats stats_;
   std::vector<uint8_t> handed_;  // rasters handed out, by picture (up to 255)
+  // The sizes named for a picture (in steps of 1/64) and how many uses named each, shown and in all; a
+  // fifth size takes the place of the least named.
+  struct Expectation {
+    std::array<int, 4> steps{};
+    std::array<int, 4> shown{};
+    std::array<int, 4> uses{};
+    // Whether size i goes before size j.
+    bool Before(size_t i, size_t j) const {
+      if (shown[i] != shown[j]) return shown[i] > shown[j];
+      if (uses[i] != uses[j]) return uses[i] > uses[j];
+      return steps[i] > steps[j];
+    }
+  };
+  std::vector<Expectation> expected_;  // by picture
 };
 
 // A picture name resolved to its id once: looked up again only when the name (or the library) changes,

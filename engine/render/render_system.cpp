@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_image.h"
 
 namespace zz {
 
@@ -42,34 +43,73 @@ void RenderSystem::Draw(World& world) { BuildDrawList(world, drawList_); }
 
 void RenderSystem::SceneLoaded(World& world, int /*buildIndex*/) {
   sceneFrame_ = 0;
+  pictures_.ForgetExpected();
   ComponentTypes& types = world.componentTypes();
+  // Logical pixels per world unit, as the scene starts.
+  const Ref<Camera> camera = Camera::Main(world);
+  const float unitPixels = camera ? camera->PixelsPerUnit() : 0.0f;
   walk_.assign(world.roots().begin(), world.roots().end());
   while (!walk_.empty()) {
     ObjectRef ref = walk_.back();
     walk_.pop_back();
     const GameObject* o = ref.get();
     if (!o) continue;
+    // What its sprite or image would draw a picture at (its frames too), as the object stands now:
+    // its rest scale, before anything animates it.
+    const Sprite* sprite = nullptr;
+    const UiImage* image = nullptr;
+    const Animator* animator = nullptr;
     for (const Ref<Component>& r : o->components()) {
       Component* c = r.get();
       if (!c) continue;
       if (types.Is<Sprite>(*c)) {
-        Sprite& sprite = static_cast<Sprite&>(*c);
-        if (!sprite.picture.empty()) sprite.pictureHandle.Resolve(pictures_, sprite.picture);
+        Sprite& s = static_cast<Sprite&>(*c);
+        if (!sprite) sprite = &s;
+        if (!s.picture.empty())
+          pictures_.Expect(s.pictureHandle.Resolve(pictures_, s.picture), SpriteScale(s, unitPixels), Shown(s));
       } else if (types.Is<ParticleSystem>(*c)) {
         ParticleSystem& ps = static_cast<ParticleSystem&>(*c);
-        if (!ps.picture.empty()) ps.pictureHandle.Resolve(pictures_, ps.picture);
+        if (!ps.picture.empty()) {
+          // Its largest particles' size: the smaller ones draw that raster scaled down.
+          const PictureId id = ps.pictureHandle.Resolve(pictures_, ps.picture);
+          const float width = pictures_.NaturalSize(id).x;
+          const float largest = std::max(ps.startSize.min, ps.startSize.max) * std::max(ps.endSizeFactor, 1.0f);
+          if (width > 0.0f) pictures_.Expect(id, largest * unitPixels / width, ps.isActiveAndEnabled() && ps.visible);
+        }
       } else if (types.Is<UiGraphic>(*c)) {
         static_cast<const UiGraphic&>(*c).ResolvePictures(pictures_);
+        if (!image && types.Is<UiImage>(*c)) image = static_cast<const UiImage*>(c);
       } else if (types.Is<Animator>(*c)) {
-        // The frames an animation will put on its sprite or image.
-        if (const auto& set = static_cast<const Animator&>(*c).set())
-          for (const AnimationState& state : set->states)
-            for (const std::string& frame : state.frames)
-              if (!frame.empty()) pictures_.Find(frame);
+        if (!animator) animator = static_cast<const Animator*>(c);
       }
+    }
+    // The frames an animation will put on its sprite or image, each once however many states show it.
+    frames_.clear();
+    if (const auto& set = animator ? animator->set() : nullptr)
+      for (const AnimationState& state : set->states)
+        for (const std::string& frame : state.frames)
+          if (!frame.empty()) frames_.push_back(pictures_.Find(frame));
+    std::sort(frames_.begin(), frames_.end());
+    frames_.erase(std::unique(frames_.begin(), frames_.end()), frames_.end());
+    for (const PictureId id : frames_) {
+      if (sprite) pictures_.Expect(id, SpriteScale(*sprite, unitPixels), Shown(*sprite));
+      else if (image)
+        pictures_.Expect(id, image->DrawnScale(pictures_.NaturalSize(id)),
+                         image->isActiveAndEnabled() && image->DrawColor().a > 0.0f);
     }
     walk_.insert(walk_.end(), o->children().begin(), o->children().end());
   }
+}
+
+bool RenderSystem::Shown(const Sprite& sprite) {
+  return sprite.isActiveAndEnabled() && sprite.visible && sprite.color.a > 0.0f;
+}
+
+float RenderSystem::SpriteScale(const Sprite& sprite, float unitPixels) {
+  const Vec2 scale = sprite.gameObject().lossyScale();
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), s = (sx + sy) * 0.5f;
+  if (!(s > 0.0f) || std::fabs(sx - sy) > 0.02f * s) return 0.0f;  // stretched: drawn from the screen's raster
+  return s * unitPixels / (sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : 100.0f);
 }
 
 void RenderSystem::BuildDrawList(World& world, DrawList& out) {
@@ -126,6 +166,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
       PictureId id = ps.picture.empty() ? PictureLibrary::kSoftDot : ps.pictureHandle.Resolve(pictures_, ps.picture);
       Vec2 natural = pictures_.NaturalSize(id);
       float aspect = natural.x > 0 ? natural.y / natural.x : 1.0f;
+      const bool varies = ps.endSizeFactor != 1.0f || ps.startSize.min != ps.startSize.max;
       for (const Particle& p : ps.particles()) {
         Color c = ps.ParticleColor(p);
         if (c.a <= 0.0f) continue;
@@ -137,6 +178,7 @@ void RenderSystem::BuildDrawList(World& world, DrawList& out) {
         WorldEntry e{ps.sortingLayer, ps.sortingOrder, seq, static_cast<uint32_t>(entries.size()), {}};
         e.item.picture = id;
         e.item.color = c;
+        e.item.varies = varies;
         e.item.corners = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
         entries.push_back(e);
       }

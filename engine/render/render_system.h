@@ -15,6 +15,7 @@ namespace zz {
 
 class World;
 class TextEngine;
+class Sprite;
 
 struct RenderSettings {
   // Where rasterised pictures are kept between runs; empty: no disk cache.
@@ -29,7 +30,8 @@ class RenderSystem : public EngineSystem {
   void Draw(World& world) override;
   // Resolves the picture names of every sprite, particle system and UI image of the new scene, shown
   // or hidden, and looks up the frames of its animators, so that a panel, sprite or animation frame
-  // that shows up mid-level looks nothing up in the frame it does.
+  // that shows up mid-level looks nothing up in the frame it does. Each sprite, image and frame also
+  // names the size it will be drawn at (PictureLibrary::Expect), so its first raster is made at it.
   void SceneLoaded(World& world, int buildIndex) override;
   // Fills a list from the world as it stands (Draw does this into drawList()).
   void BuildDrawList(World& world, DrawList& out);
@@ -46,6 +48,9 @@ class RenderSystem : public EngineSystem {
  private:
   struct WorldEntry;
   Pose PoseOf(const GameObject& o) const;
+  // Logical pixels per picture pixel a sprite is drawn at at its scale now; 0 when stretched.
+  static float SpriteScale(const Sprite& sprite, float unitPixels);
+  static bool Shown(const Sprite& sprite);
   std::vector<WorldEntry> entries_;  // kept between frames
   Log& log_;
   PictureLibrary pictures_;
@@ -53,6 +58,7 @@ class RenderSystem : public EngineSystem {
   DrawList drawList_;
   int sceneFrame_ = 0;  // draw lists built since the scene loaded
   std::vector<ObjectRef> walk_;  // objects still to look at while resolving a scene's pictures
+  std::vector<PictureId> frames_;  // the pictures of one object's animations
 };
 
 }  // namespace zz

@@ -1,14 +1,44 @@
 #include "engine/ui/ui_image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace zz {
 
 void UiImage::ResolvePictures(PictureLibrary& pictures) const {
-  if (!picture.empty()) pictureHandle_.Resolve(pictures, picture);
+  if (picture.empty()) return;
+  const PictureId id = pictureHandle_.Resolve(pictures, picture);
+  pictures.Expect(id, DrawnScale(pictures.NaturalSize(id)), isActiveAndEnabled() && DrawColor().a > 0.0f);
+}
+
+float UiImage::DrawnScale(Vec2 natural) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt || natural.x <= 0.0f || natural.y <= 0.0f) return 0.0f;
+  const Rect r = rt->rect();
+  if (!(r.width > 0.0f) || !(r.height > 0.0f)) return 0.0f;
+  // The root canvas's own scale is set when it is first laid out: its factor counts, not its scale now.
+  const GameObject& o = gameObject();
+  const GameObject* root = nullptr;
+  const Canvas* canvas = nullptr;
+  for (const GameObject* p = &o; p && !root; p = p->parent().get()) {
+    canvas = p->GetComponent<Canvas>().get();
+    if (canvas && canvas->IsRoot()) root = p;
+  }
+  if (!root) return 0.0f;
+  const Vec2 rootScale = root->lossyScale(), own = o.lossyScale();
+  if (rootScale.x == 0.0f || rootScale.y == 0.0f) return 0.0f;
+  const float f = canvas->ScaleFactor();
+  const float kx = std::fabs(own.x / rootScale.x) * f, ky = std::fabs(own.y / rootScale.y) * f;
+  float sx = r.width / natural.x, sy = r.height / natural.y;
+  if (preserveAspect) sx = sy = std::min(sx, sy);
+  sx *= kx;
+  sy *= ky;
+  const float s = (sx + sy) * 0.5f;
+  return std::isfinite(s) && std::fabs(sx - sy) <= 0.02f * s ? s : 0.0f;
 }
 
 void UiImage::AppendDrawItems(UiDrawContext& ctx) const {

@@ -22,7 +22,11 @@ class UiImage : public UiGraphic {
   bool preserveAspect = false;
 
   void AppendDrawItems(UiDrawContext& context) const override;
+  // Also names the size it draws its picture at (PictureLibrary::Expect).
   void ResolvePictures(PictureLibrary& pictures) const override;
+  // Logical pixels per picture pixel it would draw a picture of that natural size at, laid out as it
+  // stands; 0 when it would stretch it unevenly or has no rectangle.
+  float DrawnScale(Vec2 natural) const;
 
  private:
   mutable PictureHandle pictureHandle_;  // the draw pass's look-up of `picture`, kept between frames
