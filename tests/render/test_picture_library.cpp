@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -117,6 +118,44 @@ TEST_F(PictureLibraryTest, AHandleFollowsItsNameAndItsLibrary) {
   const PictureId inOther = handle.Resolve(other, name);
   EXPECT_EQ(inOther, other.Find("t/b"));
   EXPECT_NE(inOther, lib.Find("t/b"));
+}
+
+// The size a scene names most for a picture is the one its first raster is made at: uses by shown
+// objects go first, then the number of uses, then the larger size; nonsense sizes name nothing.
+TEST_F(PictureLibraryTest, TheExpectedSizeIsTheOneShownUsesNameMost) {
+  content.Picture("t/a", test::SolidSvg(10, 10, "#FF0000"));
+  PictureLibrary lib(content.path() + "/assets/sprites", sink);
+  const PictureId id = lib.Find("t/a");
+  struct Use {
+    float scale;
+    bool shown;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Use> uses;
+    float expected;
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {
+      {"none", {}, 0.0f},
+      {"one", {{0.5f, false}}, 0.5f},
+      {"a shown one before more hidden ones", {{2.0f, false}, {2.0f, false}, {0.5f, true}}, 0.5f},
+      {"the most among hidden ones", {{2.0f, false}, {0.5f, false}, {0.5f, false}}, 0.5f},
+      {"the larger of a tie", {{0.5f, true}, {0.75f, true}}, 0.75f},
+      {"within a step is the same size", {{0.5f, false}, {0.502f, false}, {0.75f, false}}, 0.5f},
+      {"a fifth size takes the least named's place",
+       {{0.25f, false}, {0.375f, false}, {0.5f, false}, {0.625f, false}, {0.75f, false}, {0.75f, false}},
+       0.75f},
+      {"nonsense names nothing", {{0.0f, true}, {-1.0f, true}, {nan, true}, {0.25f, false}}, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lib.ForgetExpected();
+    for (const Use& u : c.uses) lib.Expect(id, u.scale, u.shown);
+    EXPECT_FLOAT_EQ(lib.Expected(id), c.expected);
+  }
+  EXPECT_EQ(lib.Expected(kNoPicture), 0.0f);
+  EXPECT_EQ(lib.Expected(id + 100), 0.0f);
 }
 
 TEST_F(PictureLibraryTest, MissingPictureIsACheckerAndOneLogLine) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_canvas.h"
 #include "engine/render/sprite.h"
@@ -205,6 +206,109 @@ TEST_F(SoftwareRenderTest, ABackgroundFirstShownAtAnotherSizeIsRasterisedOnceAtT
       }
     EXPECT_TRUE(w.log.lines.empty());
   }
+}
+
+// A scene that loads with a sprite at half size, a hidden panel whose image is drawn at half size and,
+// in a window, a particle system whose particles differ in size and shrink; waitFrames as a window's
+// renderer has them (0: a screenshot's, which makes a raster of each size it draws at once, so it draws
+// one frame, at rest). In a window it runs the first frames: the sprite pops in from a tenth of its size.
+struct SizedScene {
+  static constexpr int kSettle = 12;  // frames of the pop-in
+  SizedScene(ContentFolder& content, int waitFrames) : w(content) {
+    content.Picture("t/ring", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"><ellipse cx="60" )"
+                              R"(cy="40" rx="54" ry="34" fill="#C08040" stroke="#202020" stroke-width="6"/></svg>)");
+    content.Picture("t/blue", test::SolidSvg(100, 100, "#0000FF"));
+    content.Picture("t/dot", test::SolidSvg(20, 20, "#FFFFFF"));
+    system = &w->AddSystem<RenderSystem>(*w);
+    w->RegisterScene(1, "sized", [this, waitFrames](World& s) {
+      s.CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
+      ring = s.CreateObject("ring");
+      ring->AddComponent<Sprite>()->picture = "t/ring";
+      ring->SetLocalScale({0.5f, 0.5f});
+      ObjectRef canvas = s.CreateObject("canvas");
+      canvas->AddComponent<Canvas>();
+      panel = s.CreateObject("panel", canvas);
+      auto rt = panel->AddComponent<RectTransform>();
+      rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+      rt->SetAnchoredPosition({200.0f, 200.0f});
+      rt->SetSizeDelta({50.0f, 50.0f});
+      panel->AddComponent<UiImage>()->picture = "t/blue";
+      panel->SetActive(false);
+      if (waitFrames == 0) return;
+      ObjectRef sparks = s.CreateObject("sparks");
+      sparks->SetPosition({5.0f, 2.0f});
+      auto ps = sparks->AddComponent<ParticleSystem>();
+      ps->picture = "t/dot";
+      ps->emissionRate = 30.0f;
+      ps->startSize = {0.1f, 0.3f};
+      ps->endSizeFactor = 0.3f;
+      ps->startSpeed = 0.0f;
+    });
+    EXPECT_TRUE(w->LoadSceneNow(1));
+    screen.drawer().exactRasterFrames = waitFrames;
+    for (int i = waitFrames ? 0 : kSettle; i <= kSettle; ++i) {
+      const float s = 0.1f + 0.4f * static_cast<float>(i) / kSettle;
+      ring->SetLocalScale({s, s});
+      Frame();
+    }
+  }
+  void Frame() {
+    w->Frame(1 / 60.0f);
+    screen.Render(system->drawList(), system->pictures(), system->text(), w->screen().size());
+    screen.drawer().WaitForPictures();
+  }
+  const PictureStats& stats() const { return system->pictures().stats(); }
+
+  TestWorld w;
+  RenderSystem* system = nullptr;
+  SoftwareCanvas screen{1920, 1080, w->log()};
+  ObjectRef ring, panel;
+};
+
+// What a scene says of the sizes it draws its pictures at comes first: each is rasterised once, at that
+// size (the sprite after popping in through other sizes, the panel when it shows, the particles at their
+// largest), in a screenshot and in a window alike, and draws what a raster of that size made alone draws.
+TEST_F(SoftwareRenderTest, PicturesAreRasterisedOnceAtTheSizeTheirSceneDrawsThemAt) {
+  for (const int waitFrames : {0, 2}) {
+    SCOPED_TRACE(waitFrames ? "window" : "screenshot");
+    ContentFolder folder;
+    SizedScene scene(folder, waitFrames);
+    scene.panel->SetActive(true);
+    for (int i = 0; i < (waitFrames ? 10 : 1); ++i) scene.Frame();
+    EXPECT_EQ(scene.stats().rasterised, waitFrames ? 3 : 2);
+    EXPECT_EQ(scene.stats().again, 0) << "no second raster of any";
+    if (waitFrames) {
+      EXPECT_EQ(scene.screen.drawer().stats().exact, 2) << "the ring and the panel, from their first rasters";
+    }
+    PictureLibrary& pictures = scene.system->pictures();
+    const SurfacePtr alone = pictures.Rasterise(pictures.Find("t/ring"), 0.5f);
+    ASSERT_TRUE(alone);
+    ASSERT_EQ(alone->w, 60);
+    for (int y = 522; y < 558; y += 3)
+      for (int x = 932; x < 988; x += 3) {
+        const Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(alone->pixels) + (y - 520) * alone->pitch)[x - 930];
+        if ((px >> 24) != 0xFF) continue;  // the edge blends with the sky
+        const Color c{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1.0f};
+        ASSERT_TRUE(ColorAt(scene.screen, x, y, c, 0.004f)) << x << ", " << y;
+      }
+    EXPECT_TRUE(ColorAt(scene.screen, 200, 880, Color::Hex(0x0000FF)));
+    EXPECT_TRUE(scene.w.log.lines.empty());
+  }
+}
+
+// A picture held at rest at another size than its scene said gets its raster of that size, and draws
+// as a screenshot (which makes it at once) draws it.
+TEST_F(SoftwareRenderTest, APictureAtRestAtAnotherSizeGetsItsOwnRaster) {
+  ContentFolder folder;
+  SizedScene scene(folder, 2);
+  scene.ring->SetLocalScale({0.8f, 0.8f});
+  for (int i = 0; i < 6; ++i) scene.Frame();
+  EXPECT_EQ(scene.stats().again, 1);
+  EXPECT_EQ(scene.stats().againBytes, size_t{96} * 64 * 4);
+  SoftwareCanvas atOnce{1920, 1080, scene.w->log()};
+  atOnce.Render(scene.system->drawList(), scene.system->pictures(), scene.system->text(), scene.w->screen().size());
+  for (int y = 500; y < 580; y += 2)
+    for (int x = 900; x < 1020; x += 2) ASSERT_EQ(scene.screen.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
 }
 
 // In a window an exact raster is made on a thread of its own while the scaled copy is drawn; once it is
