@@ -183,6 +183,13 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   if (p.frames <= exactRasterFrames) return nullptr;
   pending_.erase(it);
   const RasterKey raster{id, static_cast<float>(step) / kSizeSteps, flipX, flipY};
+  // A mirrored copy at its first raster's size is made from that raster in its page, not from the file.
+  if (software_ && (flipX || flipY) && id >= 0 && static_cast<size_t>(id) < slots_.size()) {
+    const Slot& base = slots_[static_cast<size_t>(id)];
+    if (base.loaded && base.region.page >= 0 && !atlas_.dedicated(base.region.page) &&
+        std::lround(base.scale * kSizeSteps) == step)
+      if (const AtlasRegion* made = MirrorOf(base.region, key, flipX, flipY)) return made;
+  }
   if (workers_ && workers_->threads() > 0 && id >= 0 && static_cast<size_t>(id) < pictures.size()) {
     // In a window: made on a worker from a copy of the picture's details, while the frames go on with
     // the scaled copy. A screenshot (0 frames to wait) makes it at once.
@@ -202,6 +209,25 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   SurfacePtr s = RasteriseFor(raster, pictures);
   if (!s) return nullptr;
   return PutExact(key, id, *s);
+}
+
+const AtlasRegion* DrawListRenderer::MirrorOf(const AtlasRegion& region, uint64_t key, bool flipX, bool flipY) {
+  int fromPitch = 0, toPitch = 0;
+  const Uint8* from = PagePixels(region.page, fromPitch);
+  const SDL_Rect& r = region.rect;
+  AtlasRegion mirrored = from ? atlas_.Reserve(r.w, r.h) : AtlasRegion{};
+  Uint8* to = mirrored.page >= 0 ? PagePixels(mirrored.page, toPitch) : nullptr;
+  if (!to) return nullptr;
+  for (int y = 0; y < r.h; ++y) {
+    const int fromRow = r.y + (flipY ? r.h - 1 - y : y);
+    const auto* src = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(fromRow) * static_cast<size_t>(fromPitch)) + r.x;
+    auto* dst = reinterpret_cast<Uint32*>(to + static_cast<size_t>(mirrored.rect.y + y) * static_cast<size_t>(toPitch)) + mirrored.rect.x;
+    if (flipX) std::reverse_copy(src, src + r.w, dst);
+    else std::copy(src, src + r.w, dst);
+  }
+  Atlas::RepeatEdges(to, toPitch, atlas_.pageWidth(mirrored.page), atlas_.pageHeight(mirrored.page), mirrored.rect);
+  ++stats_.uploads;
+  return InsertRegion(exact_, key, mirrored);
 }
 
 const AtlasRegion* DrawListRenderer::PutExact(uint64_t key, PictureId id, const SDL_Surface& raster) {

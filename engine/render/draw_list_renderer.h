@@ -159,6 +159,9 @@ class DrawListRenderer {
   // Puts an exact raster in the atlas (a background's first raster gives way to it).
   const AtlasRegion* PutExact(uint64_t key, PictureId id, const SDL_Surface& raster);
   const AtlasRegion* FindExact(uint64_t key) const;
+  // The mirrored copy of a raster already in the atlas (software pages), put in as the exact raster of
+  // `key`; null when it does not fit.
+  const AtlasRegion* MirrorOf(const AtlasRegion& region, uint64_t key, bool flipX, bool flipY);
   // New pictures placed in their pages and made there by the workers; the items showing them are
   // left out until they are in. What finds no free worker is handed out in a later frame.
   void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);

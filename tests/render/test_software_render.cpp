@@ -311,6 +311,39 @@ TEST_F(SoftwareRenderTest, APictureAtRestAtAnotherSizeGetsItsOwnRaster) {
     for (int x = 900; x < 1020; x += 2) ASSERT_EQ(scene.screen.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
 }
 
+// A sprite drawn mirrored at its first raster's size gets its mirrored copy from that raster, not from
+// the file again, in a window and in a screenshot, and it draws the picture's own raster mirrored.
+TEST_F(SoftwareRenderTest, AMirroredCopyAtTheFirstRastersSizeIsMadeFromIt) {
+  AddBall();
+  for (const int waitFrames : {0, 2}) {
+    SCOPED_TRACE(waitFrames ? "window" : "screenshot");
+    TestWorld w{content};
+    RenderSystem& system = w->AddSystem<RenderSystem>(*w);
+    w->CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
+    ObjectRef o = w->CreateObject("ball");
+    o->AddComponent<Sprite>()->picture = "t/ball";
+    o->GetComponent<Sprite>()->flipX = true;
+    SoftwareCanvas screen{1920, 1080, w->log()};
+    screen.drawer().exactRasterFrames = waitFrames;
+    for (int i = 0; i < 5; ++i) {
+      w->Frame(1 / 60.0f);
+      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
+      screen.drawer().WaitForPictures();
+    }
+    EXPECT_EQ(system.pictures().stats().rasterised, 1);
+    EXPECT_EQ(screen.drawer().stats().exact, 1);
+    const SurfacePtr alone = system.pictures().Rasterise(system.pictures().Find("t/ball"), 1.0f);
+    ASSERT_TRUE(alone);
+    for (int y = 496; y < 584; y += 2)
+      for (int x = 901; x < 1019; x += 2) {
+        const Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(alone->pixels) + (y - 495) * alone->pitch)[119 - (x - 900)];
+        if ((px >> 24) != 0xFF) continue;  // the edge blends with the sky
+        const Color c{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1.0f};
+        ASSERT_TRUE(ColorAt(screen, x, y, c, 0.004f)) << x << ", " << y;
+      }
+  }
+}
+
 // In a window an exact raster is made on a thread of its own while the scaled copy is drawn; once it is
 // in, the frame is the one a screenshot (which makes it at once) draws.
 TEST_F(SoftwareRenderTest, AnExactRasterMadeAsideDrawsTheSameAsOneMadeAtOnce) {
