@@ -127,21 +127,27 @@ float DrawListRenderer::FirstScale(const DrawItem& item, PictureLibrary& picture
     const int step = static_cast<int>(std::lround(s * kSizeSteps));
     return step < 4 || step > 4 * static_cast<int>(kSizeSteps) ? 0.0f : static_cast<float>(step) / kSizeSteps;
   };
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
+  float shownAt = 0.0f;  // the size it is shown at now, when the same on both axes
+  if (!(item.uv0 == item.uv1) && UniformScale(at, item.uv0, item.uv1, pictures.NaturalSize(item.picture), shownAt))
+    shownAt = stepScale(shownAt);
+  else
+    shownAt = 0.0f;
   // A picture with a page of its own (a background) first shown whole, upright and at one size on both
   // axes is made at that size only: no raster at the screen's density first, and no second one later.
   const SDL_Point base = pictures.RasterSize(item.picture, rasterScale_);
-  if (!item.white && item.uv0 == Vec2{0.0f, 0.0f} && item.uv1 == Vec2{1.0f, 1.0f} && atlas_.OwnPage(base.x, base.y)) {
-    std::array<Vec2, 4> at;
-    for (size_t i = 0; i < 4; ++i) at[i] = item.corners[i] * scale_ + offset_;
-    float s = 1.0f;
-    if (Cross(at[1] - at[0], at[3] - at[0]) >= 0.0f &&
-        UniformScale(at, item.uv0, item.uv1, pictures.NaturalSize(item.picture), s))
-      if (const float scale = stepScale(s); scale > 0.0f) return scale;
-  }
-  // Any other at the size its scene said it draws it at (its first sight may be an animation's
-  // passing size), else at the screen's density.
-  const float expected = stepScale(pictures.Expected(item.picture) * scale_);
-  return expected > 0.0f ? expected : rasterScale_;
+  if (shownAt > 0.0f && !item.white && item.uv0 == Vec2{0.0f, 0.0f} && item.uv1 == Vec2{1.0f, 1.0f} &&
+      atlas_.OwnPage(base.x, base.y) && Cross(at[1] - at[0], at[3] - at[0]) >= 0.0f)
+    return shownAt;
+  // Any other at the size its scene said it draws it at (its first sight may be an animation's passing
+  // size): the one objects shown as the scene began named most. Named by hidden objects alone, the size
+  // it is shown at when that is one of theirs, else theirs when no larger than the screen's density.
+  bool shown = false;
+  const float expected = stepScale(pictures.Expected(item.picture, &shown) * scale_);
+  if (expected > 0.0f && shown) return expected;
+  if (shownAt > 0.0f && scale_ > 0.0f && pictures.Names(item.picture, shownAt / scale_)) return shownAt;
+  return expected > 0.0f && expected <= rasterScale_ ? expected : rasterScale_;
 }
 
 const DrawListRenderer::Slot& DrawListRenderer::EnsurePicture(PictureId id, PictureLibrary& pictures, bool mayWait,

@@ -628,13 +628,24 @@ void PictureLibrary::Expect(PictureId id, float scale, bool shown) {
   e.uses[at] = 1;
 }
 
-float PictureLibrary::Expected(PictureId id) const {
+float PictureLibrary::Expected(PictureId id, bool* shown) const {
+  if (shown) *shown = false;
   if (id < 0 || static_cast<size_t>(id) >= expected_.size()) return 0.0f;
   const Expectation& e = expected_[static_cast<size_t>(id)];
   size_t best = 0;
   for (size_t i = 1; i < e.steps.size(); ++i)
     if (e.Before(i, best)) best = i;
+  if (shown) *shown = e.shown[best] > 0;
   return e.uses[best] > 0 ? static_cast<float>(e.steps[best]) / 64.0f : 0.0f;
+}
+
+bool PictureLibrary::Names(PictureId id, float scale) const {
+  if (id < 0 || static_cast<size_t>(id) >= expected_.size() || !std::isfinite(scale)) return false;
+  const Expectation& e = expected_[static_cast<size_t>(id)];
+  const long step = std::lround(std::clamp(scale, 0.0f, 64.0f) * 64.0f);
+  for (size_t i = 0; i < e.steps.size(); ++i)
+    if (e.uses[i] > 0 && e.steps[i] == step) return true;
+  return false;
 }
 
 void PictureLibrary::ForgetExpected() { expected_.clear(); }

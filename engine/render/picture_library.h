@@ -114,9 +114,11 @@ class PictureLibrary {
   // The size a scene will draw a picture at, in logical pixels per picture pixel (from its objects'
   // scales and the camera when the scene loads), so its first raster can be made at that size. Expect
   // names one use (`shown`: by an object shown as the scene starts); Expected gives the size most shown
-  // uses named, else most uses (the larger of a tie), 0 when none did. ForgetExpected starts afresh.
+  // uses named, else most uses (the larger of a tie), 0 when none did, and whether a shown use named it.
+  // Names: whether some use named that size. ForgetExpected starts afresh.
   void Expect(PictureId id, float scale, bool shown);
-  float Expected(PictureId id) const;
+  float Expected(PictureId id, bool* shown = nullptr) const;
+  bool Names(PictureId id, float scale) const;
   void ForgetExpected();
 
   const PictureStats& stats() const { return stats_; }
