@@ -217,23 +217,31 @@ const AtlasRegion* DrawListRenderer::ExactRaster(PictureId id, PictureLibrary& p
   return PutExact(key, id, *s);
 }
 
-const AtlasRegion* DrawListRenderer::MirrorOf(const AtlasRegion& region, uint64_t key, bool flipX, bool flipY) {
+template <typename Row>
+bool DrawListRenderer::CopyInAtlas(const AtlasRegion& region, AtlasRegion& copy, Row row) {
   int fromPitch = 0, toPitch = 0;
   const Uint8* from = PagePixels(region.page, fromPitch);
   const SDL_Rect& r = region.rect;
-  AtlasRegion mirrored = from ? atlas_.Reserve(r.w, r.h) : AtlasRegion{};
-  Uint8* to = mirrored.page >= 0 ? PagePixels(mirrored.page, toPitch) : nullptr;
-  if (!to) return nullptr;
-  for (int y = 0; y < r.h; ++y) {
-    const int fromRow = r.y + (flipY ? r.h - 1 - y : y);
-    const auto* src = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(fromRow) * static_cast<size_t>(fromPitch)) + r.x;
-    auto* dst = reinterpret_cast<Uint32*>(to + static_cast<size_t>(mirrored.rect.y + y) * static_cast<size_t>(toPitch)) + mirrored.rect.x;
-    if (flipX) std::reverse_copy(src, src + r.w, dst);
-    else std::copy(src, src + r.w, dst);
-  }
-  Atlas::RepeatEdges(to, toPitch, atlas_.pageWidth(mirrored.page), atlas_.pageHeight(mirrored.page), mirrored.rect);
+  copy = from ? atlas_.Reserve(r.w, r.h) : AtlasRegion{};
+  Uint8* to = copy.page >= 0 ? PagePixels(copy.page, toPitch) : nullptr;
+  if (!to) return false;
+  const auto* first = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(r.y) * static_cast<size_t>(fromPitch)) + r.x;
+  for (int y = 0; y < r.h; ++y)
+    row(first, fromPitch / 4, reinterpret_cast<Uint32*>(to + static_cast<size_t>(copy.rect.y + y) * static_cast<size_t>(toPitch)) + copy.rect.x, y);
+  Atlas::RepeatEdges(to, toPitch, atlas_.pageWidth(copy.page), atlas_.pageHeight(copy.page), copy.rect);
   ++stats_.uploads;
-  return InsertRegion(exact_, key, mirrored);
+  return true;
+}
+
+const AtlasRegion* DrawListRenderer::MirrorOf(const AtlasRegion& region, uint64_t key, bool flipX, bool flipY) {
+  const int w = region.rect.w, h = region.rect.h;
+  AtlasRegion mirrored;
+  const bool made = CopyInAtlas(region, mirrored, [&](const Uint32* first, int stride, Uint32* dst, int y) {
+    const Uint32* src = first + static_cast<std::ptrdiff_t>(flipY ? h - 1 - y : y) * stride;
+    if (flipX) std::reverse_copy(src, src + w, dst);
+    else std::copy(src, src + w, dst);
+  });
+  return made ? InsertRegion(exact_, key, mirrored) : nullptr;
 }
 
 const AtlasRegion* DrawListRenderer::PutExact(uint64_t key, PictureId id, const SDL_Surface& raster) {
@@ -398,19 +406,13 @@ const AtlasRegion* DrawListRenderer::WhiteOf(const AtlasRegion& region, const Ra
   if (const AtlasRegion* made = FindRegion(white_, place)) return made;
   if (software_) {
     // The raster is in its page already: the silhouette is made from it there, not from the file.
-    int fromPitch = 0, toPitch = 0;
-    const Uint8* from = PagePixels(region.page, fromPitch);
-    const SDL_Rect& r = region.rect;
-    AtlasRegion white = from ? atlas_.Reserve(r.w, r.h) : AtlasRegion{};
-    Uint8* to = white.page >= 0 ? PagePixels(white.page, toPitch) : nullptr;
-    if (!to) return nullptr;
-    for (int y = 0; y < r.h; ++y) {
-      const auto* src = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(r.y + y) * static_cast<size_t>(fromPitch)) + r.x;
-      auto* dst = reinterpret_cast<Uint32*>(to + static_cast<size_t>(white.rect.y + y) * static_cast<size_t>(toPitch)) + white.rect.x;
-      for (int x = 0; x < r.w; ++x) dst[x] = (src[x] & 0xFF000000u) | 0x00FFFFFFu;
-    }
-    Atlas::RepeatEdges(to, toPitch, atlas_.pageWidth(white.page), atlas_.pageHeight(white.page), white.rect);
-    ++stats_.uploads;
+    const int w = region.rect.w;
+    AtlasRegion white;
+    if (!CopyInAtlas(region, white, [w](const Uint32* first, int stride, Uint32* dst, int y) {
+          const Uint32* src = first + static_cast<std::ptrdiff_t>(y) * stride;
+          for (int x = 0; x < w; ++x) dst[x] = (src[x] & 0xFF000000u) | 0x00FFFFFFu;
+        }))
+      return nullptr;
     return InsertRegion(white_, place, white);
   }
   SurfacePtr s = RasteriseFor(key, pictures);

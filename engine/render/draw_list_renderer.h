@@ -162,6 +162,10 @@ class DrawListRenderer {
   // The mirrored copy of a raster already in the atlas (software pages), put in as the exact raster of
   // `key`; null when it does not fit.
   const AtlasRegion* MirrorOf(const AtlasRegion& region, uint64_t key, bool flipX, bool flipY);
+  // A copy of a raster already in its software page, packed beside it a row at a time:
+  // row(first, stride, dst, y) writes the copy's row y from the raster's rows (first, stride pixels apart).
+  template <typename Row>
+  bool CopyInAtlas(const AtlasRegion& region, AtlasRegion& copy, Row row);
   // New pictures placed in their pages and made there by the workers; the items showing them are
   // left out until they are in. What finds no free worker is handed out in a later frame.
   void MakeAside(const std::vector<std::pair<PictureId, float>>& wanted, PictureLibrary& pictures);
