@@ -72,6 +72,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log& log)
   toPrepare_.reserve(256);
   firstPass_.reserve(256);
   inFlight_.reserve(PictureWorkers::kSlots);
+  pending_.reserve(64);
   edgeRow_.reserve(4096 + 2);
 }
 
