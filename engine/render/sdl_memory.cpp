@@ -87,15 +87,15 @@ void* Take(size_t n) {
     // A size first asked for (a scaled copy's intermediate at a size an animation passes through) is
     // served by a kept block up to twice as large, which goes back to its own class when freed. Blocks
     // of pages and backgrounds are not lent out so: one taken by a texture that stays would make the
-    // next request of its own size take fresh memory, megabytes at a time. Small blocks go only to
-    // small requests, whose classes are kept many to a class.
+    // next request of its own size take fresh memory, megabytes at a time. The line between small and
+    // large blocks is no bar: a sprite's intermediate of 60 KB takes a kept one of 80 KB.
     const int larger = capacity <= kLentUpTo ? kLargerClasses : 0;
     for (int o = c; pooled && o <= std::min(c + larger, kClasses); ++o) {
       const size_t k = static_cast<size_t>(o);
       if (pool.count[k] == 0) continue;
       void* block = pool.free[k][static_cast<size_t>(pool.count[k] - 1)];
       const size_t held = HeaderOf(block)->capacity;
-      if (o != c && (held > kLentUpTo || (capacity <= kSmall) != (held <= kSmall))) break;
+      if (o != c && held > kLentUpTo) break;
       --pool.count[k];
       pool.keptBytes -= held;
       if (held > kSmall) pool.keptLargeBytes -= held;

@@ -50,6 +50,12 @@ TEST(SdlMemory, ASizeFirstAskedForTakesAKeptBlockALittleLargerWhichGoesBackToIts
   EXPECT_EQ(again, kept);
   kMem.free(far);
   kMem.free(again);
+  // The same across the line between the small classes (kept many) and the large ones (kept few).
+  void* large = kMem.malloc(70000);  // an 80 KB block
+  kMem.free(large);
+  void* topSmall = kMem.malloc(60000);  // its own class, 57-64 KB, holds nothing
+  EXPECT_EQ(topSmall, large);
+  kMem.free(topSmall);
 }
 
 TEST(SdlMemory, CallocClearsARecycledBlockAndReallocKeepsTheContents) {
