@@ -104,15 +104,16 @@ TexturePtr DrawListRenderer::Upload(const SDL_Surface& s) {
 void DrawListRenderer::ResetPictures(float scale) {
   Flush();
   rasterScale_ = scale;
+  // First: a picture being made may be writing into a page that goes.
+  if (workers_) {
+    workers_->Cancel();
+    for (const InFlight& f : inFlight_) workers_->Release(f.slot);
+  }
+  inFlight_.clear();
   atlas_ = Atlas();
   slots_.clear();
   pages_.clear();
   white_.clear();
-  if (workers_) {
-    workers_->Cancel();  // nothing may write into the pages that go
-    for (const InFlight& f : inFlight_) workers_->Release(f.slot);
-  }
-  inFlight_.clear();
   exactInFlight_ = 0;
   exact_.clear();
   pending_.clear();
@@ -740,6 +741,8 @@ bool DrawListRenderer::CopyQuad(SDL_Texture* texture, const std::array<Vec2, 4>&
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_FRect r{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // Where the copy it stands for would have gone: SDL cuts a filled rectangle's edges down instead.
+    if (plain) r = {std::round(r.x), std::round(r.y), std::round(w), std::round(h)};
     SDL_RenderFillRectF(renderer_, &r);
     ++stats_.copies;
     return true;

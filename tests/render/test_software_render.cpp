@@ -553,6 +553,7 @@ TEST_F(SoftwareRenderTest, APlainWhitePictureTintedDrawsWhatSdlsScaledCopyDraws)
       {{-320, -260, 2560, 1600}, {255, 255, 255, 77}},  // a translucent flash
       {{-340, 700, 2600, 150}, {75, 47, 82, 255}},      // a band past the sides
       {{700, 300, 300, 41}, {51, 102, 153, 128}},       // inside, translucent
+      {{700.4f, 300.6f, 299.6f, 41.3f}, {51, 102, 153, 128}},  // between pixels, as on a scaled canvas
   };
   AddSprite("t/split", {0.0f, 0.0f});
   ObjectRef c = AddCanvas();
@@ -578,7 +579,9 @@ TEST_F(SoftwareRenderTest, APlainWhitePictureTintedDrawsWhatSdlsScaledCopyDraws)
       SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
       SDL_SetTextureColorMod(t.get(), k.tint.r, k.tint.g, k.tint.b);
       SDL_SetTextureAlphaMod(t.get(), k.tint.a);
-      SDL_RenderCopyF(sdl.get(), t.get(), nullptr, &k.rect);
+      // A copy goes to whole pixels, as the renderer puts one.
+      const SDL_FRect at{std::round(k.rect.x), std::round(k.rect.y), std::round(k.rect.w), std::round(k.rect.h)};
+      SDL_RenderCopyF(sdl.get(), t.get(), nullptr, &at);
       SDL_RenderFlush(sdl.get());
     }
     image->color = {k.tint.r / 255.0f, k.tint.g / 255.0f, k.tint.b / 255.0f, k.tint.a / 255.0f};
