@@ -316,7 +316,7 @@ SurfacePtr PictureLibrary::Rasterise(PictureId id, float scale) {
     if (auto it = prepared_.find(PreparedKey(id, scale)); it != prepared_.end()) {
       SurfacePtr ready = std::move(it->second);
       prepared_.erase(it);
-      if (ready) return ready;  // counted when Prepare made it  // a failed one goes the long way, which logs why
+      if (ready) return ready;  // counted when Prepare made it; a failed one goes the long way, which logs why
     }
   }
 
@@ -623,6 +623,7 @@ void PictureLibrary::Expect(PictureId id, float scale, bool shown) {
     }
     if (e.Before(at, i)) at = i;
   }
+  if (!shown && e.shown[at] > 0) return;  // a size only hidden objects name never pushes out a shown one
   e.steps[at] = step;
   e.shown[at] = shown ? 1 : 0;
   e.uses[at] = 1;

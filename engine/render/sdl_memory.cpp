@@ -37,7 +37,7 @@ constexpr size_t kLargeKeptBound = size_t{32} << 20;
 constexpr int kSlots = 16;
 constexpr int kLargeSlots = 2;
 constexpr size_t kLentUpTo = size_t{1} << 20;  // larger kept blocks serve only their own class
-constexpr int kLargerClasses = 4;  // a small request may take a block up to this many classes larger (twice its size)
+constexpr int kLargerClasses = 4;  // a request up to kLentUpTo may take a block this many classes larger (twice its size)
 constexpr size_t kHeader = 16;  // keeps the block's alignment
 constexpr uint32_t kMagic = 0x5a5a4d31;
 

@@ -1,7 +1,9 @@
 // Atlas packing: pictures keep their pixels, never overlap, repeat their edges into the padding,
 // and a picture larger than a page gets a page of its own.
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -25,6 +27,9 @@ Uint32 At(SDL_Surface& s, int x, int y) {
 TEST(Atlas, PagesOpenedForPicturesShownMidLevelTakeNoMemory) {
   // Packing pages (their pixels live in textures): a shared page opened later, and its shelves, use
   // room the atlas made when it was made.
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "measured with glibc's own figures, which do not see the sanitiser's allocations";
+#else
   Atlas atlas(512, 2);
   const size_t before = mallinfo2().uordblks;
   int pages = 0;
@@ -35,6 +40,7 @@ TEST(Atlas, PagesOpenedForPicturesShownMidLevelTakeNoMemory) {
   }
   EXPECT_GE(pages, 4);
   EXPECT_EQ(mallinfo2().uordblks, before);
+#endif
 }
 
 TEST(Atlas, PacksWithoutOverlapAndKeepsPixels) {

@@ -156,6 +156,17 @@ TEST_F(PictureLibraryTest, TheExpectedSizeIsTheOneShownUsesNameMost) {
   }
   EXPECT_EQ(lib.Expected(kNoPicture), 0.0f);
   EXPECT_EQ(lib.Expected(id + 100), 0.0f);
+  // Which size a fifth one pushes out: the least named, and never a shown one for a hidden one.
+  lib.ForgetExpected();
+  for (float s : {0.25f, 0.375f, 0.5f, 0.625f, 0.75f}) lib.Expect(id, s, false);
+  lib.Expect(id, 0.375f, false);
+  EXPECT_FALSE(lib.Names(id, 0.25f));
+  EXPECT_TRUE(lib.Names(id, 0.375f) && lib.Names(id, 0.5f) && lib.Names(id, 0.625f) && lib.Names(id, 0.75f));
+  lib.ForgetExpected();
+  for (float s : {0.25f, 0.375f, 0.5f, 0.625f}) lib.Expect(id, s, true);
+  lib.Expect(id, 2.0f, false);
+  EXPECT_TRUE(lib.Names(id, 0.25f));
+  EXPECT_FALSE(lib.Names(id, 2.0f));
 }
 
 TEST_F(PictureLibraryTest, MissingPictureIsACheckerAndOneLogLine) {
