@@ -13,7 +13,7 @@ namespace zz {
 
 namespace {
 
-constexpr float kSizeSteps = 64.0f;  // exact rasters come in size steps of 1/64
+constexpr float kSizeSteps = PictureLibrary::kSizeSteps;
 constexpr int kMinPageRows = 256;    // a shared page made for a few pictures keeps room for some more
 constexpr int kWorkerThreads = 4;
 constexpr int kMaxExactJobs = 4;     // exact rasters being made at once

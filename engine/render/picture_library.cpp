@@ -610,7 +610,7 @@ void PictureLibrary::Count(PictureId id, float scale, const Detached& made) {
 
 void PictureLibrary::Expect(PictureId id, float scale, bool shown) {
   if (id < 0 || static_cast<size_t>(id) >= pictures_.size() || !std::isfinite(scale) || scale <= 0.0f) return;
-  const int step = static_cast<int>(std::lround(std::min(scale, 64.0f) * 64.0f));
+  const int step = static_cast<int>(std::lround(std::min(scale, 64.0f) * kSizeSteps));
   if (step <= 0) return;
   if (expected_.size() < pictures_.size()) expected_.resize(pictures_.size());
   Expectation& e = expected_[static_cast<size_t>(id)];
@@ -637,13 +637,13 @@ float PictureLibrary::Expected(PictureId id, bool* shown) const {
   for (size_t i = 1; i < e.steps.size(); ++i)
     if (e.Before(i, best)) best = i;
   if (shown) *shown = e.shown[best] > 0;
-  return e.uses[best] > 0 ? static_cast<float>(e.steps[best]) / 64.0f : 0.0f;
+  return e.uses[best] > 0 ? static_cast<float>(e.steps[best]) / kSizeSteps : 0.0f;
 }
 
 bool PictureLibrary::Names(PictureId id, float scale) const {
   if (id < 0 || static_cast<size_t>(id) >= expected_.size() || !std::isfinite(scale)) return false;
   const Expectation& e = expected_[static_cast<size_t>(id)];
-  const long step = std::lround(std::clamp(scale, 0.0f, 64.0f) * 64.0f);
+  const long step = std::lround(std::clamp(scale, 0.0f, 64.0f) * kSizeSteps);
   for (size_t i = 0; i < e.steps.size(); ++i)
     if (e.uses[i] > 0 && e.steps[i] == step) return true;
   return false;

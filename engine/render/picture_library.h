@@ -2,6 +2,7 @@
 // Pictures by name: SVG (or PNG) files under assets/sprites/, rasterised on first use at the pixel
 // density they are shown at, with rasterised copies kept on disk so later starts skip the work.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -118,6 +119,14 @@ class PictureLibrary {
   // Names: whether some use named that size. ForgetExpected starts afresh.
   void Expect(PictureId id, float scale, bool shown);
   float Expected(PictureId id, bool* shown = nullptr) const;
+  // The one size of a picture drawn sx by sy across: their mean when within 2 % of each other, else 0
+  // (stretched: it has no size of its own and draws from the screen's raster).
+  static float EvenScale(float sx, float sy) {
+    const float s = (sx + sy) * 0.5f;
+    return s > 0.0f && std::isfinite(s) && std::fabs(sx - sy) <= 0.02f * s ? s : 0.0f;
+  }
+  // Rasters come in size steps of 1/kSizeSteps.
+  static constexpr float kSizeSteps = 64.0f;
   bool Names(PictureId id, float scale) const;
   void ForgetExpected();
 

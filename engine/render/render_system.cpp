@@ -107,8 +107,8 @@ bool RenderSystem::Shown(const Sprite& sprite) {
 
 float RenderSystem::SpriteScale(const Sprite& sprite, float unitPixels) {
   const Vec2 scale = sprite.gameObject().lossyScale();
-  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), s = (sx + sy) * 0.5f;
-  if (!(s > 0.0f) || std::fabs(sx - sy) > 0.02f * s) return 0.0f;  // stretched: drawn from the screen's raster
+  const float s = PictureLibrary::EvenScale(std::fabs(scale.x), std::fabs(scale.y));
+  if (s == 0.0f) return 0.0f;
   return s * unitPixels / (sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : 100.0f);
 }
 

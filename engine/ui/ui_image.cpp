@@ -35,10 +35,7 @@ float UiImage::DrawnScale(Vec2 natural) const {
   const float kx = std::fabs(own.x / rootScale.x) * f, ky = std::fabs(own.y / rootScale.y) * f;
   float sx = r.width / natural.x, sy = r.height / natural.y;
   if (preserveAspect) sx = sy = std::min(sx, sy);
-  sx *= kx;
-  sy *= ky;
-  const float s = (sx + sy) * 0.5f;
-  return std::isfinite(s) && std::fabs(sx - sy) <= 0.02f * s ? s : 0.0f;
+  return PictureLibrary::EvenScale(sx * kx, sy * ky);
 }
 
 void UiImage::AppendDrawItems(UiDrawContext& ctx) const {
