@@ -117,6 +117,29 @@ class SoftwareRenderTest : public ::testing::Test {
   SoftwareCanvas canvas{1920, 1080, world->log()};
 };
 
+// One sprite of a picture in a world of its own, on a screen whose renderer waits `waitFrames` before
+// making exact rasters (0: a screenshot's, which makes them at once); Frames draws that many frames,
+// waiting each time for the pictures in making.
+struct LoneSprite {
+  LoneSprite(const ContentFolder& content, const char* picture, int waitFrames) : w(content) {
+    w->CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
+    o = w->CreateObject(picture);
+    o->AddComponent<Sprite>()->picture = picture;
+    screen.drawer().exactRasterFrames = waitFrames;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      w->Frame(1 / 60.0f);
+      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
+      screen.drawer().WaitForPictures();
+    }
+  }
+  TestWorld w;
+  RenderSystem& system = w->AddSystem<RenderSystem>(*w);
+  ObjectRef o;
+  SoftwareCanvas screen{1920, 1080, w->log()};
+};
+
 TEST_F(SoftwareRenderTest, SpriteLandsWhereTheCameraSaysOverTheBackground) {
   ASSERT_TRUE(canvas.ok()) << canvas.error();
   AddSprite("t/red", {2.0f, 1.0f});  // a 100 px square centred at (1160, 440) from the top
@@ -179,19 +202,10 @@ TEST_F(SoftwareRenderTest, ABackgroundFirstShownAtAnotherSizeIsRasterisedOnceAtT
   content.Picture("t/wide", test::SplitSvg(1800, 1200, "#FF0000", "#0000FF"));
   for (const int waitFrames : {0, 2}) {
     SCOPED_TRACE(waitFrames ? "window" : "screenshot");
-    TestWorld w{content};
-    RenderSystem& system = w->AddSystem<RenderSystem>(*w);
-    w->CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
-    ObjectRef o = w->CreateObject("wide");
-    o->AddComponent<Sprite>()->picture = "t/wide";
+    LoneSprite run{content, "t/wide", waitFrames};
+    auto& [w, system, o, screen] = run;
     o->SetLocalScale({0.75f, 0.75f});
-    SoftwareCanvas screen{1920, 1080, w->log()};
-    screen.drawer().exactRasterFrames = waitFrames;
-    for (int i = 0; i < 10; ++i) {
-      w->Frame(1 / 60.0f);
-      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
-      screen.drawer().WaitForPictures();
-    }
+    run.Frames(10);
     EXPECT_EQ(system.pictures().stats().rasterised, 1);
     EXPECT_GT(screen.drawer().stats().exact, 0);
     EXPECT_LT(screen.drawer().stats().atlasBytes, size_t{1800} * 1200 * 4) << "no page for it at the screen's density";
@@ -317,19 +331,10 @@ TEST_F(SoftwareRenderTest, AMirroredCopyAtTheFirstRastersSizeIsMadeFromIt) {
   AddBall();
   for (const int waitFrames : {0, 2}) {
     SCOPED_TRACE(waitFrames ? "window" : "screenshot");
-    TestWorld w{content};
-    RenderSystem& system = w->AddSystem<RenderSystem>(*w);
-    w->CreateObject("camera")->AddComponent<Camera>()->backgroundColor = kSky;
-    ObjectRef o = w->CreateObject("ball");
-    o->AddComponent<Sprite>()->picture = "t/ball";
+    LoneSprite run{content, "t/ball", waitFrames};
+    auto& [w, system, o, screen] = run;
     o->GetComponent<Sprite>()->flipX = true;
-    SoftwareCanvas screen{1920, 1080, w->log()};
-    screen.drawer().exactRasterFrames = waitFrames;
-    for (int i = 0; i < 5; ++i) {
-      w->Frame(1 / 60.0f);
-      screen.Render(system.drawList(), system.pictures(), system.text(), w->screen().size());
-      screen.drawer().WaitForPictures();
-    }
+    run.Frames(5);
     EXPECT_EQ(system.pictures().stats().rasterised, 1);
     EXPECT_EQ(screen.drawer().stats().exact, 1);
     const SurfacePtr alone = system.pictures().Rasterise(system.pictures().Find("t/ball"), 1.0f);
